@@ -1,0 +1,41 @@
+# Countertop: the two commands a newcomer needs are `make run` and `make test`.
+BUILD ?= build
+TYPE ?= RelWithDebInfo
+ARGS ?=
+JOBS ?= $(shell nproc)
+
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DCT_WERROR=ON
+ifneq ($(shell command -v ccache 2>/dev/null),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+endif
+
+.PHONY: all deps configure build run test bench format clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/countertop $(ARGS)
+
+test: build
+	bash scripts/run-tests $(BUILD)
+
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	bash scripts/run-benches $(BUILD)
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,38 @@
+// HTTP GET over libcurl, polled from the frame loop: a request returns at once with a Pending
+// result that a routine can await; no frame ever blocks on the network.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Async.h"
+#include "engine/scene/WorldSystem.h"
+
+namespace eng {
+
+struct HttpResponse {
+    bool ok = false;        // the transfer completed (any status)
+    int status = 0;         // HTTP status, 0 when no answer came
+    std::string body;       // bytes as received
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string error;      // transport error text when !ok
+    std::string Header(const std::string& name) const;  // case-insensitive, "" if absent
+};
+
+class Http : public WorldSystem {
+public:
+    explicit Http(World& world);
+    ~Http() override;
+    int phase() const override { return 50; }  // before input: answers are seen this frame
+    void Step(World& world) override;
+
+    Pending<HttpResponse> Get(const std::string& url, double timeoutSeconds);
+    size_t inFlight() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

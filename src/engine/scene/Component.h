@@ -1,0 +1,68 @@
+// Components live on nodes. A Behaviour is a component with an enabled flag and the per-frame
+// hooks; the game's managers, stations, foods, guests and screens are Behaviours.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace eng {
+
+class Node;
+class World;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    Node& node() const { return *node_; }
+    World& world() const;
+    const std::string& name() const;
+    bool IsDestroyed() const { return destroyed_; }
+    std::shared_ptr<Component> SharedSelf() { return shared_from_this(); }
+
+    // Reads the fields a prefab sets on this component. Unknown fields are ignored.
+    virtual void Load(const nlohmann::json& fields);
+
+    // Called once when the component is on its node (after a prefab's fields are loaded).
+    virtual void Awake() {}
+    // Called when the component becomes active and enabled / stops being so.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // A plain component is always "enabled"; Behaviour overrides this.
+    virtual bool enabledSelf() const { return true; }
+    bool isActiveAndEnabled() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class Node;
+    friend class World;
+    friend class Behaviour;
+    Node* node_ = nullptr;  // the owning node outlives its components
+    bool destroyed_ = false;
+    bool awoken_ = false;
+    bool enableNotified_ = false;  // OnEnable was delivered and OnDisable not yet
+};
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool enabledSelf() const override { return enabled_; }
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+
+private:
+    friend class World;
+    bool enabled_ = true;
+    bool started_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,233 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+thread_local World* gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+void World::MakeCurrent() { gCurrent = this; }
+
+WorldScope::WorldScope(World& w) : prev_(gCurrent) { gCurrent = &w; }
+WorldScope::~WorldScope() { gCurrent = prev_; }
+
+World::World(WorldOptions options)
+    : options_(options),
+      random_(options.seed),
+      screenW_(options.screenWidth),
+      screenH_(options.screenHeight) {
+    logs_.echo = options.echoLog;
+    previousCurrent_ = gCurrent;
+    gCurrent = this;
+    root_ = std::make_shared<Node>(*this, "");
+    deviceClock_.Start(DateTime::SystemNow());
+}
+
+World::~World() {
+    WorldScope scope(*this);
+    // End the scene first (hooks may still talk to systems and services), then the rest.
+    auto kids = root_->children_;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyImmediate(it->get());
+    behaviours_.clear();
+    systemIndex_.clear();
+    systems_.clear();
+    services_.clear();
+    root_.reset();
+    gCurrent = previousCurrent_ == this ? nullptr : previousCurrent_;
+}
+
+Node* World::CreateNode(std::string name, Node* parent) {
+    if (!parent) parent = root_.get();
+    auto n = std::make_shared<Node>(*this, std::move(name));
+    n->parent_ = parent;
+    parent->children_.push_back(n);
+    return n.get();
+}
+
+void World::Destroy(Node* node) {
+    if (!node || node == root_.get() || node->destroyPending_ || node->destroyed_) return;
+    node->destroyPending_ = true;
+    pendingNodes_.push_back(node->shared_from_this());
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroyed_) return;
+    pendingComponents_.push_back(c->shared_from_this());
+}
+
+void World::DestroyImmediate(Node* node) {
+    if (!node || node == root_.get() || node->destroyed_) return;
+    std::shared_ptr<Node> keep = node->shared_from_this();
+    EndNode(node);
+    if (node->parent_) node->parent_->RemoveChild(node);
+    node->parent_ = nullptr;
+}
+
+// OnDisable / OnDestroy below first, then this node's own; every object marked destroyed.
+void World::EndNode(Node* node) {
+    auto kids = node->children_;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) EndNode(it->get());
+    auto comps = node->components_;
+    for (auto& c : comps) {
+        if (c->destroyed_) continue;
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    node->destroyed_ = true;
+}
+
+void World::FlushDestroyed() {
+    // Destroying can queue more destruction from OnDestroy hooks: loop until quiet.
+    for (int guard = 0; guard < 16 && (!pendingNodes_.empty() || !pendingComponents_.empty());
+         ++guard) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (auto& w : comps) {
+            auto c = w.lock();
+            if (!c || c->destroyed_) continue;
+            if (c->enableNotified_) {
+                c->enableNotified_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            if (Node* n = c->node_) {
+                auto& v = n->components_;
+                v.erase(std::remove(v.begin(), v.end(), c), v.end());
+            }
+        }
+        auto nodes = std::move(pendingNodes_);
+        pendingNodes_.clear();
+        for (auto& w : nodes) {
+            if (auto n = w.lock()) DestroyImmediate(n.get());
+        }
+    }
+}
+
+void World::OnComponentAdded(const std::shared_ptr<Component>& c) {
+    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) behaviours_.push_back(b);
+    if (deferAwake_ == 0) Awaken(c);
+}
+
+void World::Awaken(const std::shared_ptr<Component>& c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    WorldScope scope(*this);
+    c->Awake();
+    if (!c->destroyed_ && c->isActiveAndEnabled() && !c->enableNotified_) {
+        c->enableNotified_ = true;
+        c->OnEnable();
+    }
+}
+
+void World::EndDeferAwake(Node* subtree) {
+    if (deferAwake_ > 0) --deferAwake_;
+    if (deferAwake_ > 0 || !subtree) return;
+    std::vector<std::shared_ptr<Component>> all;
+    std::function<void(Node*)> collect = [&](Node* n) {
+        for (auto& c : n->components_) all.push_back(c);
+        for (auto& ch : n->children_) collect(ch.get());
+    };
+    collect(subtree);
+    for (auto& c : all) Awaken(c);
+}
+
+void World::AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys) {
+    systemIndex_[key] = sys.get();
+    int ph = sys->phase();
+    auto pos = std::upper_bound(systems_.begin(), systems_.end(), ph,
+                                [](int p, const std::unique_ptr<WorldSystem>& s) {
+                                    return p < s->phase();
+                                });
+    systems_.insert(pos, std::move(sys));
+}
+
+void World::RunBehaviours(bool late) {
+    size_t n = behaviours_.size();
+    size_t dead = 0;
+    for (size_t i = 0; i < n; ++i) {
+        auto b = behaviours_[i].lock();
+        if (!b || b->destroyed_) { ++dead; continue; }
+        if (!b->awoken_ || !b->isActiveAndEnabled()) continue;
+        if (!late) {
+            if (!b->started_) {
+                b->started_ = true;
+                b->Start();
+                if (b->destroyed_ || !b->isActiveAndEnabled()) continue;
+            }
+            b->Update();
+        } else if (b->started_) {
+            b->LateUpdate();
+        }
+    }
+    if (dead > 64 && dead * 4 > behaviours_.size()) {
+        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                         [](const std::weak_ptr<Behaviour>& w) {
+                                             auto b = w.lock();
+                                             return !b || b->destroyed_;
+                                         }),
+                          behaviours_.end());
+    }
+}
+
+void World::Step(double dt) {
+    WorldScope scope(*this);
+    clock_.Advance(dt);
+    deviceClock_.Advance(dt);
+
+    std::vector<WorldSystem*> order;
+    order.reserve(systems_.size());
+    for (auto& s : systems_) order.push_back(s.get());
+
+    struct BuiltIn { int phase; int which; };
+    const BuiltIn builtIns[] = {{Phase::Update, 0}, {Phase::LateUpdate, 1}, {Phase::Destroy, 2}};
+    size_t nextBuiltIn = 0;
+    auto runBuiltIn = [&](int which) {
+        if (which == 0) RunBehaviours(false);
+        else if (which == 1) RunBehaviours(true);
+        else FlushDestroyed();
+    };
+    for (WorldSystem* s : order) {
+        while (nextBuiltIn < 3 && builtIns[nextBuiltIn].phase <= s->phase())
+            runBuiltIn(builtIns[nextBuiltIn++].which);
+        s->Step(*this);
+    }
+    while (nextBuiltIn < 3) runBuiltIn(builtIns[nextBuiltIn++].which);
+}
+
+void World::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+bool World::RunUntil(int maxFrames, const std::function<bool()>& pred) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        Step();
+    }
+    return pred();
+}
+
+void World::RunSeconds(double seconds) {
+    int frames = static_cast<int>(seconds / Clock::kFixedStep + 0.5);
+    RunFrames(frames);
+}
+
+void World::SetFocus(bool focused) {
+    focused_ = focused;
+    WorldScope scope(*this);
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto b = behaviours_[i].lock();
+        if (b && !b->destroyed_ && b->awoken_ && b->isActiveAndEnabled())
+            b->OnApplicationFocus(focused);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,151 @@
+// One running game: the node tree, the clock, the random generator, the log, the systems
+// (routines, tweens, input, interface, animation) and per-World services. Nothing of the game
+// lives in process-wide globals; World::Current() is the World being stepped or built.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/WorldSystem.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DateTime.h"
+
+namespace eng {
+
+struct WorldOptions {
+    uint64_t seed = 1;
+    int screenWidth = 1920;  // the virtual screen of headless runs, or the window size
+    int screenHeight = 1080;
+    bool echoLog = true;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+    void MakeCurrent();
+
+    // ---- the node tree
+    Node* root() const { return root_.get(); }
+    Node* CreateNode(std::string name, Node* parent = nullptr);
+    // Path of names from the root: "Canvas/UIMain/Start".
+    Node* Find(std::string_view path) const { return root_->Find(path); }
+    // Ends the node (and its subtree) at the end of this frame.
+    void Destroy(Node* node);
+    void Destroy(Component* component);
+    // Ends it now: for teardown and tests, never from inside a hook of the same subtree.
+    void DestroyImmediate(Node* node);
+
+    // ---- stepping
+    // One frame: clock, systems and behaviours in the frame order. dt is unscaled seconds.
+    void Step(double dt = Clock::kFixedStep);
+    void RunFrames(int frames);
+    // Steps until pred() holds (checked before each frame); false if maxFrames ran out.
+    bool RunUntil(int maxFrames, const std::function<bool()>& pred);
+    void RunSeconds(double seconds);
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    DeviceClock& deviceClock() { return deviceClock_; }
+    Random& random() { return random_; }
+    LogBuffer& Logs() { return logs_; }
+    ComponentRegistry& components() { return registry_; }
+
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    void SetScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+
+    // The application gained or lost focus: every active behaviour hears it.
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
+
+    // ---- systems and services
+    template <class T>
+    T& System() {
+        auto key = std::type_index(typeid(T));
+        auto it = systemIndex_.find(key);
+        if (it != systemIndex_.end()) return *static_cast<T*>(it->second);
+        auto sys = std::make_unique<T>(*this);
+        T* raw = sys.get();
+        AddSystem(key, std::move(sys));
+        return *raw;
+    }
+    template <class T>
+    T* FindSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    // Per-World state behind an accessor (the game's "statics"). Created on first use.
+    template <class T>
+    T& Service() {
+        auto key = std::type_index(typeid(T));
+        auto it = services_.find(key);
+        if (it == services_.end())
+            it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
+        return *static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    void ResetService() { services_.erase(std::type_index(typeid(T))); }
+
+    // Called by Node when a component is attached.
+    void OnComponentAdded(const std::shared_ptr<Component>& c);
+    // While deferred (prefab building), Awake waits until the matching End.
+    void BeginDeferAwake() { ++deferAwake_; }
+    void EndDeferAwake(Node* subtree);
+
+private:
+    void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys);
+    void RunBehaviours(bool late);
+    void FlushDestroyed();
+    void Awaken(const std::shared_ptr<Component>& c);
+    void EndNode(Node* node);
+
+    WorldOptions options_;
+    std::shared_ptr<Node> root_;
+    Clock clock_;
+    DeviceClock deviceClock_;
+    Random random_;
+    LogBuffer logs_;
+    ComponentRegistry registry_;
+    int screenW_, screenH_;
+    bool focused_ = true;
+    int deferAwake_ = 0;
+
+    std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by phase
+    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::vector<std::weak_ptr<Behaviour>> behaviours_;  // in creation order
+    std::vector<std::weak_ptr<Node>> pendingNodes_;
+    std::vector<std::weak_ptr<Component>> pendingComponents_;
+    World* previousCurrent_ = nullptr;
+};
+
+// Makes a World current for a scope and restores the previous one after.
+class WorldScope {
+public:
+    explicit WorldScope(World& w);
+    ~WorldScope();
+
+private:
+    World* prev_;
+};
+
+}  // namespace eng

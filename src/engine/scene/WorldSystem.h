@@ -1,0 +1,29 @@
+// A per-World module stepped once per frame at a fixed place in the frame order
+// (routines, tweens, animations, input, ...). Each system says where with its phase.
+#pragma once
+
+namespace eng {
+
+class World;
+
+namespace Phase {
+constexpr int Input = 100;         // touches: the interface first, then scene gestures
+constexpr int Update = 200;        // Behaviour::Update (built in)
+constexpr int LateUpdate = 250;    // Behaviour::LateUpdate (built in)
+constexpr int Routines = 300;      // due routines and delayed calls
+constexpr int Tweens = 400;
+constexpr int Animations = 500;    // skeletal stand-in and particles
+constexpr int Layout = 600;        // interface layout rebuilds
+constexpr int Destroy = 900;       // end-of-frame destruction (built in)
+constexpr int EndOfFrame = 950;    // routines waiting for the end of the frame
+}  // namespace Phase
+
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    // Systems with the same phase run in the order they were first asked for.
+    virtual int phase() const = 0;
+    virtual void Step(World& world) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+
+namespace {
+
+struct Recorder : eng::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void Awake() override { log->push_back(id + ".Awake"); }
+    void OnEnable() override { log->push_back(id + ".OnEnable"); }
+    void Start() override { log->push_back(id + ".Start"); }
+    void Update() override { log->push_back(id + ".Update"); }
+    void OnDisable() override { log->push_back(id + ".OnDisable"); }
+    void OnDestroy() override { log->push_back(id + ".OnDestroy"); }
+};
+
+Recorder* AddRecorder(eng::Node* n, std::vector<std::string>& log, std::string id) {
+    eng::World& w = n->world();
+    w.BeginDeferAwake();  // set fields before Awake, as a prefab would
+    auto* r = n->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = std::move(id);
+    w.EndDeferAwake(n);
+    return r;
+}
+
+TEST(World, BehavioursRunInCreationOrderWithStartBeforeFirstUpdate) {
+    std::vector<std::string> log;  // outlives the World, whose teardown still calls hooks
+    eng::World w({.echoLog = false});
+    auto* a = w.CreateNode("a");
+    auto* b = w.CreateNode("b");
+    AddRecorder(b, log, "B");
+    AddRecorder(a, log, "A");
+    w.Step();
+    w.Step();
+    std::vector<std::string> want = {"B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable",
+                                     "B.Start", "B.Update",   "A.Start", "A.Update",
+                                     "B.Update", "A.Update"};
+    EXPECT_EQ(log, want);
+}
+
+TEST(World, DestroyTakesEffectAtEndOfFrameAndNullsReferences) {
+    std::vector<std::string> log;  // outlives the World, whose teardown still calls hooks
+    eng::World w({.echoLog = false});
+    auto* parent = w.CreateNode("parent");
+    auto* child = w.CreateNode("child", parent);
+    auto* r = AddRecorder(child, log, "C");
+    eng::Ref<eng::Node> refParent = parent;
+    eng::Ref<Recorder> refRec = r;
+    w.Step();
+    log.clear();
+    w.Destroy(parent);
+    EXPECT_TRUE(refParent);  // still there until the frame ends
+    w.Step();
+    EXPECT_FALSE(refParent);
+    EXPECT_FALSE(refRec);
+    EXPECT_EQ(log, (std::vector<std::string>{"C.Update", "C.OnDisable", "C.OnDestroy"}));
+    EXPECT_EQ(w.Find("parent"), nullptr);
+}
+
+TEST(World, SetActiveDeliversEnableAndDisableAndStopsUpdates) {
+    std::vector<std::string> log;  // outlives the World, whose teardown still calls hooks
+    eng::World w({.echoLog = false});
+    auto* p = w.CreateNode("p");
+    auto* c = w.CreateNode("c", p);
+    AddRecorder(c, log, "C");
+    w.Step();
+    log.clear();
+    p->SetActive(false);
+    w.Step();
+    p->SetActive(true);
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"C.OnDisable", "C.OnEnable", "C.Update"}));
+    EXPECT_FALSE(c->activeSelf() == false);
+}
+
+TEST(World, FindByPathAndWorldTransforms) {
+    eng::World w({.echoLog = false});
+    auto* a = w.CreateNode("A");
+    auto* b = w.CreateNode("B", a);
+    auto* c = w.CreateNode("C", b);
+    EXPECT_EQ(w.Find("A/B/C"), c);
+    EXPECT_EQ(a->FindDeep("C"), c);
+    EXPECT_EQ(c->Path(), "A/B/C");
+    a->localPosition = {10, 0, 0};
+    a->localRotation = 90;
+    b->localScale = {2, 2, 1};
+    c->localPosition = {1, 0, 0};
+    eng::Vec3 p = c->position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    c->SetParent(nullptr, true);
+    EXPECT_NEAR(c->position().x, 10, 1e-4);
+    EXPECT_NEAR(c->position().y, 2, 1e-4);
+}
+
+TEST(World, ClockScalesDeltaAndCountsFrames) {
+    eng::World w({.echoLog = false});
+    w.clock().SetTimeScale(0);
+    w.RunFrames(60);
+    EXPECT_EQ(w.clock().frameCount(), 60);
+    EXPECT_DOUBLE_EQ(w.clock().time(), 0.0);
+    EXPECT_NEAR(w.clock().unscaledTime(), 1.0, 1e-9);
+    w.clock().SetTimeScale(2);
+    w.RunFrames(30);
+    EXPECT_NEAR(w.clock().time(), 1.0, 1e-9);
+}
+
+}  // namespace
