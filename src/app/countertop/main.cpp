@@ -1,12 +1,88 @@
+// countertop: the game. A window when there is a display, headless otherwise (or with
+// --headless): then it runs a bounded demo, or follows the control interface.
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
 
+#include "Options.h"
+#include "engine/control/ControlInterface.h"
+#include "engine/core/Random.h"
 #include "engine/scene/World.h"
 
+namespace {
+
+constexpr double kDemoSeconds = 20.0;
+
+bool HaveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, int64_t maxFrames) {
+    std::string line;
+    while (!ctl.quitRequested() && std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::cout << ctl.HandleLine(line) << "\n" << std::flush;
+        if (maxFrames >= 0 && world.clock().frameCount() >= maxFrames) break;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    eng::World world;
-    world.RunFrames(120);
-    std::printf("{\"frame\":%lld}\n", static_cast<long long>(world.clock().frameCount()));
+    std::string error;
+    auto opts = app::ParseOptions(argc, argv, error);
+    if (!opts) {
+        std::fprintf(stderr, "countertop: %s\n%s", error.c_str(), app::Usage());
+        return 2;
+    }
+    if (opts->help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    if (opts->version) {
+        std::printf("countertop %s\n", CT_VERSION);
+        return 0;
+    }
+    bool headless = opts->headless || !HaveDisplay();
+#ifndef CT_HAVE_FRONTEND
+    headless = true;
+#endif
+    eng::WorldOptions wo;
+    wo.seed = opts->seed ? *opts->seed : eng::Random::EntropySeed();
+    wo.screenWidth = opts->windowW;
+    wo.screenHeight = opts->windowH;
+    // With the control interface on standard output, the log goes to stderr only on request.
+    wo.echoLog = opts->control.empty();
+    eng::World world(wo);
+    if (!opts->now.empty()) world.deviceClock().SetNow(*eng::DateTime::Parse(opts->now));
+
+    int64_t maxFrames = -1;
+    if (opts->frames) maxFrames = *opts->frames;
+    else if (opts->seconds) maxFrames = static_cast<int64_t>(*opts->seconds * 60.0 + 0.5);
+
+    eng::ControlInterface ctl(world);
+    if (!opts->control.empty()) {
+        if (opts->control == "-") return RunControl(world, ctl, std::cin, maxFrames);
+        std::ifstream f(opts->control);
+        if (!f) {
+            std::fprintf(stderr, "countertop: cannot read %s\n", opts->control.c_str());
+            return 2;
+        }
+        return RunControl(world, ctl, f, maxFrames);
+    }
+
+    (void)headless;  // the window arrives with the front end
+    if (maxFrames < 0) maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
+    std::printf("countertop %s: headless demo, %lld frames\n", CT_VERSION,
+                static_cast<long long>(maxFrames));
+    for (int64_t i = 0; i < maxFrames; ++i) world.Step();
+    nlohmann::json state;
+    ctl.FillState(state);
+    std::printf("%s\n", state.dump().c_str());
     return 0;
 }

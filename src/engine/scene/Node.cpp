@@ -110,7 +110,11 @@ void Node::UpdateEnableState(bool parentActive) {
     bool activeHere = parentActive && active_;
     for (size_t i = 0; i < components_.size(); ++i) {
         auto c = components_[i];
-        if (c->destroyed_ || !c->awoken_) continue;
+        if (c->destroyed_) continue;
+        if (!c->awoken_) {
+            if (activeHere) world_->Awaken(c);  // first activation: Awake, then OnEnable
+            continue;
+        }
         bool on = activeHere && c->enabledSelf();
         if (on && !c->enableNotified_) {
             c->enableNotified_ = true;

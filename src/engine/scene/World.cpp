@@ -116,8 +116,9 @@ void World::OnComponentAdded(const std::shared_ptr<Component>& c) {
     if (deferAwake_ == 0) Awaken(c);
 }
 
+// As in common engines, Awake waits until the component's node is first active.
 void World::Awaken(const std::shared_ptr<Component>& c) {
-    if (c->awoken_ || c->destroyed_) return;
+    if (c->awoken_ || c->destroyed_ || deferAwake_ > 0 || !c->node_->activeInHierarchy()) return;
     c->awoken_ = true;
     WorldScope scope(*this);
     c->Awake();

@@ -112,6 +112,7 @@ public:
     void EndDeferAwake(Node* subtree);
 
 private:
+    friend class Node;
     void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys);
     void RunBehaviours(bool late);
     void FlushDestroyed();

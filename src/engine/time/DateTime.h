@@ -2,6 +2,7 @@
 // "now" goes through. Texts use the saved form "yyyy-MM-dd HH:mm:ss".
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,7 +37,7 @@ public:
     int64_t DayNumber() const;
 
     DateTime AddMillis(int64_t ms) const { return FromMillis(ms_ + ms); }
-    DateTime AddSeconds(double s) const { return AddMillis(static_cast<int64_t>(s * 1000.0)); }
+    DateTime AddSeconds(double s) const { return AddMillis(std::llround(s * 1000.0)); }
     DateTime AddMinutes(double m) const { return AddSeconds(m * 60.0); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600.0); }
     DateTime AddDays(double d) const { return AddSeconds(d * 86400.0); }

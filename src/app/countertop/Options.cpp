@@ -1,0 +1,102 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "engine/time/DateTime.h"
+
+namespace app {
+
+const char* Usage() {
+    return "usage: countertop [flags]\n"
+           "  --headless              run without a window (also when there is no display)\n"
+           "  --data-dir DIR          persistent data (default $XDG_DATA_HOME/countertop)\n"
+           "  --assets DIR            streaming assets (default: the build tree's assets)\n"
+           "  --seed N                seed every random draw (and the player's id)\n"
+           "  --now \"yyyy-MM-dd HH:mm:ss\"  set the device clock at start; it then runs on\n"
+           "  --frames N              stop after N frames\n"
+           "  --seconds S             stop after S simulated seconds\n"
+           "  --control FILE|-        read JSON-line commands, answer JSON lines\n"
+           "  --window WxH            window (or headless virtual screen) size\n"
+           "  --fullscreen            start fullscreen (F11 toggles)\n"
+           "  --lang CODE             interface language (zh, en), else from the locale\n"
+           "  --cdn URL               content endpoint for configuration and package\n"
+           "  --autoplay              let the bot play from the current level\n"
+           "  --dev                   enable developer aids\n"
+           "  --help, --version\n";
+}
+
+namespace {
+template <class T>
+bool ParseNumber(const char* s, T& out) {
+    const char* end = s + std::strlen(s);
+    auto r = std::from_chars(s, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char*& v) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--dev") o.dev = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
+        else if (a == "--assets") { if (!value(v)) return std::nullopt; o.assetsDir = v; }
+        else if (a == "--control") { if (!value(v)) return std::nullopt; o.control = v; }
+        else if (a == "--lang") { if (!value(v)) return std::nullopt; o.lang = v; }
+        else if (a == "--cdn") { if (!value(v)) return std::nullopt; o.cdn = v; }
+        else if (a == "--seed") {
+            uint64_t s;
+            if (!value(v) || !ParseNumber(v, s)) { error = "--seed needs a whole number"; return std::nullopt; }
+            o.seed = s;
+        } else if (a == "--frames") {
+            int64_t n;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) { error = "--frames needs a number >= 0"; return std::nullopt; }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s;
+            if (!value(v) || !ParseNumber(v, s) || s < 0) { error = "--seconds needs a number >= 0"; return std::nullopt; }
+            o.seconds = s;
+        } else if (a == "--now") {
+            if (!value(v) || !eng::DateTime::Parse(v)) {
+                error = "--now needs \"yyyy-MM-dd HH:mm:ss\"";
+                return std::nullopt;
+            }
+            o.now = v;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            std::string s = v;
+            size_t x = s.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(s.substr(0, x).c_str(), w) ||
+                !ParseNumber(s.substr(x + 1).c_str(), h) || w < 320 || h < 240 || w > 16384 ||
+                h > 16384) {
+                error = "--window needs WxH, at least 320x240";
+                return std::nullopt;
+            }
+            o.windowW = w;
+            o.windowH = h;
+            o.windowSet = true;
+        } else {
+            error = "unknown flag: " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

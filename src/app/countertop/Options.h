@@ -1,0 +1,35 @@
+// The desktop program's command line. Flags choose folders, the window and test settings;
+// they never change a game rule.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;    // persistent data
+    std::string assetsDir;  // streaming assets
+    std::optional<uint64_t> seed;
+    std::string now;  // "yyyy-MM-dd HH:mm:ss"
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::string control;  // file, or "-" for standard input
+    int windowW = 1920, windowH = 1080;
+    bool windowSet = false;
+    bool fullscreen = false;
+    std::string lang;
+    std::string cdn;  // content endpoint base URL
+    bool dev = false;
+    bool autoplay = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv. On a bad flag returns nullopt and sets error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* Usage();
+
+}  // namespace app

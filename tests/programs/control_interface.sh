@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The control interface end to end through the real binary.
+set -euo pipefail
+build=$1
+bin="$build/countertop"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+out=$(printf '%s\n' \
+  '{"cmd":"advance","seconds":2}' \
+  '{"cmd":"state"}' \
+  'this is not json' \
+  '{"cmd":"no-such-command"}' \
+  '{"cmd":"advance"}' \
+  '{"cmd":"log","since":0}' \
+  '{"cmd":"focus","value":false}' \
+  '{"cmd":"advance","frames":3}' \
+  '{"cmd":"quit"}' \
+  '{"cmd":"state"}' |
+  "$bin" --headless --data-dir "$data" --seed 7 --now "2026-03-01 10:00:00" --control -)
+
+python3 - "$out" <<'PY'
+import json, sys
+lines = [json.loads(l) for l in sys.argv[1].splitlines()]
+assert len(lines) == 9, f"expected 9 replies (nothing after quit), got {len(lines)}: {lines}"
+adv, state, bad, unknown, noarg, log, focus, adv3, quit = lines
+assert adv["ok"] and adv["frame"] == 120, adv
+assert state["ok"] and state["state"]["frame"] == 120, state
+assert state["state"]["now"] == "2026-03-01 10:00:02", state
+assert state["state"]["timeScale"] == 1, state
+assert not bad["ok"] and "malformed" in bad["error"], bad
+assert not unknown["ok"] and "unknown command" in unknown["error"], unknown
+assert not noarg["ok"], noarg
+assert log["ok"] and isinstance(log["lines"], list), log
+assert focus["ok"] and focus["focused"] is False, focus
+assert adv3["frame"] == 123, adv3
+assert quit["ok"], quit
+PY
+
+# End of input ends the run like quit.
+out=$(printf '{"cmd":"advance","frames":1}\n' | "$bin" --headless --data-dir "$data" --control -)
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ]
+
+# Bad flags print the usage and exit 2.
+set +e
+"$bin" --frames abc >/dev/null 2>"$data/err"; rc=$?
+set -e
+[ $rc -eq 2 ] && grep -q usage "$data/err"
+
+# The bounded headless demo ends by itself and prints what happened.
+"$bin" --headless --data-dir "$data" --seconds 1 | grep -q '"frame":60'
+echo "control interface: ok"
