@@ -20,7 +20,12 @@ void Camera::Load(const nlohmann::json& f) {
         backgroundColor = Color::FromHex(it->get<std::string>().c_str());
 }
 
-void Camera::OnEnable() { world().Service<CameraList>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    auto& list = world().Service<CameraList>().cameras;
+    for (auto& r : list)
+        if (r.get() == this) return;
+    list.push_back(this);
+}
 
 float Camera::aspect() const {
     const World& w = node().world();
