@@ -155,6 +155,16 @@ Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
 
 size_t Http::inFlight() const { return impl_->requests.size(); }
 
+void Http::WaitForActivity(double maxSeconds) {
+    if (impl_->requests.empty() || maxSeconds <= 0) return;
+    int ms = static_cast<int>(std::min(maxSeconds, 60.0) * 1000.0);
+    // The multi handle's own wake-up time (a time-out, a retry) may come sooner.
+    long curlMs = -1;
+    curl_multi_timeout(impl_->multi, &curlMs);
+    if (curlMs >= 0 && curlMs < ms) ms = static_cast<int>(curlMs);
+    curl_multi_poll(impl_->multi, nullptr, 0, ms, nullptr);
+}
+
 void Http::Step(World& /*world*/) {
     if (impl_->requests.empty()) return;
     int running = 0;

@@ -29,6 +29,10 @@ public:
 
     Pending<HttpResponse> Get(const std::string& url, double timeoutSeconds);
     size_t inFlight() const;
+    // For a loop with nothing else to do (a headless run or a test waiting on the network):
+    // sleeps until a request has news or maxSeconds pass. Returns at once when none is in
+    // flight. Never called from inside a frame.
+    void WaitForActivity(double maxSeconds);
 
 private:
     struct Impl;

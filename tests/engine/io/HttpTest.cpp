@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "support/LoopbackServer.h"
+#include "support/RealTime.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -17,16 +17,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using eng::test::Reply;
 
-// Steps the World, pausing briefly between frames as a drawn frame would, until the answer is
-// in or maxSeconds of real time went by.
-bool StepUntilDone(eng::World& w, const eng::Pending<eng::HttpResponse>& p, double maxSeconds = 10) {
-    auto end = Clock::now() + std::chrono::duration<double>(maxSeconds);
-    while (!p.IsDone() && Clock::now() < end) {
-        w.Step();
-        if (!p.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return p.IsDone();
-}
+using eng::test::StepUntilDone;
+using eng::test::StepUntilReal;
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -128,17 +120,12 @@ TEST_F(HttpTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
     std::vector<eng::Pending<eng::HttpResponse>> all;
     for (int i = 0; i < 120; ++i) all.push_back(http.Get(server.Url("/pkg/" + std::to_string(i % 20)), 20));
     EXPECT_EQ(http.inFlight(), 120u);
-    auto end = Clock::now() + std::chrono::seconds(30);
     auto allDone = [&] {
         for (auto& p : all)
             if (!p.IsDone()) return false;
         return true;
     };
-    while (!allDone() && Clock::now() < end) {
-        world.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(allDone());
+    ASSERT_TRUE(StepUntilReal(world, allDone, 30));
     for (int i = 0; i < 120; ++i) {
         const auto& r = all[i].Get();
         ASSERT_TRUE(r.ok) << i << " " << r.error;
@@ -170,12 +157,8 @@ TEST_F(HttpTest, ARequestIsAwaitedAcrossFramesWhileTheLoopRuns) {
     auto* loader = world.CreateNode("loader")->AddComponent<Loader>();
     loader->url = server.Url("/game.json");
     world.EndDeferAwake(&loader->node());
-    auto end = Clock::now() + std::chrono::seconds(10);
     int64_t firstFrame = world.clock().frameCount();
-    while (loader->got.empty() && Clock::now() < end) {
-        world.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntilReal(world, [&] { return !loader->got.empty(); });
     EXPECT_EQ(loader->got, "config");
     EXPECT_GT(loader->framesWaited, 5);  // the frames did not stop for the network
     EXPECT_GT(world.clock().frameCount() - firstFrame, loader->framesWaited);
