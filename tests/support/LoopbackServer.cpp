@@ -135,7 +135,8 @@ struct LoopbackServer::Impl {
             res.set_content_provider(body->size(), type,
                                      [body](size_t offset, size_t, httplib::DataSink& sink) {
                                          size_t half = body->size() / 2;
-                                         if (offset < half) sink.write(body->data() + offset, half - offset);
+                                         if (offset < half)
+                                             sink.write(body->data() + offset, half - offset);
                                          return false;  // hang up with the rest unsent
                                      });
         } else {
@@ -167,7 +168,8 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
         ++m.hits[req.path];
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    m.server.Get(".*", [&m](const httplib::Request& req, httplib::Response& res) { m.Answer(req, res); });
+    m.server.Get(".*",
+                 [&m](const httplib::Request& req, httplib::Response& res) { m.Answer(req, res); });
     m.port = m.server.bind_to_any_port("127.0.0.1");
     if (m.port <= 0) throw std::runtime_error("LoopbackServer: cannot bind 127.0.0.1");
     port_ = m.port;
@@ -175,7 +177,9 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     m.thread = std::thread([&m] { m.server.listen_after_bind(); });
 }
 
-LoopbackServer::~LoopbackServer() { Stop(); }
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
 
 void LoopbackServer::Stop() {
     Impl& m = *impl_;
@@ -222,7 +226,8 @@ std::string LoopbackServer::HttpDate(const DateTime& at) {
                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[at.DayOfWeek()],
-                  at.Day(), kMonths[at.Month() - 1], at.Year(), at.Hour(), at.Minute(), at.Second());
+                  at.Day(), kMonths[at.Month() - 1], at.Year(), at.Hour(), at.Minute(),
+                  at.Second());
     return buf;
 }
 

@@ -33,7 +33,7 @@ struct Reply {
 };
 
 class LoopbackServer {
-public:
+  public:
     LoopbackServer();  // throws when no port can be had: a test cannot go on without one
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -48,7 +48,9 @@ public:
     // Answers GET <path> (the query is ignored). Replaces an earlier reply for the same path;
     // can be called while requests come in. Unknown paths get 404.
     void Route(const std::string& path, Reply reply);
-    void Route(const std::string& path, std::string body) { Route(path, Reply{.body = std::move(body)}); }
+    void Route(const std::string& path, std::string body) {
+        Route(path, Reply{.body = std::move(body)});
+    }
     void RemoveRoute(const std::string& path);
     // Serves the files under dir as <urlPrefix>/<relative path> (routes win over files).
     void ServeFolder(const std::string& urlPrefix, const std::string& dir);
@@ -60,7 +62,7 @@ public:
     // How many requests came in for path (files of a folder included).
     int Hits(const std::string& path) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int port_ = 0;

@@ -17,7 +17,8 @@ bool StepUntilReal(World& world, const std::function<bool()>& pred, double maxSe
 
 template <class T>
 bool StepUntilDone(World& world, const Pending<T>& pending, double maxSeconds = 10) {
-    return StepUntilReal(world, [&] { return pending.IsDone(); }, maxSeconds);
+    return StepUntilReal(
+        world, [&] { return pending.IsDone(); }, maxSeconds);
 }
 
 }  // namespace eng::test

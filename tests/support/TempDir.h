@@ -7,7 +7,7 @@
 namespace eng::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -16,7 +16,7 @@ public:
     const std::string& path() const { return path_; }
     std::string File(std::string_view relative) const;  // path joined with relative
 
-private:
+  private:
     std::string path_;
 };
 

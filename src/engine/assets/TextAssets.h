@@ -13,7 +13,7 @@
 namespace eng {
 
 class TextAssets {
-public:
+  public:
     static constexpr std::string_view kFolder = "builtin";
 
     // The asset's text; none and a log line when there is no such asset or it cannot be read.
@@ -27,7 +27,7 @@ public:
     void SetFolder(std::string dir) { folder_ = std::move(dir); }
     std::string folder() const;
 
-private:
+  private:
     std::optional<std::string> FileOf(std::string_view name) const;
 
     std::map<std::string, std::string, std::less<>> memory_;

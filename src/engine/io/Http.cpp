@@ -153,7 +153,9 @@ Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
     return result;
 }
 
-size_t Http::inFlight() const { return impl_->requests.size(); }
+size_t Http::inFlight() const {
+    return impl_->requests.size();
+}
 
 void Http::WaitForActivity(double maxSeconds) {
     if (impl_->requests.empty() || maxSeconds <= 0) return;

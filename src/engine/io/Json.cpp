@@ -22,7 +22,9 @@ std::string_view DropPlus(std::string_view s) {
     return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -107,7 +109,9 @@ int ToInt(const Value* v, int def) {
     return static_cast<int>(*w);
 }
 
-int64_t ToLong(const Value* v, int64_t def) { return WholeOf(v).value_or(def); }
+int64_t ToLong(const Value* v, int64_t def) {
+    return WholeOf(v).value_or(def);
+}
 
 float ToFloat(const Value* v, float def) {
     auto d = RealOf(v);
@@ -115,7 +119,9 @@ float ToFloat(const Value* v, float def) {
     return static_cast<float>(*d);
 }
 
-double ToDouble(const Value* v, double def) { return RealOf(v).value_or(def); }
+double ToDouble(const Value* v, double def) {
+    return RealOf(v).value_or(def);
+}
 
 bool ToBool(const Value* v, bool def) {
     if (!v) return def;

@@ -31,12 +31,24 @@ bool ToBool(const Value* v, bool def = false);
 // arrays give def.
 std::string ToString(const Value* v, std::string_view def = {});
 
-inline int ToInt(const Value& v, int def = 0) { return ToInt(&v, def); }
-inline int64_t ToLong(const Value& v, int64_t def = 0) { return ToLong(&v, def); }
-inline float ToFloat(const Value& v, float def = 0) { return ToFloat(&v, def); }
-inline double ToDouble(const Value& v, double def = 0) { return ToDouble(&v, def); }
-inline bool ToBool(const Value& v, bool def = false) { return ToBool(&v, def); }
-inline std::string ToString(const Value& v, std::string_view def = {}) { return ToString(&v, def); }
+inline int ToInt(const Value& v, int def = 0) {
+    return ToInt(&v, def);
+}
+inline int64_t ToLong(const Value& v, int64_t def = 0) {
+    return ToLong(&v, def);
+}
+inline float ToFloat(const Value& v, float def = 0) {
+    return ToFloat(&v, def);
+}
+inline double ToDouble(const Value& v, double def = 0) {
+    return ToDouble(&v, def);
+}
+inline bool ToBool(const Value& v, bool def = false) {
+    return ToBool(&v, def);
+}
+inline std::string ToString(const Value& v, std::string_view def = {}) {
+    return ToString(&v, def);
+}
 
 // Tolerant reads of an object's member (exact key).
 inline int GetInt(const Value& obj, std::string_view key, int def = 0) {

@@ -51,8 +51,8 @@ std::string Paths::StreamingAsset(std::string_view relative) const {
 
 std::string Paths::DefaultPersistentDataPath() {
     std::string xdg = Env("XDG_DATA_HOME");
-    std::string base = !xdg.empty() && xdg.front() == '/' ? xdg
-                                                          : File::Join(HomeFolder(), ".local/share");
+    std::string base =
+        !xdg.empty() && xdg.front() == '/' ? xdg : File::Join(HomeFolder(), ".local/share");
     return File::Join(base, std::string(kAppFolder));
 }
 

@@ -10,14 +10,14 @@
 namespace eng {
 
 class Paths {
-public:
+  public:
     static constexpr std::string_view kAppFolder = "countertop";
 
     Paths();  // both folders at their defaults
 
     const std::string& persistentDataPath() const { return persistent_; }
     const std::string& streamingAssetsPath() const { return streaming_; }
-    void SetPersistentDataPath(std::string dir);  // "" restores the default
+    void SetPersistentDataPath(std::string dir);   // "" restores the default
     void SetStreamingAssetsPath(std::string dir);  // "" restores the default
 
     // relative joined under the folder ("gamedb/user.json", "builtin/game.json").
@@ -31,7 +31,7 @@ public:
     // program) when it exists, else the build tree's assets folder.
     static std::string DefaultStreamingAssetsPath();
 
-private:
+  private:
     std::string persistent_;
     std::string streaming_;
 };

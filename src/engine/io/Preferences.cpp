@@ -25,7 +25,8 @@ void Preferences::SetFilePath(std::string path) {
 const std::string& Preferences::filePath() {
     if (path_.empty()) {
         World* w = World::Current();
-        path_ = w ? w->Service<Paths>().PersistentFile(kFileName) : Paths().PersistentFile(kFileName);
+        path_ =
+            w ? w->Service<Paths>().PersistentFile(kFileName) : Paths().PersistentFile(kFileName);
     }
     return path_;
 }
@@ -58,10 +59,11 @@ void Preferences::Load() {
 
 void Preferences::MoveAside(const std::string& reason) {
     World* w = World::Current();
-    std::string stamp = (w ? w->deviceClock().Now() : DateTime::FromMillis(0))
-                            .ToString("yyyyMMdd-HHmmss");
+    std::string stamp =
+        (w ? w->deviceClock().Now() : DateTime::FromMillis(0)).ToString("yyyyMMdd-HHmmss");
     std::string aside = path_ + ".bad-" + stamp;
-    for (int n = 1; File::Exists(aside); ++n) aside = path_ + ".bad-" + stamp + "-" + std::to_string(n);
+    for (int n = 1; File::Exists(aside); ++n)
+        aside = path_ + ".bad-" + stamp + "-" + std::to_string(n);
     if (File::Rename(path_, aside)) {
         Log::Error("preferences " + path_ + " are corrupt (" + reason + "); moved to " + aside +
                    ", starting empty");
@@ -97,7 +99,9 @@ int Preferences::GetInt(std::string_view key, int def) {
     return it == values_.end() ? def : Json::ToInt(Json::Value(it->second), def);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+void Preferences::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 float Preferences::GetFloat(std::string_view key, float def) {
     EnsureLoaded();

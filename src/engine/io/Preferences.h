@@ -12,7 +12,7 @@
 namespace eng {
 
 class Preferences {
-public:
+  public:
     static constexpr std::string_view kFileName = "prefs.json";
 
     Preferences() = default;
@@ -40,7 +40,7 @@ public:
     // disk holds what is in memory.
     bool Save();
 
-private:
+  private:
     void EnsureLoaded();
     void Load();
     void MoveAside(const std::string& reason);

@@ -10,7 +10,7 @@
 namespace {
 
 class TextAssetsTest : public ::testing::Test {
-protected:
+  protected:
     TextAssetsTest() { world.Service<eng::Paths>().SetStreamingAssetsPath(dir.path()); }
     void Put(const std::string& file, const std::string& text) {
         ASSERT_TRUE(eng::File::WriteAtomic(dir.File("builtin/" + file), text));

@@ -21,7 +21,7 @@ using eng::test::StepUntilDone;
 using eng::test::StepUntilReal;
 
 class HttpTest : public ::testing::Test {
-protected:
+  protected:
     eng::World world{{.echoLog = false}};
     eng::Http& http = world.System<eng::Http>();
     eng::test::LoopbackServer server;
@@ -85,12 +85,14 @@ TEST_F(HttpTest, ASlowServerRunsIntoTheTimeOut) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));  // the limit, not the server, ended it
+    EXPECT_LT(Clock::now() - start,
+              std::chrono::seconds(5));  // the limit, not the server, ended it
     EXPECT_TRUE(world.Logs().Contains("failed"));
 }
 
 TEST_F(HttpTest, TransportFailuresGiveErrorText) {
-    server.Route("/cut", Reply{.body = std::string(10000, 'x'), .fault = Reply::Fault::TruncateBody});
+    server.Route("/cut",
+                 Reply{.body = std::string(10000, 'x'), .fault = Reply::Fault::TruncateBody});
     server.Route("/hangup", Reply{.body = "never", .fault = Reply::Fault::CloseConnection});
     for (const char* path : {"/cut", "/hangup"}) {
         SCOPED_TRACE(path);
@@ -118,7 +120,8 @@ TEST_F(HttpTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
         server.Route("/pkg/" + std::to_string(i), Reply{.body = std::string(1000 + i, 'a' + i % 26),
                                                         .delaySeconds = i % 3 * 0.05});
     std::vector<eng::Pending<eng::HttpResponse>> all;
-    for (int i = 0; i < 120; ++i) all.push_back(http.Get(server.Url("/pkg/" + std::to_string(i % 20)), 20));
+    for (int i = 0; i < 120; ++i)
+        all.push_back(http.Get(server.Url("/pkg/" + std::to_string(i % 20)), 20));
     EXPECT_EQ(http.inFlight(), 120u);
     auto allDone = [&] {
         for (auto& p : all)

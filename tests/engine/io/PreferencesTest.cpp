@@ -15,7 +15,7 @@
 namespace {
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     // A World whose persistent data lives in the test's own folder.
     std::unique_ptr<eng::World> MakeWorld() {
         auto w = std::make_unique<eng::World>(eng::WorldOptions{.echoLog = false});
