@@ -7,6 +7,7 @@
 #include <strings.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -83,6 +84,7 @@ struct Server : httplib::Server {
 struct LoopbackServer::Impl {
     Server server;
     std::thread thread;
+    std::atomic<bool> listenEnded{false};
     int port = 0;
 
     mutable std::mutex mu;
@@ -174,7 +176,10 @@ LoopbackServer::LoopbackServer() : impl_(std::make_unique<Impl>()) {
     if (m.port <= 0) throw std::runtime_error("LoopbackServer: cannot bind 127.0.0.1");
     port_ = m.port;
     m.server.RaiseBacklog();
-    m.thread = std::thread([&m] { m.server.listen_after_bind(); });
+    m.thread = std::thread([&m] {
+        m.server.listen_after_bind();
+        m.listenEnded = true;
+    });
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -190,7 +195,8 @@ void LoopbackServer::Stop() {
     m.wake.notify_all();
     if (m.thread.joinable()) {
         // stop() is only heard once the listening loop runs; wait for it on a fast start.
-        while (!m.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!m.server.is_running() && !m.listenEnded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m.server.stop();
         m.thread.join();
     }
