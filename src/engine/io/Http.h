@@ -27,6 +27,8 @@ public:
     int phase() const override { return 50; }  // before input: answers are seen this frame
     void Step(World& world) override;
 
+    // Follows redirects; the time-out bounds the whole transfer (<= 0: no limit). Transport
+    // failures are logged and answered with ok == false.
     Pending<HttpResponse> Get(const std::string& url, double timeoutSeconds);
     size_t inFlight() const;
     // For a loop with nothing else to do (a headless run or a test waiting on the network):
