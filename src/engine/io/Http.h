@@ -27,8 +27,14 @@ public:
     int phase() const override { return 50; }  // before input: answers are seen this frame
     void Step(World& world) override;
 
+    // Follows redirects; the time-out bounds the whole transfer (<= 0: no limit). Transport
+    // failures are logged and answered with ok == false.
     Pending<HttpResponse> Get(const std::string& url, double timeoutSeconds);
     size_t inFlight() const;
+    // For a loop with nothing else to do (a headless run or a test waiting on the network):
+    // sleeps until a request has news or maxSeconds pass. Returns at once when none is in
+    // flight. Never called from inside a frame.
+    void WaitForActivity(double maxSeconds);
 
 private:
     struct Impl;

@@ -6,6 +6,7 @@ namespace eng {
 
 namespace {
 thread_local World* gCurrent = nullptr;
+thread_local std::vector<World*> gLive;  // so no World is ever left pointing at an ended one
 }
 
 World* World::Current() { return gCurrent; }
@@ -22,21 +23,30 @@ World::World(WorldOptions options)
     logs_.echo = options.echoLog;
     previousCurrent_ = gCurrent;
     gCurrent = this;
+    gLive.push_back(this);
     root_ = std::make_shared<Node>(*this, "");
     deviceClock_.Start(DateTime::SystemNow());
 }
 
 World::~World() {
-    WorldScope scope(*this);
-    // End the scene first (hooks may still talk to systems and services), then the rest.
-    auto kids = root_->children_;
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyImmediate(it->get());
-    behaviours_.clear();
-    systemIndex_.clear();
-    systems_.clear();
-    services_.clear();
-    root_.reset();
-    gCurrent = previousCurrent_ == this ? nullptr : previousCurrent_;
+    // Afterwards the World that was current before this one is current again, unless another
+    // one is current now; never this one, which is gone.
+    World* after = gCurrent == this ? previousCurrent_ : gCurrent;
+    {
+        WorldScope scope(*this);
+        // End the scene first (hooks may still talk to systems and services), then the rest.
+        auto kids = root_->children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyImmediate(it->get());
+        behaviours_.clear();
+        systemIndex_.clear();
+        systems_.clear();
+        services_.clear();
+        root_.reset();
+    }
+    gLive.erase(std::remove(gLive.begin(), gLive.end(), this), gLive.end());
+    for (World* w : gLive)
+        if (w->previousCurrent_ == this) w->previousCurrent_ = previousCurrent_;
+    gCurrent = after == this ? nullptr : after;
 }
 
 Node* World::CreateNode(std::string name, Node* parent) {

@@ -1,0 +1,180 @@
+#include "engine/io/Http.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string_view Trim(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+void GlobalInit() {
+    // curl_global_init is not thread-safe; do it once, before any handle exists.
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Request {
+    CURL* easy = nullptr;
+    std::string url;
+    Pending<HttpResponse> pending;
+    HttpResponse response;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<Request*>(user);
+    r->response.body.append(data, size * count);
+    return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<Request*>(user);
+    std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        // A new status line: an earlier answer was a redirect or a 100 Continue. Keep only
+        // the headers of the answer that carries the body.
+        r->response.headers.clear();
+        return line.size();
+    }
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return line.size();
+    std::string name = Lower(std::string(Trim(line.substr(0, colon))));
+    std::string value(Trim(line.substr(colon + 1)));
+    if (name.empty()) return line.size();
+    auto [it, fresh] = r->response.headers.emplace(name, value);
+    if (!fresh) it->second += ", " + value;  // repeated headers fold into one list
+    return line.size();
+}
+
+}  // namespace
+
+std::string HttpResponse::Header(const std::string& name) const {
+    auto it = headers.find(Lower(name));
+    return it == headers.end() ? std::string() : it->second;
+}
+
+struct Http::Impl {
+    CURLM* multi = nullptr;
+    std::unordered_map<CURL*, std::unique_ptr<Request>> requests;
+
+    void Finish(CURL* easy, CURLcode code) {
+        auto it = requests.find(easy);
+        if (it == requests.end()) return;
+        std::unique_ptr<Request> r = std::move(it->second);
+        requests.erase(it);
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        r->response.status = static_cast<int>(status);
+        r->response.ok = code == CURLE_OK;
+        if (!r->response.ok) {
+            r->response.error = r->errorText[0] ? r->errorText : curl_easy_strerror(code);
+            Log::Error("HTTP GET " + r->url + " failed: " + r->response.error);
+        }
+        curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(easy);
+        r->pending.Resolve(std::move(r->response));
+    }
+};
+
+Http::Http(World& /*world*/) : impl_(std::make_unique<Impl>()) {
+    GlobalInit();
+    impl_->multi = curl_multi_init();
+    if (!impl_->multi) Log::Error("HTTP: cannot start libcurl");
+}
+
+Http::~Http() {
+    // Whoever still holds a request hears that it ended, instead of waiting for ever.
+    for (auto& [easy, r] : impl_->requests) {
+        curl_multi_remove_handle(impl_->multi, easy);
+        curl_easy_cleanup(easy);
+        r->response = HttpResponse{};
+        r->response.error = "cancelled";
+        r->pending.Resolve(std::move(r->response));
+    }
+    impl_->requests.clear();
+    if (impl_->multi) curl_multi_cleanup(impl_->multi);
+}
+
+Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
+    auto r = std::make_unique<Request>();
+    r->url = url;
+    Pending<HttpResponse> result = r->pending;
+    CURL* easy = impl_->multi ? curl_easy_init() : nullptr;
+    if (!easy) {
+        r->response.error = "cannot start a request";
+        Log::Error("HTTP GET " + url + " failed: " + r->response.error);
+        result.Resolve(std::move(r->response));
+        return result;
+    }
+    r->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Only the web: a redirect must not turn into a read of a local file.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "countertop/" CT_VERSION);
+    if (timeoutSeconds > 0) {
+        long ms = std::max(1L, std::lround(timeoutSeconds * 1000.0));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, r.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorText);
+    if (CURLMcode mc = curl_multi_add_handle(impl_->multi, easy); mc != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        r->response.error = curl_multi_strerror(mc);
+        Log::Error("HTTP GET " + url + " failed: " + r->response.error);
+        result.Resolve(std::move(r->response));
+        return result;
+    }
+    impl_->requests.emplace(easy, std::move(r));
+    return result;
+}
+
+size_t Http::inFlight() const {
+    return impl_->requests.size();
+}
+
+void Http::WaitForActivity(double maxSeconds) {
+    if (impl_->requests.empty() || maxSeconds <= 0) return;
+    int ms = static_cast<int>(std::min(maxSeconds, 60.0) * 1000.0);
+    // The multi handle's own wake-up time (a time-out, a retry) may come sooner.
+    long curlMs = -1;
+    curl_multi_timeout(impl_->multi, &curlMs);
+    if (curlMs >= 0 && curlMs < ms) ms = static_cast<int>(curlMs);
+    curl_multi_poll(impl_->multi, nullptr, 0, ms, nullptr);
+}
+
+void Http::Step(World& /*world*/) {
+    if (impl_->requests.empty()) return;
+    int running = 0;
+    curl_multi_perform(impl_->multi, &running);  // does what is ready, never waits
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+        if (msg->msg == CURLMSG_DONE) impl_->Finish(msg->easy_handle, msg->data.result);
+    }
+}
+
+}  // namespace eng

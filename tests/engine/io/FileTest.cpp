@@ -1,0 +1,53 @@
+#include "engine/io/File.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(File, WriteAtomicReplacesContentAndCreatesFolders) {
+    eng::test::TempDir dir;
+    std::string path = dir.File("gamedb/deep/user.json");
+    std::string binary("a\0b\xff", 4);
+    ASSERT_TRUE(eng::File::WriteAtomic(path, "first, and longer than the second"));
+    ASSERT_TRUE(eng::File::WriteAtomic(path, binary));
+    EXPECT_EQ(eng::File::ReadAll(path), binary);
+    ASSERT_TRUE(eng::File::WriteAtomic(path, ""));
+    EXPECT_EQ(eng::File::ReadAll(path), "");
+    EXPECT_EQ(eng::File::List(dir.File("gamedb/deep")), std::vector<std::string>{"user.json"});
+}
+
+TEST(File, ALeftoverTemporaryFromAKilledWriteChangesNothing) {
+    eng::test::TempDir dir;
+    std::string path = dir.File("user.json");
+    ASSERT_TRUE(eng::File::WriteAtomic(path, "{\"gold\":10}"));
+    // A write killed before its rename leaves a half-written temporary beside the file.
+    ASSERT_TRUE(eng::File::WriteAtomic(path + ".tmp.keep", "{\"gold\":"));
+    ASSERT_TRUE(eng::File::Rename(path + ".tmp.keep", path + ".tmp"));
+    EXPECT_EQ(eng::File::ReadAll(path), "{\"gold\":10}");
+    // The next write goes through and the leftover is gone.
+    ASSERT_TRUE(eng::File::WriteAtomic(path, "{\"gold\":20}"));
+    EXPECT_EQ(eng::File::ReadAll(path), "{\"gold\":20}");
+    EXPECT_FALSE(eng::File::Exists(path + ".tmp"));
+}
+
+TEST(File, AFailedWriteLeavesThePreviousFileWhole) {
+    eng::test::TempDir dir;
+    std::string path = dir.File("user.json");
+    ASSERT_TRUE(eng::File::WriteAtomic(path, "old"));
+    // The temporary's name is taken by a folder, so the write cannot even begin.
+    ASSERT_TRUE(eng::File::CreateDirectories(path + ".tmp"));
+    EXPECT_FALSE(eng::File::WriteAtomic(path, "new"));
+    EXPECT_EQ(eng::File::ReadAll(path), "old");
+}
+
+TEST(File, MissingFilesReadAsNone) {
+    eng::test::TempDir dir;
+    EXPECT_FALSE(eng::File::ReadAll(dir.File("nope")).has_value());
+    EXPECT_TRUE(eng::File::List(dir.File("nope")).empty());
+}
+
+}  // namespace
