@@ -284,9 +284,13 @@ void AnimationState::UpdateTrack(int track, double dt) {
     }
     for (;;) {
         if (auto& from = c->mixingFrom_) {
-            from->trackTime_ += dt * from->timeScale;
-            c->mixTime_ += dt * c->timeScale;
-            if (c->mixTime_ >= c->mixDuration) from.reset();
+            // Dropped only once the full blend has been applied in an earlier frame.
+            if (c->mixTime_ >= c->mixDuration) {
+                from.reset();
+            } else {
+                from->trackTime_ += dt * from->timeScale;
+                c->mixTime_ += dt * c->timeScale;
+            }
         }
         double ts = c->timeScale;
         double before = c->trackTime_;
