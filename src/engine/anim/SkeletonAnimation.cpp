@@ -15,20 +15,29 @@ namespace {
 const std::string kNoSkin;
 }
 
+// Each field on its own: one of the wrong type is reported and the others still read.
 void SkeletonAnimation::Load(const nlohmann::json& f) {
-    try {
-        skeletonDataName = f.value("skeletonDataName", skeletonDataName);
-        initialSkinName = f.value("initialSkinName", initialSkinName);
-        animationName = f.value("animationName", animationName);
-        loop = f.value("loop", loop);
-        timeScale = f.value("timeScale", timeScale);
-        useUnscaledTime = f.value("useUnscaledTime", useUnscaledTime);
-        sortingLayer = f.value("sortingLayer", sortingLayer);
-        sortingOrder = f.value("sortingOrder", sortingOrder);
-        if (f.contains("color")) color = Color::FromHex(f["color"].get<std::string>().c_str());
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string("SkeletonAnimation: bad field (") + e.what() + ")");
-    }
+    if (!f.is_object()) return;
+    auto field = [&](const char* key, auto& target) {
+        auto it = f.find(key);
+        if (it == f.end()) return;
+        try {
+            it->get_to(target);
+        } catch (const nlohmann::json::exception& e) {
+            Log::Error(std::string("SkeletonAnimation: bad field \"") + key + "\" (" + e.what() + ")");
+        }
+    };
+    field("skeletonDataName", skeletonDataName);
+    field("initialSkinName", initialSkinName);
+    field("animationName", animationName);
+    field("loop", loop);
+    field("timeScale", timeScale);
+    field("useUnscaledTime", useUnscaledTime);
+    field("sortingLayer", sortingLayer);
+    field("sortingOrder", sortingOrder);
+    std::string hex;
+    field("color", hex);
+    if (!hex.empty()) color = Color::FromHex(hex.c_str());
 }
 
 void SkeletonAnimation::Awake() {
