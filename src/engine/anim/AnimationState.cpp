@@ -21,33 +21,33 @@ float Mix(float cur, float target, float alpha) { return cur + (target - cur) * 
 // Writes one animation at time t into the skeleton, blended by alpha over what is there.
 void ApplyAnimation(const AnimationData& a, float t, float alpha, Skeleton& sk) {
     const SkeletonData& d = sk.data();
-    float v[4];
     for (const CurveTimeline& tl : a.curves) {
-        tl.Evaluate(t, v);
+        CurveTimeline::Span at = tl.Locate(t);
         switch (tl.kind) {
             case CurveTimeline::Kind::Translate: {
                 PartPose& p = sk.parts()[tl.target];
                 const PartData& s = d.parts[tl.target];
-                p.x = Mix(p.x, s.x + v[0], alpha);
-                p.y = Mix(p.y, s.y + v[1], alpha);
+                p.x = Mix(p.x, s.x + tl.Value(at, 0), alpha);
+                p.y = Mix(p.y, s.y + tl.Value(at, 1), alpha);
                 break;
             }
             case CurveTimeline::Kind::Rotate: {
                 PartPose& p = sk.parts()[tl.target];
-                p.rotation = Mix(p.rotation, d.parts[tl.target].rotation + v[0], alpha);
+                p.rotation = Mix(p.rotation, d.parts[tl.target].rotation + tl.Value(at, 0), alpha);
                 break;
             }
             case CurveTimeline::Kind::Scale: {
                 PartPose& p = sk.parts()[tl.target];
                 const PartData& s = d.parts[tl.target];
-                p.scaleX = Mix(p.scaleX, s.scaleX * v[0], alpha);
-                p.scaleY = Mix(p.scaleY, s.scaleY * v[1], alpha);
+                p.scaleX = Mix(p.scaleX, s.scaleX * tl.Value(at, 0), alpha);
+                p.scaleY = Mix(p.scaleY, s.scaleY * tl.Value(at, 1), alpha);
                 break;
             }
-            case CurveTimeline::Kind::Color:
-                sk.slots()[tl.target].color =
-                    Color::Lerp(sk.slots()[tl.target].color, {v[0], v[1], v[2], v[3]}, alpha);
+            case CurveTimeline::Kind::Color: {
+                Color c{tl.Value(at, 0), tl.Value(at, 1), tl.Value(at, 2), tl.Value(at, 3)};
+                sk.slots()[tl.target].color = Color::Lerp(sk.slots()[tl.target].color, c, alpha);
                 break;
+            }
         }
     }
     for (const AttachmentTimeline& tl : a.attachments)

@@ -8,34 +8,6 @@
 
 namespace eng {
 
-Color Gradient::Evaluate(float t) const {
-    if (keys.empty()) return Color::White();
-    if (t <= keys.front().time) return keys.front().color;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const Key& a = keys[i - 1];
-            const Key& b = keys[i];
-            float span = b.time - a.time;
-            return Color::Lerp(a.color, b.color, span > 0 ? (t - a.time) / span : 1.0f);
-        }
-    }
-    return keys.back().color;
-}
-
-float Curve::Evaluate(float t) const {
-    if (keys.empty()) return 1;
-    if (t <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            const Key& a = keys[i - 1];
-            const Key& b = keys[i];
-            float span = b.time - a.time;
-            return Lerp(a.value, b.value, span > 0 ? (t - a.time) / span : 1.0f);
-        }
-    }
-    return keys.back().value;
-}
-
 void ParticleSystem::Awake() {
     world().System<AnimationSystem>().Add(std::static_pointer_cast<ParticleSystem>(SharedSelf()));
 }
@@ -203,16 +175,6 @@ void ParticleSystem::Simulate(float dt) {
     if (state_ == State::Playing && !emitting_ && particles_.empty()) state_ = State::Stopped;
 }
 
-Color ParticleSystem::CurrentColor(const Particle& p) const {
-    if (!colorOverLifetimeEnabled) return p.startColor;
-    return p.startColor * colorOverLifetime.Evaluate(p.normalizedAge());
-}
-
-float ParticleSystem::CurrentSize(const Particle& p) const {
-    if (!sizeOverLifetimeEnabled) return p.startSize;
-    return p.startSize * sizeOverLifetime.Evaluate(p.normalizedAge());
-}
-
 Vec2 ParticleSystem::ParticleWorldPosition(const Particle& p) const {
     if (simulationSpace == SimulationSpace::World) return p.position;
     return node().WorldMatrix().Apply(p.position);
@@ -225,8 +187,11 @@ void ParticleSystem::GetDrawParticles(std::vector<ParticleDraw>& out) const {
     bool local = simulationSpace == SimulationSpace::Local;
     out.reserve(out.size() + particles_.size());
     for (const Particle& p : particles_) {
-        out.push_back({local ? m.Apply(p.position) : p.position, CurrentSize(p) * scale,
-                       p.rotation + (local ? rot : 0.0f), CurrentColor(p)});
+        ParticleDraw& d = out.emplace_back();
+        d.position = local ? m.Apply(p.position) : p.position;
+        d.size = CurrentSize(p) * scale;
+        d.rotation = p.rotation + (local ? rot : 0.0f);
+        d.color = CurrentColor(p);
     }
 }
 

@@ -86,8 +86,14 @@ public:
     // Where a particle is in the world, and everything the front end draws.
     Vec2 ParticleWorldPosition(const Particle& p) const;
     void GetDrawParticles(std::vector<ParticleDraw>& out) const;
-    Color CurrentColor(const Particle& p) const;
-    float CurrentSize(const Particle& p) const;
+    Color CurrentColor(const Particle& p) const {
+        return colorOverLifetimeEnabled ? p.startColor * colorOverLifetime.Evaluate(p.normalizedAge())
+                                        : p.startColor;
+    }
+    float CurrentSize(const Particle& p) const {
+        return sizeOverLifetimeEnabled ? p.startSize * sizeOverLifetime.Evaluate(p.normalizedAge())
+                                       : p.startSize;
+    }
 
 private:
     enum class State { Stopped, Playing, Paused };

@@ -36,7 +36,17 @@ struct Gradient {
         Color color;
     };
     std::vector<Key> keys;
-    Color Evaluate(float t) const;
+    Color Evaluate(float t) const {
+        if (keys.empty()) return Color::White();
+        if (t <= keys.front().time) return keys.front().color;
+        for (size_t i = 1; i < keys.size(); ++i) {
+            if (t > keys[i].time) continue;
+            const Key& a = keys[i - 1];
+            float span = keys[i].time - a.time;
+            return Color::Lerp(a.color, keys[i].color, span > 0 ? (t - a.time) / span : 1.0f);
+        }
+        return keys.back().color;
+    }
 };
 
 // Value keys over normalised life 0..1, linear between keys; no keys is 1.
@@ -46,7 +56,17 @@ struct Curve {
         float value;
     };
     std::vector<Key> keys;
-    float Evaluate(float t) const;
+    float Evaluate(float t) const {
+        if (keys.empty()) return 1;
+        if (t <= keys.front().time) return keys.front().value;
+        for (size_t i = 1; i < keys.size(); ++i) {
+            if (t > keys[i].time) continue;
+            const Key& a = keys[i - 1];
+            float span = keys[i].time - a.time;
+            return Lerp(a.value, keys[i].value, span > 0 ? (t - a.time) / span : 1.0f);
+        }
+        return keys.back().value;
+    }
 };
 
 // `count` particles at `time` seconds into each cycle of the system, repeated `cycles` times

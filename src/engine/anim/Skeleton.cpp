@@ -89,7 +89,12 @@ void Skeleton::GetPose(const Affine2& toWorld, Color tint, std::vector<PosePart>
         Color c = slots_[slot].color * tint;
         if (!sprite || c.a <= 0) continue;
         const SlotData& sd = data_->slots[slot];
-        out.push_back({&sd.name, sprite, toWorld * parts_[sd.part].world, c, order++});
+        PosePart& pp = out.emplace_back();
+        pp.slot = &sd.name;
+        pp.sprite = sprite;
+        pp.world = toWorld * parts_[sd.part].world;
+        pp.color = c;
+        pp.drawOrder = order++;
     }
 }
 

@@ -5,12 +5,6 @@
 namespace eng {
 
 namespace {
-// Index of the last key at or before t; -1 before the first key.
-int KeyAt(const std::vector<float>& times, float t) {
-    auto it = std::upper_bound(times.begin(), times.end(), t);
-    return static_cast<int>(it - times.begin()) - 1;
-}
-
 template <class V>
 int IndexByName(const std::vector<V>& v, std::string_view n) {
     for (size_t i = 0; i < v.size(); ++i)
@@ -19,29 +13,14 @@ int IndexByName(const std::vector<V>& v, std::string_view n) {
 }
 }  // namespace
 
-void CurveTimeline::Evaluate(float t, float* out) const {
-    int k = KeyAt(times, t);
-    int last = static_cast<int>(times.size()) - 1;
-    if (k < 0) k = 0;
-    const float* a = &values[static_cast<size_t>(k) * width];
-    if (k >= last || stepped[k] || t <= times[k]) {
-        std::copy(a, a + width, out);
-        return;
-    }
-    const float* b = a + width;
-    float span = times[k + 1] - times[k];
-    float u = span > 0 ? (t - times[k]) / span : 1.0f;
-    for (int i = 0; i < width; ++i) out[i] = a[i] + (b[i] - a[i]) * u;
-}
-
 int AttachmentTimeline::Evaluate(float t) const {
-    int k = KeyAt(times, t);
+    int k = KeyIndex(times, t);
     return attachments[k < 0 ? 0 : k];
 }
 
 const std::vector<int>* DrawOrderTimeline::Evaluate(float t) const {
     if (times.empty()) return nullptr;
-    int k = KeyAt(times, t);
+    int k = KeyIndex(times, t);
     return &orders[k < 0 ? 0 : k];
 }
 

@@ -3,6 +3,7 @@
 // per name (SkeletonLibrary) and shared by every SkeletonAnimation that plays it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -55,6 +56,12 @@ struct Event {
     const std::string& name() const { return data->name; }
 };
 
+// Index of the last key at or before t; -1 before the first key.
+inline int KeyIndex(const std::vector<float>& times, float t) {
+    auto it = std::upper_bound(times.begin(), times.end(), t);
+    return static_cast<int>(it - times.begin()) - 1;
+}
+
 // Keys of one property. values holds `width` floats per key; stepped[i] says whether the value
 // holds from key i to key i + 1 instead of moving linearly.
 struct CurveTimeline {
@@ -65,8 +72,28 @@ struct CurveTimeline {
     std::vector<float> times;
     std::vector<float> values;
     std::vector<uint8_t> stepped;
+    // Where time t falls: the key before it and the fraction toward the next key (0 when
+    // stepped or past the last key). Small enough to come back in registers.
+    struct Span {
+        int key;
+        float u;
+    };
+    Span Locate(float t) const {
+        int k = std::max(KeyIndex(times, t), 0);
+        int last = static_cast<int>(times.size()) - 1;
+        if (k >= last || stepped[k] || t <= times[k]) return {k, 0};
+        float span = times[k + 1] - times[k];
+        return {k, span > 0 ? (t - times[k]) / span : 1.0f};
+    }
+    float Value(Span s, int i) const {
+        const float* a = &values[static_cast<size_t>(s.key) * width + i];
+        return s.u == 0 ? *a : *a + (a[width] - *a) * s.u;
+    }
     // Writes `width` values at time t into out.
-    void Evaluate(float t, float* out) const;
+    void Evaluate(float t, float* out) const {
+        Span s = Locate(t);
+        for (int i = 0; i < width; ++i) out[i] = Value(s, i);
+    }
 };
 
 // Attachment swaps hold until the next key.
