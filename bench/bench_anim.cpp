@@ -27,11 +27,14 @@ std::string FigureJson() {
         std::string n = "p" + std::to_string(i);
         slots += std::string(i ? "," : "") + R"({"name":")" + n + R"(","part":")" + n +
                  R"(","attachment":")" + n + R"("})";
-        std::string keys = R"("rotate":[{"time":0,"angle":0},{"time":0.5,"angle":30},{"time":1,"angle":0}],)"
-                           R"("translate":[{"time":0},{"time":0.5,"x":0.1,"y":0.2},{"time":1}],)"
-                           R"("scale":[{"time":0},{"time":0.5,"x":1.1,"y":0.9},{"time":1}])";
+        std::string keys =
+            R"("rotate":[{"time":0,"angle":0},{"time":0.5,"angle":30},{"time":1,"angle":0}],)"
+            R"("translate":[{"time":0},{"time":0.5,"x":0.1,"y":0.2},{"time":1}],)"
+            R"("scale":[{"time":0},{"time":0.5,"x":1.1,"y":0.9},{"time":1}])";
         walk += std::string(i ? "," : "") + "\"" + n + "\":{" + keys + "}";
-        if (i % 2) wave += std::string(wave.empty() ? "" : ",") + "\"" + n + R"(":{"rotate":[{"time":0},{"time":0.25,"angle":-20},{"time":0.5}]})";
+        if (i % 2)
+            wave += std::string(wave.empty() ? "" : ",") + "\"" + n +
+                    R"(":{"rotate":[{"time":0},{"time":0.25,"angle":-20},{"time":0.5}]})";
     }
     std::string colors;
     for (int i = 0; i < kParts; i += 4)
@@ -57,9 +60,8 @@ struct Crowd {
             auto* s = n->AddComponent<eng::SkeletonAnimation>();
             s->skeletonDataName = "figure";
             s->Initialize();
-            s->SetAnimation(0, "walk", true)->onEvent = [this](eng::TrackEntry&, const eng::Event&) {
-                ++events;
-            };
+            s->SetAnimation(0, "walk", true)->onEvent = [this](eng::TrackEntry&,
+                                                               const eng::Event&) { ++events; };
             s->SetAnimation(1, "wave", true);
             figures.push_back(s);
         }

@@ -16,7 +16,9 @@ const std::string kNoName;
 // not hang the frame).
 constexpr double kMaxPassesPerStep = 100000;
 
-float Mix(float cur, float target, float alpha) { return cur + (target - cur) * alpha; }
+float Mix(float cur, float target, float alpha) {
+    return cur + (target - cur) * alpha;
+}
 
 // Writes one animation at time t into the skeleton, blended by alpha over what is there.
 void ApplyAnimation(const AnimationData& a, float t, float alpha, Skeleton& sk) {
@@ -128,7 +130,7 @@ std::shared_ptr<TrackEntry>& AnimationState::Slot(int track) {
 }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const AnimationData* anim,
-                                                      bool loop) {
+                                                     bool loop) {
     auto e = std::make_shared<TrackEntry>();
     e->animation_ = anim;
     e->track_ = std::max(track, 0);
@@ -184,9 +186,12 @@ TrackEntryRef AnimationState::Queue(int track, std::shared_ptr<TrackEntry> e, fl
     if (last == slot.get() && last->started_) {
         // The current entry: its next completion from where it is now.
         double t = last->trackTime_;
-        if (dur <= 0) ends = t;
-        else if (last->loop_) ends = dur * (1 + std::floor(t / dur));
-        else ends = std::max(dur, t);
+        if (dur <= 0)
+            ends = t;
+        else if (last->loop_)
+            ends = dur * (1 + std::floor(t / dur));
+        else
+            ends = std::max(dur, t);
     } else {
         ends = dur;  // a queued entry completes (first) one duration after it starts
     }
@@ -241,7 +246,8 @@ TrackEntryRef AnimationState::GetCurrent(int track) const {
 }
 
 const std::string& AnimationState::CurrentAnimationName(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[track]) return kNoName;
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size() || !tracks_[track])
+        return kNoName;
     return tracks_[track]->animationName();
 }
 
@@ -262,8 +268,7 @@ int AnimationState::AddListener(AnimationStateListener l) {
 void AnimationState::RemoveListener(int id) {
     for (auto& [lid, l] : listeners_)
         if (lid == id) lid = 0;  // swept after the current delivery
-    if (!draining_)
-        std::erase_if(listeners_, [](const auto& p) { return p.first == 0; });
+    if (!draining_) std::erase_if(listeners_, [](const auto& p) { return p.first == 0; });
 }
 
 void AnimationState::Update(float dt) {

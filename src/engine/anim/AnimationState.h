@@ -18,7 +18,7 @@ class Skeleton;
 class AnimationState;
 
 class TrackEntry {
-public:
+  public:
     using Callback = std::function<void(TrackEntry&)>;
     using EventCallback = std::function<void(TrackEntry&, const Event&)>;
 
@@ -40,16 +40,16 @@ public:
     bool IsComplete() const { return completeCount_ > 0; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class AnimationState;
     const AnimationData* animation_ = nullptr;
     int track_ = 0;
     bool loop_ = false;
     float delay_ = 0;
     double trackTime_ = 0;
-    double fired_ = -1;      // events and completions up to this track time were fired
-    double startAt_ = 0;     // queued: the previous entry's track time at which this one starts
-    double delayLeft_ = 0;   // head entry added to an empty track: seconds before it starts
+    double fired_ = -1;     // events and completions up to this track time were fired
+    double startAt_ = 0;    // queued: the previous entry's track time at which this one starts
+    double delayLeft_ = 0;  // head entry added to an empty track: seconds before it starts
     double mixTime_ = 0;
     int completeCount_ = 0;
     bool started_ = false;
@@ -59,14 +59,14 @@ private:
 
 // A weak handle to a track entry: reads as null once the entry has left its track.
 class TrackEntryRef {
-public:
+  public:
     TrackEntryRef() = default;
     explicit TrackEntryRef(const std::shared_ptr<TrackEntry>& e) : p_(e) {}
     TrackEntry* get() const { return p_.lock().get(); }
     TrackEntry* operator->() const { return get(); }
     explicit operator bool() const { return !p_.expired(); }
 
-private:
+  private:
     std::weak_ptr<TrackEntry> p_;
 };
 
@@ -76,7 +76,7 @@ struct AnimationStateListener {
 };
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
     ~AnimationState();
     AnimationState(const AnimationState&) = delete;
@@ -121,7 +121,7 @@ public:
     // Writes the tracks' current values into the skeleton's parts and slots.
     void Apply(Skeleton& skeleton) const;
 
-private:
+  private:
     enum class Notice { Start, Complete, End, Event };
     struct Queued {
         Notice kind;

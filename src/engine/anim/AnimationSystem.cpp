@@ -15,7 +15,10 @@ void StepAll(std::vector<std::weak_ptr<T>>& list, F&& step) {
     size_t dead = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         auto c = list[i].lock();
-        if (!c || c->IsDestroyed()) { ++dead; continue; }
+        if (!c || c->IsDestroyed()) {
+            ++dead;
+            continue;
+        }
         if (c->isActiveAndEnabled()) step(*c);
     }
     if (dead > 0)

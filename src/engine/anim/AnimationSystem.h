@@ -13,7 +13,7 @@ class SkeletonAnimation;
 class ParticleSystem;
 
 class AnimationSystem : public WorldSystem {
-public:
+  public:
     explicit AnimationSystem(World&) {}
     int phase() const override { return Phase::Animations; }
     void Step(World& world) override;
@@ -21,7 +21,7 @@ public:
     void Add(const std::shared_ptr<SkeletonAnimation>& s) { skeletons_.push_back(s); }
     void Add(const std::shared_ptr<ParticleSystem>& p) { particles_.push_back(p); }
 
-private:
+  private:
     std::vector<std::weak_ptr<SkeletonAnimation>> skeletons_;
     std::vector<std::weak_ptr<ParticleSystem>> particles_;
 };

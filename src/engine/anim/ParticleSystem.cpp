@@ -17,7 +17,9 @@ void ParticleSystem::OnEnable() {
 }
 
 // A pooled effect that is switched off comes back fresh.
-void ParticleSystem::OnDisable() { Stop(ParticleStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    Stop(ParticleStopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::Play() {
     if (state_ == State::Paused) {
@@ -41,8 +43,12 @@ void ParticleSystem::Stop(ParticleStopBehavior how) {
     if (how == ParticleStopBehavior::StopEmittingAndClear) particles_.clear();
 }
 
-void ParticleSystem::Pause() { state_ = State::Paused; }
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Pause() {
+    state_ = State::Paused;
+}
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn(0);

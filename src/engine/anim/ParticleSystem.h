@@ -13,7 +13,7 @@
 namespace eng {
 
 class ParticleSystem : public Behaviour {
-public:
+  public:
     // ---- main
     float duration = 5;
     bool looping = true;
@@ -87,15 +87,16 @@ public:
     Vec2 ParticleWorldPosition(const Particle& p) const;
     void GetDrawParticles(std::vector<ParticleDraw>& out) const;
     Color CurrentColor(const Particle& p) const {
-        return colorOverLifetimeEnabled ? p.startColor * colorOverLifetime.Evaluate(p.normalizedAge())
-                                        : p.startColor;
+        return colorOverLifetimeEnabled
+                   ? p.startColor * colorOverLifetime.Evaluate(p.normalizedAge())
+                   : p.startColor;
     }
     float CurrentSize(const Particle& p) const {
         return sizeOverLifetimeEnabled ? p.startSize * sizeOverLifetime.Evaluate(p.normalizedAge())
                                        : p.startSize;
     }
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     void Spawn(float age);
     void EmitOverInterval(double d);
@@ -103,8 +104,8 @@ private:
     std::vector<Particle> particles_;
     State state_ = State::Stopped;
     bool emitting_ = false;
-    double cycleTime_ = 0;   // seconds into the current cycle
-    double rateCarry_ = 0;   // fraction of a particle owed by the rate
+    double cycleTime_ = 0;  // seconds into the current cycle
+    double rateCarry_ = 0;  // fraction of a particle owed by the rate
 };
 
 }  // namespace eng

@@ -11,7 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-Color ReadColor(const json& j) { return Color::FromHex(j.get<std::string>().c_str()); }
+Color ReadColor(const json& j) {
+    return Color::FromHex(j.get<std::string>().c_str());
+}
 
 // A number, or [min, max].
 MinMaxFloat ReadMinMax(const json& j) {
@@ -24,7 +26,9 @@ MinMaxColor ReadMinMaxColor(const json& j) {
     return MinMaxColor(ReadColor(j));
 }
 
-Vec2 ReadVec2(const json& j) { return {j.at(0).get<float>(), j.at(1).get<float>()}; }
+Vec2 ReadVec2(const json& j) {
+    return {j.at(0).get<float>(), j.at(1).get<float>()};
+}
 
 ParticleShape ReadShapeType(const std::string& s) {
     if (s == "Point") return ParticleShape::Point;
@@ -54,8 +58,8 @@ void ParticleSystem::Load(const json& f) {
     Field(f, "playOnAwake", [&](const json& j) { playOnAwake = j.get<bool>(); });
     Field(f, "maxParticles", [&](const json& j) { maxParticles = j.get<int>(); });
     Field(f, "simulationSpace", [&](const json& j) {
-        simulationSpace = j.get<std::string>() == "World" ? SimulationSpace::World
-                                                          : SimulationSpace::Local;
+        simulationSpace =
+            j.get<std::string>() == "World" ? SimulationSpace::World : SimulationSpace::Local;
     });
     Field(f, "simulationSpeed", [&](const json& j) { simulationSpeed = j.get<float>(); });
     Field(f, "useUnscaledTime", [&](const json& j) { useUnscaledTime = j.get<bool>(); });
@@ -86,12 +90,14 @@ void ParticleSystem::Load(const json& f) {
     Field(f, "sizeOverLifetime", [&](const json& j) {
         sizeOverLifetimeEnabled = true;
         sizeOverLifetime.keys.clear();
-        for (const json& k : j) sizeOverLifetime.keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
+        for (const json& k : j)
+            sizeOverLifetime.keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
     });
     Field(f, "colorOverLifetime", [&](const json& j) {
         colorOverLifetimeEnabled = true;
         colorOverLifetime.keys.clear();
-        for (const json& k : j) colorOverLifetime.keys.push_back({k.at(0).get<float>(), ReadColor(k.at(1))});
+        for (const json& k : j)
+            colorOverLifetime.keys.push_back({k.at(0).get<float>(), ReadColor(k.at(1))});
     });
     Field(f, "spriteName", [&](const json& j) { spriteName = j.get<std::string>(); });
     Field(f, "sortingLayer", [&](const json& j) { sortingLayer = j.get<std::string>(); });

@@ -82,11 +82,11 @@ enum class ParticleShape { Point, Circle, Box, Cone };
 
 struct ShapeSettings {
     ParticleShape type = ParticleShape::Cone;
-    float radius = 1;          // circle, cone base
-    bool fromEdge = false;     // circle: spawn on the rim rather than inside
-    Vec2 boxSize{1, 1};        // box
-    float angle = 25;          // cone: half-angle of the spread in degrees
-    float direction = 90;      // degrees; 90 emits along +y (up), in the emitter's space
+    float radius = 1;       // circle, cone base
+    bool fromEdge = false;  // circle: spawn on the rim rather than inside
+    Vec2 boxSize{1, 1};     // box
+    float angle = 25;       // cone: half-angle of the spread in degrees
+    float direction = 90;   // degrees; 90 emits along +y (up), in the emitter's space
     Vec2 offset{0, 0};
 };
 
@@ -95,8 +95,8 @@ enum class SimulationSpace { Local, World };
 enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 
 struct Particle {
-    Vec2 position;        // in the simulation space
-    Vec2 velocity;        // units per second
+    Vec2 position;  // in the simulation space
+    Vec2 velocity;  // units per second
     float remainingLifetime = 0;
     float startLifetime = 0;
     float startSize = 1;

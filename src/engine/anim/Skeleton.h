@@ -32,7 +32,7 @@ struct PosePart {
 };
 
 class Skeleton {
-public:
+  public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
     const SkeletonData& data() const { return *data_; }
@@ -64,7 +64,7 @@ public:
     // Appends every visible slot (it has a sprite and is not fully transparent) in draw order.
     void GetPose(const Affine2& toWorld, Color tint, std::vector<PosePart>& out) const;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     const SkinData* skin_;
     std::vector<PartPose> parts_;

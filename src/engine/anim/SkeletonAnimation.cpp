@@ -24,7 +24,8 @@ void SkeletonAnimation::Load(const nlohmann::json& f) {
         try {
             it->get_to(target);
         } catch (const nlohmann::json::exception& e) {
-            Log::Error(std::string("SkeletonAnimation: bad field \"") + key + "\" (" + e.what() + ")");
+            Log::Error(std::string("SkeletonAnimation: bad field \"") + key + "\" (" + e.what() +
+                       ")");
         }
     };
     field("skeletonDataName", skeletonDataName);

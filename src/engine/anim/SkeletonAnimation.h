@@ -15,7 +15,7 @@
 namespace eng {
 
 class SkeletonAnimation : public Behaviour {
-public:
+  public:
     // ---- fields a prefab sets
     std::string skeletonDataName;  // looked up in the World's SkeletonLibrary
     std::string initialSkinName;
@@ -63,7 +63,7 @@ public:
     void GetPose(std::vector<PosePart>& out) const;
     std::vector<PosePart> Pose() const;
 
-private:
+  private:
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
 };

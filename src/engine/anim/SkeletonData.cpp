@@ -24,8 +24,12 @@ const std::vector<int>* DrawOrderTimeline::Evaluate(float t) const {
     return &orders[k < 0 ? 0 : k];
 }
 
-int SkeletonData::FindPart(std::string_view n) const { return IndexByName(parts, n); }
-int SkeletonData::FindSlot(std::string_view n) const { return IndexByName(slots, n); }
+int SkeletonData::FindPart(std::string_view n) const {
+    return IndexByName(parts, n);
+}
+int SkeletonData::FindSlot(std::string_view n) const {
+    return IndexByName(slots, n);
+}
 
 int SkeletonData::FindAttachmentName(std::string_view n) const {
     for (size_t i = 0; i < attachmentNames.size(); ++i)

@@ -122,9 +122,9 @@ struct AnimationData {
 struct SkeletonData {
     std::string name;
     std::vector<PartData> parts;
-    std::vector<SlotData> slots;            // set-up draw order, back to front
+    std::vector<SlotData> slots;               // set-up draw order, back to front
     std::vector<std::string> attachmentNames;  // interned attachment names
-    std::vector<SkinData> skins;            // skins[0] is "default" (may be empty)
+    std::vector<SkinData> skins;               // skins[0] is "default" (may be empty)
     std::vector<EventData> events;
     std::vector<AnimationData> animations;
 

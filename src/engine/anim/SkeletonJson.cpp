@@ -18,7 +18,9 @@ struct Fault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw Fault(what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw Fault(what);
+}
 
 float Num(const json& o, const char* key, float fallback, const std::string& where) {
     auto it = o.find(key);
@@ -127,10 +129,14 @@ void ReadAnimation(SkeletonData& d, const std::string& name, const json& a) {
         for (auto& [kind, keys] : tls.items()) {
             CurveTimeline tl;
             tl.target = part;
-            if (kind == "translate") tl.kind = CurveTimeline::Kind::Translate, tl.width = 2;
-            else if (kind == "rotate") tl.kind = CurveTimeline::Kind::Rotate, tl.width = 1;
-            else if (kind == "scale") tl.kind = CurveTimeline::Kind::Scale, tl.width = 2;
-            else Fail(w + ": unknown timeline \"" + kind + "\"");
+            if (kind == "translate")
+                tl.kind = CurveTimeline::Kind::Translate, tl.width = 2;
+            else if (kind == "rotate")
+                tl.kind = CurveTimeline::Kind::Rotate, tl.width = 1;
+            else if (kind == "scale")
+                tl.kind = CurveTimeline::Kind::Scale, tl.width = 2;
+            else
+                Fail(w + ": unknown timeline \"" + kind + "\"");
             ReadCurve(keys, tl, w + " " + kind, maxTime);
             anim.curves.push_back(std::move(tl));
         }
@@ -150,7 +156,8 @@ void ReadAnimation(SkeletonData& d, const std::string& name, const json& a) {
                 ReadCurve(keys, tl, w + " color", maxTime);
                 anim.curves.push_back(std::move(tl));
             } else if (kind == "attachment") {
-                if (!keys.is_array() || keys.empty()) Fail(w + " attachment: keys must be a non-empty array");
+                if (!keys.is_array() || keys.empty())
+                    Fail(w + " attachment: keys must be a non-empty array");
                 AttachmentTimeline tl;
                 tl.slot = slot;
                 float last = 0;
@@ -265,7 +272,8 @@ std::shared_ptr<SkeletonData> Read(const json& root, std::string_view name) {
             if (!atts.is_object()) Fail(w + ", slot \"" + slotName + "\" must be an object");
             for (auto& [attName, sprite] : atts.items()) {
                 if (!sprite.is_string())
-                    Fail(w + ", slot \"" + slotName + "\": sprite of \"" + attName + "\" must be a text");
+                    Fail(w + ", slot \"" + slotName + "\": sprite of \"" + attName +
+                         "\" must be a text");
                 skin->sprites[{slot, Intern(*d, attName)}] = sprite.get<std::string>();
             }
         }
@@ -290,7 +298,8 @@ std::shared_ptr<SkeletonData> Read(const json& root, std::string_view name) {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text, std::string_view name) {
+std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text,
+                                                      std::string_view name) {
     std::string prefix = "Skeleton data \"" + std::string(name) + "\": ";
     json root;
     try {

@@ -12,7 +12,7 @@
 namespace eng {
 
 class SkeletonLibrary {
-public:
+  public:
     void SetFolder(std::string folder) { folder_ = std::move(folder); }
     const std::string& folder() const { return folder_; }
 
@@ -25,7 +25,7 @@ public:
     bool Has(std::string_view name) const;
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     std::string folder_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache_;
 };

@@ -11,7 +11,9 @@
 
 namespace animtest {
 
-inline std::string DataDir() { return std::string(CT_TEST_DATA_DIR) + "/anim"; }
+inline std::string DataDir() {
+    return std::string(CT_TEST_DATA_DIR) + "/anim";
+}
 
 inline std::shared_ptr<const eng::SkeletonData> LoadBox() {
     auto text = eng::File::ReadAll(DataDir() + "/box.json");

@@ -27,7 +27,7 @@ struct Recorder {
 };
 
 class AnimationStateTest : public ::testing::Test {
-protected:
+  protected:
     eng::World world{{.echoLog = false}};
     std::shared_ptr<const eng::SkeletonData> data = animtest::LoadBox();
     eng::AnimationState state{data};
@@ -90,7 +90,7 @@ TEST_F(AnimationStateTest, PayloadOfEachKeyReachesTheCallback) {
 }
 
 TEST_F(AnimationStateTest, QueuedAnimationStartsWhenThePreviousCompletesPlusDelay) {
-    state.SetAnimation(0, "open", false);              // 1 s
+    state.SetAnimation(0, "open", false);                  // 1 s
     auto q = state.AddAnimation(0, "steady", true, 0.5f);  // starts at 1.5
     rec.Take();
     for (int i = 0; i < 5; ++i) state.Update(0.25f);  // 1.25

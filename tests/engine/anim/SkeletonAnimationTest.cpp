@@ -12,7 +12,7 @@
 namespace {
 
 class SkeletonAnimationTest : public ::testing::Test {
-protected:
+  protected:
     eng::World world{{.echoLog = false}};
     void SetUp() override { world.Service<eng::SkeletonLibrary>().SetFolder(animtest::DataDir()); }
 
@@ -28,7 +28,8 @@ protected:
         return s;
     }
 
-    static const eng::PosePart* Find(const std::vector<eng::PosePart>& pose, const std::string& slot) {
+    static const eng::PosePart* Find(const std::vector<eng::PosePart>& pose,
+                                     const std::string& slot) {
         for (auto& p : pose)
             if (*p.slot == slot) return &p;
         return nullptr;

@@ -53,15 +53,18 @@ TEST(SkeletonData, MalformedTextIsRejectedWithALineNamingTheFault) {
         {"{" + part + R"(,"slots":[{"name":"s","part":"root","color":"#12"}]})", "not #RRGGBB"},
         {"{" + part + R"(,"animations":{"a":{"parts":{"nope":{"rotate":[{"time":0}]}}}}})",
          "animation \"a\", part \"nope\": no such part"},
-        {"{" + part + R"(,"animations":{"a":{"parts":{"root":{"rotate":[{"time":1},{"time":0.5}]}}}}})",
+        {"{" + part +
+             R"(,"animations":{"a":{"parts":{"root":{"rotate":[{"time":1},{"time":0.5}]}}}}})",
          "key times must not decrease"},
         {"{" + part + R"(,"animations":{"a":{"parts":{"root":{"spin":[{"time":0}]}}}}})",
          "unknown timeline \"spin\""},
-        {"{" + part + R"(,"animations":{"a":{"parts":{"root":{"rotate":[{"time":0,"curve":"bezier"}]}}}}})",
+        {"{" + part +
+             R"(,"animations":{"a":{"parts":{"root":{"rotate":[{"time":0,"curve":"bezier"}]}}}}})",
          "curve \"bezier\""},
         {"{" + part + R"(,"animations":{"a":{"events":[{"time":0,"name":"boom"}]}}})",
          "event \"boom\" is not declared"},
-        {"{" + part + R"(,"animations":{"a":{"duration":0.5,"parts":{"root":{"rotate":[{"time":1}]}}}}})",
+        {"{" + part +
+             R"(,"animations":{"a":{"duration":0.5,"parts":{"root":{"rotate":[{"time":1}]}}}}})",
          "past the duration"},
         {"{" + part + R"(,"slots":[{"name":"s","part":"root"},{"name":"t","part":"root"}],)" +
              R"("animations":{"a":{"drawOrder":[{"time":0,"order":["s"]}]}}})",
@@ -73,7 +76,8 @@ TEST(SkeletonData, MalformedTextIsRejectedWithALineNamingTheFault) {
         auto lines = w.Logs().Since(0);
         ASSERT_EQ(lines.size(), 1u) << c.text;
         EXPECT_EQ(lines[0].level, eng::LogLevel::Error);
-        EXPECT_NE(lines[0].text.find("Skeleton data \"bad\": "), std::string::npos) << lines[0].text;
+        EXPECT_NE(lines[0].text.find("Skeleton data \"bad\": "), std::string::npos)
+            << lines[0].text;
         EXPECT_NE(lines[0].text.find(c.fragment), std::string::npos) << lines[0].text;
     }
 }
@@ -88,7 +92,8 @@ TEST(SkeletonLibrary, LoadsByNameFromItsFolderOnceAndReportsAMissingNameOnce) {
     EXPECT_EQ(lib.Get("nobody"), nullptr);
     EXPECT_EQ(lib.Get("nobody"), nullptr);
     int notFound = 0;
-    for (auto& l : w.Logs().Since(0)) notFound += l.text.find("\"nobody\" not found") != std::string::npos;
+    for (auto& l : w.Logs().Since(0))
+        notFound += l.text.find("\"nobody\" not found") != std::string::npos;
     EXPECT_EQ(notFound, 1);
 }
 
