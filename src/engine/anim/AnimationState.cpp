@@ -308,7 +308,7 @@ void AnimationState::UpdateTrack(int track, double dt) {
         }
         // The queued entry takes over part-way through the step, with the time left.
         double stop = std::max(before, next->startAt_);
-        Fire(*c, c->fired_, stop);
+        Fire(*c, c->fired_, stop, true);
         c->trackTime_ = stop;
         dt = ts > 0 ? std::max(0.0, dt - (stop - before) / ts) : 0;
         c->next_.reset();
@@ -323,8 +323,9 @@ void AnimationState::UpdateTrack(int track, double dt) {
     }
 }
 
-// Events and completions with track times in (from, to].
-void AnimationState::Fire(TrackEntry& e, double from, double to) {
+// Events and completions with track times in (from, to]. An entry that is replaced at `to`
+// does not begin the loop that would start there.
+void AnimationState::Fire(TrackEntry& e, double from, double to, bool leavesAtTo) {
     if (to <= e.fired_ && e.fired_ >= 0) return;
     e.fired_ = to;
     const AnimationData* a = e.animation_;
@@ -349,6 +350,7 @@ void AnimationState::Fire(TrackEntry& e, double from, double to) {
     }
     double first = from < 0 ? 0 : std::floor(from / dur);
     double last = std::floor(to / dur);
+    if (leavesAtTo && last * dur >= to) last -= 1;
     if (last - first > kMaxPassesPerStep) first = last - kMaxPassesPerStep;
     for (double k = first; k <= last; ++k) {
         double base = k * dur;

@@ -136,7 +136,7 @@ class AnimationState {
     TrackEntryRef Queue(int track, std::shared_ptr<TrackEntry> entry, float delay);
     void EndQueue(TrackEntry& e);
     void UpdateTrack(int track, double dt);
-    void Fire(TrackEntry& e, double from, double to);
+    void Fire(TrackEntry& e, double from, double to, bool leavesAtTo = false);
     void Push(Notice kind, const std::shared_ptr<TrackEntry>& e, const Event* ev = nullptr);
     void Drain();
 

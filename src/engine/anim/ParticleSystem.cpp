@@ -125,9 +125,12 @@ void ParticleSystem::EmitOverInterval(double d) {
         if (seg < 0) seg = 0;
         if (emissionEnabled) {
             for (const Burst& b : bursts) {
-                int cycles = b.cycles > 0 ? b.cycles : 1 << 20;
-                for (int i = 0; i < cycles; ++i) {
-                    double bt = b.time + static_cast<double>(i) * std::max(b.interval, 1e-4f);
+                int cycles = b.cycles > 0 ? b.cycles : 1 << 30;
+                double iv = std::max(b.interval, 1e-4f);
+                // Repeats before this segment are long past: start at the first one due.
+                int first = c0 > b.time ? static_cast<int>(std::floor((c0 - b.time) / iv)) : 0;
+                for (int i = first; i < cycles; ++i) {
+                    double bt = b.time + static_cast<double>(i) * iv;
                     if (bt >= dur || bt >= c0 + seg) break;
                     if (bt < c0) continue;
                     float age = static_cast<float>(d - (o + (bt - c0)));

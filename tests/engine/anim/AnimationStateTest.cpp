@@ -122,8 +122,11 @@ TEST_F(AnimationStateTest, QueuedBehindALoopStartsAtTheEndOfTheLoopInProgress) {
     state.AddAnimation(0, "open", false, 0);
     state.Update(0.35f);  // 0.95
     EXPECT_EQ(state.CurrentAnimationName(0), "steady");
+    rec.Take();
     state.Update(0.1f);  // 1.05: switched at 1.0
     EXPECT_EQ(state.CurrentAnimationName(0), "open");
+    // The loop's last completion, but not the key at 0 of a loop that never plays.
+    EXPECT_EQ(rec.Take(), (Lines{"complete:steady", "end:steady", "start:open"}));
     EXPECT_NEAR(state.GetCurrent(0)->trackTime(), 0.05f, 1e-5);
     // Chained queue: each starts when the one before it completes.
     state.AddAnimation(0, "wave", false, 0);
