@@ -93,12 +93,19 @@ const std::string& TrackEntry::animationName() const {
     return animation_ ? animation_->name : kNoName;
 }
 
+namespace {
+float TimeIn(const AnimationData* a, bool loop, double t) {
+    if (!a || a->duration <= 0) return 0;
+    double dur = a->duration;
+    return static_cast<float>(loop ? std::fmod(t, dur) : std::min(t, dur));
+}
+}  // namespace
+
 float TrackEntry::animationTime() const {
-    if (!animation_) return 0;
-    double dur = animation_->duration;
-    if (dur <= 0) return 0;
-    if (!loop_) return static_cast<float>(std::min(trackTime_, dur));
-    return static_cast<float>(std::fmod(trackTime_, dur));
+    return TimeIn(animation_, loop_, trackTime_);
+}
+float TrackEntry::From::AnimationTime() const {
+    return TimeIn(animation, loop, trackTime);
 }
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
@@ -149,9 +156,12 @@ void AnimationState::Replace(int track, std::shared_ptr<TrackEntry> entry) {
     if (auto old = slot) {
         EndQueue(*old);
         Push(Notice::End, old);
-        old->mixingFrom_.reset();
-        // Only started entries leave a pose worth fading from.
-        if (entry->mixDuration > 0 && old->started_) entry->mixingFrom_ = old;
+        // An empty entry still fading hands its fade on; a delayed one left no pose yet.
+        if (!old->animation_) {
+            entry->from_ = old->from_;
+        } else if (old->started_ && old->delayLeft_ <= 0) {
+            entry->from_ = {old->animation_, old->loop_, old->trackTime_, old->timeScale, true};
+        }
     }
     entry->started_ = true;
     slot = entry;
@@ -231,7 +241,6 @@ void AnimationState::ClearTrack(int track) {
     tracks_[track].reset();
     EndQueue(*old);
     Push(Notice::End, old);
-    old->mixingFrom_.reset();
     Drain();
 }
 
@@ -288,12 +297,12 @@ void AnimationState::UpdateTrack(int track, double dt) {
         if (c->delayLeft_ > 0) return;
     }
     for (;;) {
-        if (auto& from = c->mixingFrom_) {
+        if (TrackEntry::From& from = c->from_; from.active) {
             // Dropped only once the full blend has been applied in an earlier frame.
             if (c->mixTime_ >= c->mixDuration) {
-                from.reset();
+                from.active = false;
             } else {
-                from->trackTime_ += dt * from->timeScale;
+                from.trackTime += dt * from.timeScale;
                 c->mixTime_ += dt * c->timeScale;
             }
         }
@@ -317,7 +326,7 @@ void AnimationState::UpdateTrack(int track, double dt) {
         c = next;
     }
     // An empty entry whose fade is over leaves the track empty.
-    if (!c->animation_ && !c->mixingFrom_ && !c->next_ && tracks_[track] == c) {
+    if (!c->animation_ && !c->from_.active && !c->next_ && tracks_[track] == c) {
         tracks_[track].reset();
         Push(Notice::End, c);
     }
@@ -417,12 +426,11 @@ void AnimationState::Apply(Skeleton& sk) const {
     for (const auto& c : tracks_) {
         if (!c || c->delayLeft_ > 0) continue;
         float alpha = 1;
-        if (const auto& from = c->mixingFrom_) {
-            if (from->animation_) ApplyAnimation(*from->animation_, from->animationTime(), 1, sk);
-            alpha = c->mixDuration > 0
-                        ? std::clamp(static_cast<float>(c->mixTime_ / c->mixDuration), 0.0f, 1.0f)
-                        : 1.0f;
-            if (!c->animation_ && from->animation_) FadeToSetup(*from->animation_, alpha, sk);
+        const TrackEntry::From& from = c->from_;
+        if (from.active && from.animation && c->mixDuration > 0) {
+            ApplyAnimation(*from.animation, from.AnimationTime(), 1, sk);
+            alpha = std::clamp(static_cast<float>(c->mixTime_ / c->mixDuration), 0.0f, 1.0f);
+            if (!c->animation_) FadeToSetup(*from.animation, alpha, sk);
         }
         if (c->animation_) ApplyAnimation(*c->animation_, c->animationTime(), alpha, sk);
     }

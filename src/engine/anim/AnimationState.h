@@ -24,7 +24,8 @@ class TrackEntry {
 
     // Set freely after SetAnimation / AddAnimation.
     float timeScale = 1;    // this entry's own speed
-    float mixDuration = 0;  // seconds of cross-fade from the entry it replaces
+    float mixDuration = 0;  // seconds of cross-fade from the entry it replaces (settable
+                            // until the first step after it takes over)
     Callback onStart, onComplete, onEnd;
     EventCallback onEvent;
 
@@ -54,7 +55,15 @@ class TrackEntry {
     int completeCount_ = 0;
     bool started_ = false;
     std::shared_ptr<TrackEntry> next_;
-    std::shared_ptr<TrackEntry> mixingFrom_;
+    // What the entry replaced, kept for the cross-fade (the replaced entry itself is gone).
+    struct From {
+        const AnimationData* animation = nullptr;
+        bool loop = false;
+        double trackTime = 0;
+        float timeScale = 1;
+        bool active = false;
+        float AnimationTime() const;
+    } from_;
 };
 
 // A weak handle to a track entry: reads as null once the entry has left its track.

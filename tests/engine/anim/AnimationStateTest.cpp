@@ -271,4 +271,28 @@ TEST_F(AnimationStateTest, FadingToEmptyBlendsBackToTheSetUpPoseThenClears) {
     EXPECT_EQ(rec.Take(), Lines{"end:"});
 }
 
+TEST_F(AnimationStateTest, ACrossFadeBlendsFromTheReplacedAnimation) {
+    eng::Skeleton sk(data);
+    state.SetAnimation(0, "wave", false);
+    state.Update(0.5f);
+    auto e = state.SetAnimation(0, "point", true);
+    e->mixDuration = 0.5f;  // set on the handle, as game code does
+    state.Apply(sk);
+    EXPECT_NEAR(sk.FindPart("arm")->rotation, 135, 1e-3);
+    state.Update(0.25f);
+    state.Apply(sk);
+    EXPECT_NEAR(sk.FindPart("arm")->rotation, 67.5f, 1e-3);
+    state.Update(0.25f);
+    state.Apply(sk);
+    EXPECT_NEAR(sk.FindPart("arm")->rotation, 0, 1e-3);
+    state.Update(0.25f);
+    state.Apply(sk);
+    EXPECT_NEAR(sk.FindPart("arm")->rotation, 0, 1e-3);
+
+    // Without a mix the new animation takes over at once.
+    state.SetAnimation(0, "wave", false);
+    state.Apply(sk);
+    EXPECT_NEAR(sk.FindPart("arm")->rotation, 90, 1e-3);
+}
+
 }  // namespace
