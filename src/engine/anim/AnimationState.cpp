@@ -379,6 +379,8 @@ void AnimationState::Push(Notice kind, const std::shared_ptr<TrackEntry>& e, con
 void AnimationState::Drain() {
     if (draining_) return;
     draining_ = true;
+    // A callback may swap the data; the entries being reported still point into the old one.
+    std::shared_ptr<const SkeletonData> keep = data_;
     // Callbacks may change the tracks and queue more notices: walk by index.
     for (size_t i = 0; i < queue_.size(); ++i) {
         Queued q = queue_[i];

@@ -295,4 +295,19 @@ TEST_F(AnimationStateTest, ACrossFadeBlendsFromTheReplacedAnimation) {
     EXPECT_NEAR(sk.FindPart("arm")->rotation, 90, 1e-3);
 }
 
+TEST(AnimationStateData, ACallbackSwappingTheDataLeavesTheReportedEntriesReadable) {
+    eng::World w({.echoLog = false});
+    eng::AnimationState st{animtest::LoadBox()};  // the state holds the only reference
+    std::vector<std::string> ended;
+    eng::AnimationStateListener l;
+    l.end = [&](eng::TrackEntry& e) { ended.push_back(e.animationName()); };
+    st.AddListener(l);
+    auto e = st.SetAnimation(0, "open", false);
+    st.AddAnimation(0, "wave", false, 0);
+    e->onComplete = [&](eng::TrackEntry&) { st.SetData(animtest::LoadBox()); };
+    st.Update(1);
+    EXPECT_EQ(ended, (std::vector<std::string>{"open", "wave"}));
+    EXPECT_TRUE(st.SetAnimation(0, "steady", true));
+}
+
 }  // namespace
