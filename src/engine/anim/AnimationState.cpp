@@ -101,6 +101,13 @@ float TimeIn(const AnimationData* a, bool loop, double t) {
 }
 }  // namespace
 
+TrackEntry* TrackEntryRef::operator->() const {
+    if (TrackEntry* e = get()) return e;
+    static thread_local TrackEntry scratch;
+    scratch = TrackEntry{};
+    return &scratch;
+}
+
 float TrackEntry::animationTime() const {
     return TimeIn(animation_, loop_, trackTime_);
 }

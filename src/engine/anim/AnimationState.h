@@ -66,13 +66,15 @@ class TrackEntry {
     } from_;
 };
 
-// A weak handle to a track entry: reads as null once the entry has left its track.
+// A weak handle to a track entry: reads as null once the entry has left its track. Through
+// -> a null handle reaches a fresh scratch entry whose settings go nowhere, so
+// `SetAnimation(0, name, false)->onComplete = f` with a missing name is logged, not a crash.
 class TrackEntryRef {
   public:
     TrackEntryRef() = default;
     explicit TrackEntryRef(const std::shared_ptr<TrackEntry>& e) : p_(e) {}
     TrackEntry* get() const { return p_.lock().get(); }
-    TrackEntry* operator->() const { return get(); }
+    TrackEntry* operator->() const;
     explicit operator bool() const { return !p_.expired(); }
 
   private:

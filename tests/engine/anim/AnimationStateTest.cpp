@@ -211,6 +211,10 @@ TEST_F(AnimationStateTest, AMissingNameIsALogLineAndNoChange) {
     rec.Take();
     auto e = state.SetAnimation(0, "dance", true);
     EXPECT_FALSE(e);
+    EXPECT_EQ(e.get(), nullptr);
+    bool called = false;
+    e->onComplete = [&](eng::TrackEntry&) { called = true; };  // goes nowhere, safely
+    e->timeScale = 3;
     EXPECT_FALSE(state.AddAnimation(0, "dance", false, 0));
     EXPECT_EQ(state.CurrentAnimationName(0), "steady");
     EXPECT_FALSE(state.HasAnimation("dance"));
@@ -219,6 +223,9 @@ TEST_F(AnimationStateTest, AMissingNameIsALogLineAndNoChange) {
     EXPECT_FLOAT_EQ(state.AnimationDuration("open"), 1);
     EXPECT_TRUE(world.Logs().Contains("SetAnimation: no animation \"dance\" in skeleton \"box\""));
     EXPECT_TRUE(rec.Take().empty());
+    state.Update(2);
+    EXPECT_FALSE(called);
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->timeScale, 1);
 
     eng::AnimationState none;  // no data at all
     EXPECT_FALSE(none.SetAnimation(0, "open", false));
