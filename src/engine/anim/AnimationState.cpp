@@ -313,7 +313,7 @@ void AnimationState::UpdateTrack(int track, double dt) {
                 c->mixTime_ += dt * c->timeScale;
             }
         }
-        double ts = c->timeScale;
+        double ts = std::max(0.0f, c->timeScale);  // time does not run backwards
         double before = c->trackTime_;
         double after = before + dt * ts;
         auto next = c->next_;

@@ -105,7 +105,7 @@ class AnimationState {
     TrackEntryRef SetAnimation(int track, std::string_view name, bool loop);
     // Queues behind the track's last entry: it starts when that one next completes (for a
     // looping one, at the end of the loop in progress), plus delay seconds. On an empty track
-    // it starts after delay seconds.
+    // it starts after delay seconds. A negative delay counts as 0.
     TrackEntryRef AddAnimation(int track, std::string_view name, bool loop, float delay);
     // Fades the track out to the pose it leaves behind over mixDuration, then clears it.
     TrackEntryRef SetEmptyAnimation(int track, float mixDuration);
