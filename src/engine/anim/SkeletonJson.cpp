@@ -2,6 +2,7 @@
 // where it is (animation, part, slot) so a content author can fix it from the log line alone.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -27,6 +28,14 @@ float Num(const json& o, const char* key, float fallback, const std::string& whe
     if (it == o.end() || it->is_null()) return fallback;
     if (!it->is_number()) Fail(where + ": \"" + key + "\" must be a number");
     return it->get<float>();
+}
+
+int Int(const json& o, const char* key, int fallback, const std::string& where) {
+    auto it = o.find(key);
+    if (it == o.end() || it->is_null()) return fallback;
+    if (!it->is_number_integer() || *it > INT32_MAX || *it < INT32_MIN)
+        Fail(where + ": \"" + key + "\" must be a whole number");
+    return it->get<int>();
 }
 
 std::string Str(const json& o, const char* key, const std::string& where, bool required) {
@@ -207,7 +216,7 @@ void ReadAnimation(SkeletonData& d, const std::string& name, const json& a) {
         Event e;
         e.data = ed;
         e.time = last;
-        e.intValue = static_cast<int>(Num(k, "int", static_cast<float>(ed->intValue), w));
+        e.intValue = Int(k, "int", ed->intValue, w);
         e.floatValue = Num(k, "float", ed->floatValue, w);
         e.stringValue = k.contains("string") ? Str(k, "string", w, false) : ed->stringValue;
         anim.events.push_back(std::move(e));
@@ -284,7 +293,7 @@ std::shared_ptr<SkeletonData> Read(const json& root, std::string_view name) {
         if (!e.is_object()) Fail(w + " must be an object");
         EventData ed;
         ed.name = eventName;
-        ed.intValue = static_cast<int>(Num(e, "int", 0, w));
+        ed.intValue = Int(e, "int", 0, w);
         ed.floatValue = Num(e, "float", 0, w);
         ed.stringValue = Str(e, "string", w, false);
         d->events.push_back(std::move(ed));

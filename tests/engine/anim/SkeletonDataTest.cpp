@@ -63,6 +63,7 @@ TEST(SkeletonData, MalformedTextIsRejectedWithALineNamingTheFault) {
          "curve \"bezier\""},
         {"{" + part + R"(,"animations":{"a":{"events":[{"time":0,"name":"boom"}]}}})",
          "event \"boom\" is not declared"},
+        {"{" + part + R"(,"events":{"boom":{"int":1.5}}})", "\"int\" must be a whole number"},
         {"{" + part +
              R"(,"animations":{"a":{"duration":0.5,"parts":{"root":{"rotate":[{"time":1}]}}}}})",
          "past the duration"},
