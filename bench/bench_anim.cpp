@@ -65,9 +65,8 @@ struct Crowd {
             s->SetAnimation(1, "wave", true);
             figures.push_back(s);
         }
-        world.RunFrames(i_warm);
+        world.RunFrames(7);  // past the first frames' one-off work
     }
-    static constexpr int i_warm = 7;
 };
 
 void BM_Frame200Skeletons(benchmark::State& st) {
