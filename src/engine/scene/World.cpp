@@ -76,11 +76,23 @@ void World::EndNode(Node* node) {
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
+            NotifyComponentDisabled(*c);
         }
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
+        NotifyComponentDestroyed(*c);
     }
     node->destroyed_ = true;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNodeDestroyed(*node);
+}
+
+void World::NotifyComponentDisabled(Component& c) {
+    // By index: a hook may ask for a system that does not exist yet.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentDisabled(c);
+}
+
+void World::NotifyComponentDestroyed(Component& c) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentDestroyed(c);
 }
 
 void World::FlushDestroyed() {
@@ -95,9 +107,11 @@ void World::FlushDestroyed() {
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
                 c->OnDisable();
+                NotifyComponentDisabled(*c);
             }
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            NotifyComponentDestroyed(*c);
             if (Node* n = c->node_) {
                 auto& v = n->components_;
                 v.erase(std::remove(v.begin(), v.end(), c), v.end());

@@ -107,6 +107,9 @@ public:
 
     // Called by Node when a component is attached.
     void OnComponentAdded(const std::shared_ptr<Component>& c);
+    // Called where OnDisable / destruction is delivered: tells every system.
+    void NotifyComponentDisabled(Component& c);
+    void NotifyComponentDestroyed(Component& c);
     // While deferred (prefab building), Awake waits until the matching End.
     void BeginDeferAwake() { ++deferAwake_; }
     void EndDeferAwake(Node* subtree);
