@@ -196,8 +196,9 @@ void World::Step(double dt) {
     clock_.Advance(dt);
     deviceClock_.Advance(dt);
 
-    std::vector<WorldSystem*> order;
-    order.reserve(systems_.size());
+    // A copy (systems may be added mid-frame), kept as a member so a frame does not allocate.
+    std::vector<WorldSystem*> order = std::move(stepOrder_);
+    order.clear();
     for (auto& s : systems_) order.push_back(s.get());
 
     struct BuiltIn { int phase; int which; };
@@ -214,6 +215,7 @@ void World::Step(double dt) {
         s->Step(*this);
     }
     while (nextBuiltIn < 3) runBuiltIn(builtIns[nextBuiltIn++].which);
+    stepOrder_ = std::move(order);
 }
 
 void World::RunFrames(int frames) {

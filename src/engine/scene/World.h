@@ -133,6 +133,7 @@ private:
     int deferAwake_ = 0;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by phase
+    std::vector<WorldSystem*> stepOrder_;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::weak_ptr<Behaviour>> behaviours_;  // in creation order

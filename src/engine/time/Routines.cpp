@@ -102,7 +102,7 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
     h.promise().slot = slot;
     order_.push_back({slot, e.gen});
     ++running_;
-    if (owner) ++owners_[owner].routines;
+    if (owner) owners_[owner].routines.push_back(slot);
     RoutineHandle handle{slot, e.gen};
     Run(slot);
     return handle;
@@ -142,11 +142,7 @@ void Routines::Free(uint32_t slot) {
     free_.push_back(slot);
     --running_;
     ++stale_;
-    if (owner) {
-        auto it = owners_.find(owner);
-        if (it != owners_.end() && --it->second.routines <= 0 && it->second.invokes <= 0)
-            owners_.erase(it);
-    }
+    if (owner) ForgetOwner(owner, slot);
     // Last: destroying the frame runs the locals' destructors, which may call back in here.
     root.destroy();
 }
@@ -237,12 +233,26 @@ void Routines::RunEndOfFrame() {
 
 void Routines::OnComponentDisabled(Component& c) {
     auto it = owners_.find(&c);
-    if (it == owners_.end() || it->second.routines <= 0) return;
+    if (it == owners_.end() || it->second.routines.empty()) return;
     // Only a deactivated node stops routines; a disabled behaviour keeps them.
     if (c.IsDestroyed() || !c.node().activeInHierarchy()) DropOwner(&c, true, false);
 }
 
 void Routines::OnComponentDestroyed(Component& c) { DropOwner(&c, true, true); }
+
+void Routines::ForgetOwner(Component* owner, uint32_t slot) {
+    auto it = owners_.find(owner);
+    if (it == owners_.end()) return;
+    auto& v = it->second.routines;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == slot) {
+            v[i] = v.back();
+            v.pop_back();
+            break;
+        }
+    }
+    if (v.empty() && it->second.invokes <= 0) owners_.erase(it);
+}
 
 void Routines::DropOwner(Component* owner, bool routines, bool invokes) {
     if (!owner) return;
@@ -257,23 +267,24 @@ void Routines::DropOwner(Component* owner, bool routines, bool invokes) {
         }
         it->second.invokes = 0;
     }
-    if (routines && it->second.routines > 0) {
-        for (uint32_t i = 0; i < entries_.size(); ++i) {
-            Entry& e = entries_[i];
+    if (routines && !it->second.routines.empty()) {
+        // A copy: freeing edits the list, and destructors of locals may start routines.
+        const std::vector<uint32_t> slots = it->second.routines;
+        for (uint32_t slot : slots) {
+            Entry& e = entries_[slot];
             if (!e.alive || e.owner != owner) continue;
             if (e.running) {
                 // Ends at its next suspension; forget the owner now, it may be freed by then.
                 e.stop = true;
                 e.owner = nullptr;
-                auto o = owners_.find(owner);
-                if (o != owners_.end()) --o->second.routines;
+                ForgetOwner(owner, slot);
             } else {
-                Free(i);
+                Free(slot);
             }
         }
     }
     it = owners_.find(owner);
-    if (it != owners_.end() && it->second.routines <= 0 && it->second.invokes <= 0)
+    if (it != owners_.end() && it->second.routines.empty() && it->second.invokes <= 0)
         owners_.erase(it);
 }
 
@@ -312,7 +323,7 @@ void Routines::KillInvoke(Delayed& d) {
     invokesDirty_ = true;
     if (!d.owner) return;
     auto it = owners_.find(d.owner);
-    if (it != owners_.end() && --it->second.invokes <= 0 && it->second.routines <= 0)
+    if (it != owners_.end() && --it->second.invokes <= 0 && it->second.routines.empty())
         owners_.erase(it);
 }
 

@@ -90,8 +90,8 @@ private:
         std::function<void()> fn;
         bool alive;
     };
-    struct OwnerCounts {
-        int routines = 0;
+    struct OwnerInfo {
+        std::vector<uint32_t> routines;  // slots
         int invokes = 0;
     };
 
@@ -104,6 +104,7 @@ private:
                    std::function<void()> fn);
     void KillInvoke(Delayed& d);
     void DropOwner(Component* owner, bool routines, bool invokes);
+    void ForgetOwner(Component* owner, uint32_t slot);
 
     World& world_;
     std::vector<Entry> entries_;
@@ -111,7 +112,7 @@ private:
     std::vector<Slot> order_;  // start order; stale slots are skipped and swept
     std::vector<Slot> endOfFrame_;
     std::vector<Delayed> invokes_;
-    std::unordered_map<Component*, OwnerCounts> owners_;
+    std::unordered_map<Component*, OwnerInfo> owners_;
     size_t running_ = 0;
     size_t stale_ = 0;
     bool invokesDirty_ = false;

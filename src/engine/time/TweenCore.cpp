@@ -20,8 +20,8 @@ Color LerpValue(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 TweenBase::~TweenBase() {
     if (sys) {
-        sys->Unlink(owner);
-        sys->Unlink(target);
+        sys->Unlink(owner, this);
+        sys->Unlink(target, this);
     }
 }
 

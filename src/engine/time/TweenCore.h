@@ -38,6 +38,8 @@ public:
     Component* owner = nullptr;
     Node* target = nullptr;
     Tweens* sys = nullptr;
+    TweenBase* parent = nullptr;  // the sequence holding it
+    uint32_t slot = 0, gen = 0;   // where the system keeps it while top level
 
     // ---- state
     int64_t createdFrame = 0;

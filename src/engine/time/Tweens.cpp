@@ -31,15 +31,41 @@ Tweens::~Tweens() {
     slots_.clear();
 }
 
-void Tweens::Link(const void* p) {
-    if (p) ++links_[p];
+void Tweens::Link(const void* p, TweenBase* t) {
+    if (p) links_[p].push_back(t);
 }
-void Tweens::Unlink(const void* p) {
+void Tweens::Unlink(const void* p, TweenBase* t) {
     if (!p) return;
     auto it = links_.find(p);
-    if (it != links_.end() && --it->second <= 0) links_.erase(it);
+    if (it == links_.end()) return;
+    auto& v = it->second;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] == t) {
+            v[i] = v.back();
+            v.pop_back();
+            break;
+        }
+    }
+    if (v.empty()) links_.erase(it);
 }
-bool Tweens::Linked(const void* p) const { return links_.count(p) != 0; }
+
+int Tweens::KillLinked(const void* p, bool complete) {
+    auto it = links_.find(p);
+    if (it == links_.end()) return 0;
+    // The top-level tweens first: killing one may destroy others of the list (its children).
+    std::vector<OrderEntry> tops;
+    for (TweenBase* t : it->second) {
+        while (t->parent) t = t->parent;
+        if (Find(t->slot, t->gen) == t) tops.push_back({t->slot, t->gen});
+    }
+    int n = 0;
+    for (const OrderEntry& e : tops) {
+        if (!Find(e.slot, e.gen)) continue;
+        Finish(e.slot, complete);
+        ++n;
+    }
+    return n;
+}
 
 Tween Tweens::Add(std::unique_ptr<TweenBase> t, Component* owner, Node* target, float duration) {
     t->sys = this;
@@ -47,8 +73,8 @@ Tween Tweens::Add(std::unique_ptr<TweenBase> t, Component* owner, Node* target, 
     t->target = target;
     t->duration = std::max(0.0f, duration);
     t->createdFrame = world_.clock().frameCount();
-    Link(owner);
-    Link(target);
+    Link(owner, t.get());
+    Link(target, t.get());
     uint32_t slot;
     if (free_.empty()) {
         slot = static_cast<uint32_t>(slots_.size());
@@ -57,6 +83,8 @@ Tween Tweens::Add(std::unique_ptr<TweenBase> t, Component* owner, Node* target, 
         slot = free_.back();
         free_.pop_back();
     }
+    t->slot = slot;
+    t->gen = slots_[slot].gen;
     slots_[slot].tween = std::move(t);
     order_.push_back({slot, slots_[slot].gen});
     ++live_;
@@ -167,19 +195,12 @@ int Tweens::ForEachTop(Pred pred, bool complete) {
     return n;
 }
 
-void Tweens::OnComponentDestroyed(Component& c) {
-    if (!Linked(&c)) return;
-    ForEachTop([&](const TweenBase& t) { return t.LinksTo(&c); }, false);
-}
+void Tweens::OnComponentDestroyed(Component& c) { KillLinked(&c, false); }
 
-void Tweens::OnNodeDestroyed(Node& n) {
-    if (!Linked(&n)) return;
-    ForEachTop([&](const TweenBase& t) { return t.LinksTo(&n); }, false);
-}
+void Tweens::OnNodeDestroyed(Node& n) { KillLinked(&n, false); }
 
 int Tweens::KillAll(Component* owner, bool complete) {
-    if (!owner || !Linked(owner)) return 0;
-    return ForEachTop([&](const TweenBase& t) { return t.LinksTo(owner); }, complete);
+    return owner ? KillLinked(owner, complete) : 0;
 }
 
 int Tweens::KillAll(Node* node, bool complete) {
@@ -335,9 +356,9 @@ Tween& Tween::SetId(std::string id) {
 }
 Tween& Tween::SetOwner(Component* owner) {
     if (TweenBase* t = Get()) {
-        sys_->Unlink(t->owner);
+        sys_->Unlink(t->owner, t);
         t->owner = owner;
-        sys_->Link(owner);
+        sys_->Link(owner, t);
     }
     return *this;
 }
@@ -398,6 +419,7 @@ Sequence& Sequence::Insert(float at, Tween t) {
         child->loops = 1;
     }
     child->lastPos = -1;
+    child->parent = s;
     double when = at < 0 ? s->End() : at;
     if (at < 0) s->lastAppendAt = when;  // Append: Join lines up with it
     s->Add(when, std::move(child), nullptr);
@@ -411,6 +433,7 @@ Sequence& Sequence::Prepend(Tween t) {
     if (!child) return *this;
     if (child->Infinite()) child->loops = 1;
     child->lastPos = -1;
+    child->parent = s;
     s->ShiftAll(child->FullDuration());
     s->Add(0, std::move(child), nullptr);
     return *this;

@@ -85,13 +85,14 @@ private:
     void Finish(uint32_t slot, bool complete);
     template <class Pred>
     int ForEachTop(Pred pred, bool complete);
-    void Link(const void* p);
-    void Unlink(const void* p);
-    bool Linked(const void* p) const;
+    void Link(const void* p, TweenBase* t);
+    void Unlink(const void* p, TweenBase* t);
+    int KillLinked(const void* p, bool complete);
     void Sweep();
 
     World& world_;
-    std::unordered_map<const void*, int> links_;  // owners and targets with live tweens
+    // Owner components and target nodes -> the tweens (maybe inside sequences) naming them.
+    std::unordered_map<const void*, std::vector<TweenBase*>> links_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     std::vector<OrderEntry> order_;  // creation order; stale entries skipped and swept
