@@ -372,6 +372,52 @@ TEST_F(RoutineTest, StopAllEndsOnlyThatOwnersRoutines) {
     EXPECT_TRUE(d3);
 }
 
+Routine StopsSelfFromItsCondition(eng::Routines* r, eng::RoutineHandle* self, int* checks,
+                                  bool* destroyed, bool* after) {
+    Guard g(destroyed);
+    co_await eng::Until([=] {
+        if (++*checks < 2) return false;
+        r->Stop(*self);
+        return true;
+    });
+    *after = true;
+}
+
+Routine EndOfFrameTwice(std::vector<std::string>* log, eng::World* w) {
+    co_await eng::EndOfFrame();
+    log->push_back("first " + std::to_string(w->clock().frameCount()));
+    co_await eng::EndOfFrame();
+    log->push_back("second " + std::to_string(w->clock().frameCount()));
+}
+
+Routine StartsAnother(eng::Component* owner, std::vector<std::string>* log, eng::World* w) {
+    co_await eng::NextFrame();
+    eng::StartRoutine(*owner, EndOfFrameTwice(log, w));
+}
+
+TEST_F(RoutineTest, RoutinesMayStopThemselvesAndStartOthersFromInside) {
+    host->log = nullptr;
+    // Stopped from its own condition while the scheduler polls it: never resumed.
+    bool& destroyed = Flag();
+    bool& after = Flag();
+    int& checks = Counter();
+    eng::RoutineHandle self;
+    self = routines.Start(host, StopsSelfFromItsCondition(&routines, &self, &checks, &destroyed,
+                                                          &after));
+    w.Step();
+    EXPECT_EQ(checks, 2);
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(after);
+    EXPECT_FALSE(routines.IsRunning(self));
+
+    // Started during the routines phase, waits for that frame's end, then the next one's.
+    eng::StartRoutine(*host, StartsAnother(host, &log, &w));
+    int64_t f = w.clock().frameCount();
+    w.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first " + std::to_string(f + 1),
+                                             "second " + std::to_string(f + 2)}));
+}
+
 // ---- delayed calls
 
 TEST_F(RoutineTest, InvokeCallsOnceAfterItsDelayInScaledTime) {

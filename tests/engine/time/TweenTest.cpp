@@ -266,6 +266,57 @@ TEST_F(TweenTest, AnExceptionInACallbackKillsThatTweenOnly) {
     EXPECT_NEAR(other, 5, 1e-4);
 }
 
+TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenAndStartNewOnes) {
+    // OnComplete chains the next tween: it starts in the same step, from where the first ended.
+    float chained = 0;
+    Float(1, 0.5f).OnComplete([&] {
+        tweens.To<float>(nullptr, [&] { return value; }, [&](float v) { value = v; }, 3, 0.5f)
+            .OnUpdate([&] { chained = value; });
+    });
+    w.RunFrames(30);
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_FLOAT_EQ(chained, 1);
+    w.RunFrames(15);
+    EXPECT_NEAR(value, 2, 1e-4);
+
+    // A tween killing itself and making another in the same callback: the new one (which may
+    // reuse the freed place) lives on.
+    float a = 0, b = 0;
+    eng::Tween first;
+    eng::Tween second;
+    first = tweens.To<float>(nullptr, [&] { return a; }, [&](float v) { a = v; }, 1, 1)
+                .OnUpdate([&] {
+                    if (second.IsActive()) return;
+                    first.Kill();
+                    second = tweens.To<float>(nullptr, [&] { return b; },
+                                              [&](float v) { b = v; }, 1, 1);
+                });
+    w.RunFrames(31);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(second.IsActive());
+    EXPECT_NEAR(b, 0.5f, 1e-4);
+
+    // A tween whose setter destroys the node it moves.
+    auto* n = w.CreateNode("doomed");
+    tweens.Move(*n, {1, 0, 0}, 1).OnUpdate([&] { w.DestroyImmediate(n); });
+    w.Step();
+    w.Step();
+    EXPECT_EQ(w.Find("doomed"), nullptr);
+}
+
+TEST_F(TweenTest, AChildsCallbackMayKillItsSequence) {
+    int after = 0;
+    eng::Sequence s = tweens.NewSequence(owner);
+    s.Append(Float(1, 0.5f).OnComplete([&] { s.Kill(); }))
+        .AppendCallback([&] { ++after; })
+        .Append(Float(5, 0.5f))
+        .OnComplete([&] { ++after; });
+    w.RunFrames(60);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(after, 0);
+    EXPECT_FLOAT_EQ(value, 1);
+}
+
 // ---- sequences
 
 TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
