@@ -23,15 +23,16 @@ void Suspend(PromiseBase& p, std::coroutine_handle<> h, WaitKind kind, double se
         return;
     }
     Routines::Entry& e = sys->entries_[p.slot];
+    Routines::Hot& hot = sys->hot_[p.slot];
     const Clock& c = sys->world_.clock();
     e.leaf = h;
-    e.kind = kind;
-    e.frame = c.frameCount();
     e.poll = poll;
     e.ctx = ctx;
-    if (kind == WaitKind::Scaled) e.until = c.time() + seconds;
-    else if (kind == WaitKind::Realtime) e.until = c.unscaledTime() + seconds;
-    else if (kind == WaitKind::EndOfFrame) sys->endOfFrame_.push_back({p.slot, e.gen});
+    hot.kind = kind;
+    hot.frame = c.frameCount();
+    if (kind == WaitKind::Scaled) hot.until = c.time() + seconds;
+    else if (kind == WaitKind::Realtime) hot.until = c.unscaledTime() + seconds;
+    else if (kind == WaitKind::EndOfFrame) sys->endOfFrame_.push_back({p.slot, hot.gen});
 }
 
 std::coroutine_handle<> StartChild(PromiseBase& parent, std::coroutine_handle<> parentHandle,
@@ -87,23 +88,26 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
     if (free_.empty()) {
         slot = static_cast<uint32_t>(entries_.size());
         entries_.emplace_back();
+        hot_.emplace_back();
     } else {
         slot = free_.back();
         free_.pop_back();
     }
     Entry& e = entries_[slot];
+    Hot& hot = hot_[slot];
     e.root = h;
     e.leaf = h;
     e.owner = owner;
-    e.kind = WaitKind::None;
-    e.alive = true;
-    e.running = e.done = e.stop = false;
+    e.done = e.stop = false;
+    hot.kind = WaitKind::None;
+    hot.alive = true;
+    hot.running = false;
     h.promise().sys = this;
     h.promise().slot = slot;
-    order_.push_back({slot, e.gen});
+    order_.push_back({slot, hot.gen});
     ++running_;
     if (owner) owners_[owner].routines.push_back(slot);
-    RoutineHandle handle{slot, e.gen};
+    RoutineHandle handle{slot, hot.gen};
     Run(slot);
     return handle;
 }
@@ -111,15 +115,15 @@ RoutineHandle Routines::Start(Component* owner, Routine routine) {
 void Routines::Run(uint32_t slot) {
     std::coroutine_handle<> leaf;
     {
-        Entry& e = entries_[slot];
-        e.kind = WaitKind::None;
-        e.running = true;
-        leaf = e.leaf;
+        Hot& hot = hot_[slot];
+        hot.kind = WaitKind::None;
+        hot.running = true;
+        leaf = entries_[slot].leaf;
     }
     leaf.resume();  // may start routines and grow entries_: look the entry up again
     Entry& e = entries_[slot];
-    e.running = false;
-    if (!e.done && !e.stop && e.kind == WaitKind::None) {
+    hot_[slot].running = false;
+    if (!e.done && !e.stop && hot_[slot].kind == WaitKind::None) {
         Log::Error("routine suspended on something the scheduler cannot resume; stopped");
         e.stop = true;
     }
@@ -128,15 +132,16 @@ void Routines::Run(uint32_t slot) {
 
 void Routines::Free(uint32_t slot) {
     Entry& e = entries_[slot];
-    if (!e.alive) return;
+    Hot& hot = hot_[slot];
+    if (!hot.alive) return;
     Routine::Handle root = e.root;
     Component* owner = e.owner;
-    e.alive = false;
-    ++e.gen;
+    hot.alive = false;
+    ++hot.gen;
+    hot.kind = WaitKind::None;
     e.root = {};
     e.leaf = {};
     e.owner = nullptr;
-    e.kind = WaitKind::None;
     e.poll = nullptr;
     e.ctx = nullptr;
     free_.push_back(slot);
@@ -149,9 +154,9 @@ void Routines::Free(uint32_t slot) {
 
 void Routines::Stop(RoutineHandle h) {
     if (h.slot >= entries_.size()) return;
-    Entry& e = entries_[h.slot];
-    if (!e.alive || e.gen != h.gen) return;
-    if (e.running) e.stop = true;  // destroyed once it suspends
+    const Hot& hot = hot_[h.slot];
+    if (!hot.alive || hot.gen != h.gen) return;
+    if (hot.running) entries_[h.slot].stop = true;  // destroyed once it suspends
     else Free(h.slot);
 }
 
@@ -160,15 +165,16 @@ void Routines::StopAll(Component* owner) { DropOwner(owner, true, false); }
 bool Routines::IsRunning(RoutineHandle h) const {
     if (h.slot >= entries_.size()) return false;
     const Entry& e = entries_[h.slot];
-    return e.alive && e.gen == h.gen && !e.done && !e.stop;
+    const Hot& hot = hot_[h.slot];
+    return hot.alive && hot.gen == h.gen && !e.done && !e.stop;
 }
 
-bool Routines::Due(Entry& e, int64_t frame) {
-    if (e.frame >= frame) return false;
+bool Routines::Due(const Hot& h, int64_t frame) const {
+    if (h.frame >= frame) return false;
     const Clock& c = world_.clock();
-    switch (e.kind) {
-        case WaitKind::Scaled: return c.time() >= e.until - kTimeEpsilon;
-        case WaitKind::Realtime: return c.unscaledTime() >= e.until - kTimeEpsilon;
+    switch (h.kind) {
+        case WaitKind::Scaled: return c.time() >= h.until - kTimeEpsilon;
+        case WaitKind::Realtime: return c.unscaledTime() >= h.until - kTimeEpsilon;
         case WaitKind::NextFrame: return true;
         case WaitKind::Fixed: return c.deltaTime() > 0;
         default: return false;
@@ -180,12 +186,13 @@ void Routines::Step(World& world) {
     const size_t n = order_.size();
     for (size_t i = 0; i < n; ++i) {
         const Slot s = order_[i];
-        Entry& e = entries_[s.slot];
-        if (!e.alive || e.gen != s.gen || e.running) continue;
-        if (e.kind == WaitKind::Poll) {
-            if (e.frame >= frame) continue;
+        Hot& h = hot_[s.slot];
+        if (!h.alive || h.gen != s.gen || h.running) continue;
+        if (h.kind == WaitKind::Poll) {
+            if (h.frame >= frame) continue;
             // The predicate is game code: it may stop this routine or start others.
-            e.running = true;
+            h.running = true;
+            const Entry& e = entries_[s.slot];
             bool ready = false;
             try {
                 ready = e.poll(e.ctx);
@@ -193,19 +200,18 @@ void Routines::Step(World& world) {
                 routine_detail::LogException();
                 entries_[s.slot].stop = true;
             }
-            Entry& after = entries_[s.slot];
-            after.running = false;
-            if (after.stop) Free(s.slot);
+            hot_[s.slot].running = false;
+            if (entries_[s.slot].stop) Free(s.slot);
             else if (ready) Run(s.slot);
-        } else if (Due(e, frame)) {
+        } else if (Due(h, frame)) {
             Run(s.slot);
         }
     }
     if (stale_ > 0) {
         order_.erase(std::remove_if(order_.begin(), order_.end(),
                                     [this](const Slot& s) {
-                                        const Entry& e = entries_[s.slot];
-                                        return !e.alive || e.gen != s.gen;
+                                        const Hot& h = hot_[s.slot];
+                                        return !h.alive || h.gen != s.gen;
                                     }),
                      order_.end());
         stale_ = 0;
@@ -218,8 +224,8 @@ void Routines::RunEndOfFrame() {
     std::vector<Slot> list;
     list.swap(endOfFrame_);
     for (const Slot& s : list) {
-        Entry& e = entries_[s.slot];
-        if (e.alive && e.gen == s.gen && !e.running && e.kind == WaitKind::EndOfFrame)
+        const Hot& h = hot_[s.slot];
+        if (h.alive && h.gen == s.gen && !h.running && h.kind == WaitKind::EndOfFrame)
             Run(s.slot);
     }
     // Keep the capacity: the common case is the same few routines every frame.
@@ -272,8 +278,8 @@ void Routines::DropOwner(Component* owner, bool routines, bool invokes) {
         const std::vector<uint32_t> slots = it->second.routines;
         for (uint32_t slot : slots) {
             Entry& e = entries_[slot];
-            if (!e.alive || e.owner != owner) continue;
-            if (e.running) {
+            if (!hot_[slot].alive || e.owner != owner) continue;
+            if (hot_[slot].running) {
                 // Ends at its next suspension; forget the owner now, it may be freed by then.
                 e.stop = true;
                 e.owner = nullptr;

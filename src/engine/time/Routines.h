@@ -63,18 +63,21 @@ private:
     friend std::coroutine_handle<> routine_detail::Finished(routine_detail::PromiseBase&);
     friend class RoutinesEndOfFrame;
 
-    struct Entry {
-        Routine::Handle root;
-        std::coroutine_handle<> leaf;  // the frame that suspended last
-        Component* owner = nullptr;
+    // What the per-frame scan reads, packed apart from the rest so it stays in cache.
+    struct Hot {
         double until = 0;
         int64_t frame = 0;  // frame of the suspension: nothing resumes in that same pass
-        routine_detail::PollFn poll = nullptr;
-        void* ctx = nullptr;
         uint32_t gen = 0;
         routine_detail::WaitKind kind = routine_detail::WaitKind::None;
         bool alive = false;
         bool running = false;
+    };
+    struct Entry {
+        Routine::Handle root;
+        std::coroutine_handle<> leaf;  // the frame that suspended last
+        Component* owner = nullptr;
+        routine_detail::PollFn poll = nullptr;
+        void* ctx = nullptr;
         bool done = false;
         bool stop = false;
     };
@@ -95,7 +98,7 @@ private:
         int invokes = 0;
     };
 
-    bool Due(Entry& e, int64_t frame);
+    bool Due(const Hot& h, int64_t frame) const;
     void Run(uint32_t slot);
     void Free(uint32_t slot);
     void RunEndOfFrame();
@@ -107,7 +110,8 @@ private:
     void ForgetOwner(Component* owner, uint32_t slot);
 
     World& world_;
-    std::vector<Entry> entries_;
+    std::vector<Hot> hot_;
+    std::vector<Entry> entries_;  // by slot, like hot_
     std::vector<uint32_t> free_;
     std::vector<Slot> order_;  // start order; stale slots are skipped and swept
     std::vector<Slot> endOfFrame_;

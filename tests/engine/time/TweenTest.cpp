@@ -75,6 +75,20 @@ TEST_F(TweenTest, ValuesFollowTheEaseAtKnownTimes) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, Vec2AndColourTweensInterpolateEveryComponent) {
+    eng::Vec2 v{0, 10};
+    eng::Color c = eng::Color::Clear();
+    tweens.To<eng::Vec2>(owner, [&] { return v; }, [&](eng::Vec2 x) { v = x; }, {4, 0}, 1);
+    tweens.To<eng::Color>(owner, [&] { return c; }, [&](eng::Color x) { c = x; },
+                          eng::Color::White(), 1)
+        .SetEase(Ease::InQuad);
+    w.RunFrames(30);
+    EXPECT_NEAR(v.x, 2, 1e-4);
+    EXPECT_NEAR(v.y, 5, 1e-4);
+    EXPECT_NEAR(c.r, 0.25f, 1e-4);
+    EXPECT_NEAR(c.a, 0.25f, 1e-4);
+}
+
 TEST_F(TweenTest, ATweenMadeInUpdateStartsInThatFramesTweenStep) {
     value = 2;
     owner->onFirstUpdate = [&] { Float(4, 1); };
@@ -378,6 +392,22 @@ TEST_F(TweenTest, SequenceLoopsYoyoAndRestartAndPrepend) {
         EXPECT_NEAR(v, c.want, 1e-3) << static_cast<int>(c.type) << " " << c.frames;
         EXPECT_EQ(completes, c.frames >= 180 ? 1 : 0);
     }
+}
+
+TEST_F(TweenTest, PrependPutsATweenBeforeEverythingElse) {
+    float first = 0;
+    std::vector<float> atSecondStart;
+    tweens.NewSequence(owner)
+        .Append(Float(10, 1))
+        .InsertCallback(0.5f, [&] { atSecondStart.push_back(first); })
+        .Prepend(tweens.To<float>(nullptr, [&] { return first; }, [&](float x) { first = x; }, 1,
+                                  0.5f));
+    w.RunFrames(30);  // 0.5 s: the prepended tween is done, the rest has not begun
+    EXPECT_FLOAT_EQ(first, 1);
+    EXPECT_NEAR(value, 0, 1e-4);
+    w.RunFrames(30);  // 1.0 s: the moved callback (now at 1.0) and the tween halfway
+    EXPECT_EQ(atSecondStart, std::vector<float>{1});
+    EXPECT_NEAR(value, 5, 1e-4);
 }
 
 TEST_F(TweenTest, ASequenceBelongsToItsChildrensOwnersAndRefusesLateChanges) {
