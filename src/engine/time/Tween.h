@@ -1,6 +1,6 @@
 // Handles to tweens and sequences living in their World's Tweens system. A handle is a cheap
 // copy; once its tween has ended (completed, killed, or moved into a sequence) every call on it
-// does nothing. Setters return the handle so options chain:
+// does nothing. A handle must not outlive its World. Setters return the handle so options chain:
 //     tweens.Move(node, {3, 0, 0}, 0.5f).SetEase(eng::Ease::OutBack).OnComplete([] { ... });
 #pragma once
 
@@ -63,8 +63,10 @@ protected:
 };
 
 // A timeline of tweens, intervals and callbacks, itself a tween (loops, ease, delay...).
-// Tweens put into a sequence belong to it: their own handles stop working. A sequence is
-// built before it first plays; later additions are refused.
+// Tweens put into a sequence belong to it: their own handles stop working, and destroying the
+// owner or node of any of them kills the whole sequence. A sequence is built before it first
+// plays (the frame it was made in); later additions are refused. A restarting loop puts every
+// child back to its start values and plays it again.
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -58,6 +58,7 @@ public:
     int KillAll(Component* owner, bool complete = false);
     // The node's tweens: those moving it and those owned by its components.
     int KillAll(Node* node, bool complete = false);
+    // Top-level tweens and sequences with this id (not tweens inside sequences).
     int KillById(std::string_view id, bool complete = false);
     int PauseById(std::string_view id);
     int ResumeById(std::string_view id);

@@ -410,6 +410,32 @@ TEST_F(TweenTest, PrependPutsATweenBeforeEverythingElse) {
     EXPECT_NEAR(value, 5, 1e-4);
 }
 
+TEST_F(TweenTest, SequencesNestAndRestartingReplaysTheInnerOne) {
+    auto* n = w.CreateNode("n");
+    eng::Sequence inner = tweens.NewSequence();
+    inner.Append(tweens.MoveLocal(*n, {1, 0, 0}, 0.5f)).Append(tweens.MoveLocal(*n, {1, 1, 0}, 0.5f));
+    int innerCompletes = 0;
+    inner.OnComplete([&] { ++innerCompletes; });
+    tweens.NewSequence()
+        .Append(inner)
+        .Append(Float(10, 1))
+        .SetLoops(2, LoopType::Restart);
+    w.RunFrames(45);  // 0.75 s: second half of the inner sequence
+    EXPECT_NEAR(n->localPosition.x, 1, 1e-4);
+    EXPECT_NEAR(n->localPosition.y, 0.5f, 1e-4);
+    w.RunFrames(60);  // 1.75 s: the float tween; the inner one done
+    EXPECT_NEAR(value, 7.5f, 1e-3);
+    EXPECT_EQ(innerCompletes, 1);
+    w.RunFrames(30);  // 2.25 s: second loop, the inner sequence replays from its start
+    EXPECT_NEAR(n->localPosition.x, 0.5f, 1e-3);
+    EXPECT_NEAR(n->localPosition.y, 0, 1e-3);
+    EXPECT_NEAR(value, 0, 1e-3);
+    w.RunFrames(120);
+    EXPECT_EQ(innerCompletes, 2);
+    EXPECT_FLOAT_EQ(value, 10);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, ASequenceBelongsToItsChildrensOwnersAndRefusesLateChanges) {
     auto* n = w.CreateNode("n");
     eng::Sequence s = tweens.NewSequence();
