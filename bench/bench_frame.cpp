@@ -13,9 +13,9 @@ struct Idle : eng::Behaviour {
 };
 
 void Report(benchmark::State& state, uint64_t allocsBefore) {
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(bench::gAllocations - allocsBefore) /
-        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(bench::gAllocations - allocsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_EmptyFrame(benchmark::State& state) {

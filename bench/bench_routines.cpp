@@ -20,7 +20,9 @@ eng::Routine EveryFrame(int* counter) {
     }
 }
 
-eng::Routine UntilFlag(const bool* flag) { co_await eng::Until([flag] { return *flag; }); }
+eng::Routine UntilFlag(const bool* flag) {
+    co_await eng::Until([flag] { return *flag; });
+}
 
 // 100 owners with 100 routines each.
 template <class Make>
@@ -34,9 +36,9 @@ void Fill(eng::World& w, int count, Make make) {
 }
 
 void Report(benchmark::State& state, uint64_t allocsBefore) {
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(bench::gAllocations - allocsBefore) /
-        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(bench::gAllocations - allocsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_FrameWith10kWaitingRoutines(benchmark::State& state) {

@@ -10,9 +10,9 @@
 namespace {
 
 void Report(benchmark::State& state, uint64_t allocsBefore) {
-    state.counters["allocs/frame"] = benchmark::Counter(
-        static_cast<double>(bench::gAllocations - allocsBefore) /
-        static_cast<double>(state.iterations()));
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(bench::gAllocations - allocsBefore) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_FrameWith10kFloatTweens(benchmark::State& state) {
@@ -21,7 +21,9 @@ void BM_FrameWith10kFloatTweens(benchmark::State& state) {
     std::vector<float> values(10000);
     for (float& v : values) {
         float* p = &v;
-        tweens.To<float>(nullptr, [p] { return *p; }, [p](float x) { *p = x; }, 10, 1.5f)
+        tweens
+            .To<float>(
+                nullptr, [p] { return *p; }, [p](float x) { *p = x; }, 10, 1.5f)
             .SetEase(eng::Ease::InOutQuad)
             .SetLoops(-1, eng::LoopType::Yoyo);
     }

@@ -11,7 +11,7 @@ namespace eng {
 enum class PathType { CatmullRom, CubicBezier };
 
 class Path {
-public:
+  public:
     Path() = default;
     // Through every point, starting at points[0] (a Catmull-Rom spline, end tangents clamped).
     static Path CatmullRom(const std::vector<Vec3>& points);
@@ -24,7 +24,7 @@ public:
     // The point at this fraction (0..1, clamped) of the length.
     Vec3 Evaluate(float t) const;
 
-private:
+  private:
     struct Segment {
         Vec3 p0, c1, c2, p1;
         Vec3 At(float u) const;

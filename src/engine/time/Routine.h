@@ -53,7 +53,7 @@ void LogException();
 // The return type of a routine. Owns the coroutine frame until the Routines system (or an
 // awaiting routine) takes it; a Routine that is never started is destroyed unrun.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type : routine_detail::PromiseBase {
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -104,7 +104,7 @@ public:
     Awaiter operator co_await() & noexcept { return {h_}; }
     Awaiter operator co_await() && noexcept { return {h_}; }
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     void Reset() {
         if (h_) h_.destroy();
@@ -187,8 +187,10 @@ struct PendingAwaiter {
                                 const_cast<Pending<T>*>(&static_cast<const Pending<T>&>(p)));
     }
     decltype(auto) await_resume() {
-        if constexpr (std::is_reference_v<P>) return p.Get();
-        else return T(p.Get());
+        if constexpr (std::is_reference_v<P>)
+            return p.Get();
+        else
+            return T(p.Get());
     }
     static bool Poll(void* ctx) { return static_cast<Pending<T>*>(ctx)->IsDone(); }
 };

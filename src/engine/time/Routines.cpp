@@ -15,8 +15,8 @@ constexpr double kTimeEpsilon = 1e-9;
 
 namespace routine_detail {
 
-void Suspend(PromiseBase& p, std::coroutine_handle<> h, WaitKind kind, double seconds,
-             PollFn poll, void* ctx) {
+void Suspend(PromiseBase& p, std::coroutine_handle<> h, WaitKind kind, double seconds, PollFn poll,
+             void* ctx) {
     Routines* sys = p.sys;
     if (!sys) {
         Log::Error("routine awaited outside the routine scheduler; it will not resume");
@@ -30,9 +30,12 @@ void Suspend(PromiseBase& p, std::coroutine_handle<> h, WaitKind kind, double se
     e.ctx = ctx;
     hot.kind = kind;
     hot.frame = c.frameCount();
-    if (kind == WaitKind::Scaled) hot.until = c.time() + seconds;
-    else if (kind == WaitKind::Realtime) hot.until = c.unscaledTime() + seconds;
-    else if (kind == WaitKind::EndOfFrame) sys->endOfFrame_.push_back({p.slot, hot.gen});
+    if (kind == WaitKind::Scaled)
+        hot.until = c.time() + seconds;
+    else if (kind == WaitKind::Realtime)
+        hot.until = c.unscaledTime() + seconds;
+    else if (kind == WaitKind::EndOfFrame)
+        sys->endOfFrame_.push_back({p.slot, hot.gen});
 }
 
 std::coroutine_handle<> StartChild(PromiseBase& parent, std::coroutine_handle<> parentHandle,
@@ -156,11 +159,15 @@ void Routines::Stop(RoutineHandle h) {
     if (h.slot >= entries_.size()) return;
     const Hot& hot = hot_[h.slot];
     if (!hot.alive || hot.gen != h.gen) return;
-    if (hot.running) entries_[h.slot].stop = true;  // destroyed once it suspends
-    else Free(h.slot);
+    if (hot.running)
+        entries_[h.slot].stop = true;  // destroyed once it suspends
+    else
+        Free(h.slot);
 }
 
-void Routines::StopAll(Component* owner) { DropOwner(owner, true, false); }
+void Routines::StopAll(Component* owner) {
+    DropOwner(owner, true, false);
+}
 
 bool Routines::IsRunning(RoutineHandle h) const {
     if (h.slot >= entries_.size()) return false;
@@ -173,11 +180,16 @@ bool Routines::Due(const Hot& h, int64_t frame) const {
     if (h.frame >= frame) return false;
     const Clock& c = world_.clock();
     switch (h.kind) {
-        case WaitKind::Scaled: return c.time() >= h.until - kTimeEpsilon;
-        case WaitKind::Realtime: return c.unscaledTime() >= h.until - kTimeEpsilon;
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Fixed: return c.deltaTime() > 0;
-        default: return false;
+        case WaitKind::Scaled:
+            return c.time() >= h.until - kTimeEpsilon;
+        case WaitKind::Realtime:
+            return c.unscaledTime() >= h.until - kTimeEpsilon;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Fixed:
+            return c.deltaTime() > 0;
+        default:
+            return false;
     }
 }
 
@@ -201,8 +213,10 @@ void Routines::Step(World& world) {
                 entries_[s.slot].stop = true;
             }
             hot_[s.slot].running = false;
-            if (entries_[s.slot].stop) Free(s.slot);
-            else if (ready) Run(s.slot);
+            if (entries_[s.slot].stop)
+                Free(s.slot);
+            else if (ready)
+                Run(s.slot);
         } else if (Due(h, frame)) {
             Run(s.slot);
         }
@@ -225,8 +239,7 @@ void Routines::RunEndOfFrame() {
     list.swap(endOfFrame_);
     for (const Slot& s : list) {
         const Hot& h = hot_[s.slot];
-        if (h.alive && h.gen == s.gen && !h.running && h.kind == WaitKind::EndOfFrame)
-            Run(s.slot);
+        if (h.alive && h.gen == s.gen && !h.running && h.kind == WaitKind::EndOfFrame) Run(s.slot);
     }
     // Keep the capacity: the common case is the same few routines every frame.
     if (endOfFrame_.empty()) {
@@ -244,7 +257,9 @@ void Routines::OnComponentDisabled(Component& c) {
     if (c.IsDestroyed() || !c.node().activeInHierarchy()) DropOwner(&c, true, false);
 }
 
-void Routines::OnComponentDestroyed(Component& c) { DropOwner(&c, true, true); }
+void Routines::OnComponentDestroyed(Component& c) {
+    DropOwner(&c, true, true);
+}
 
 void Routines::ForgetOwner(Component* owner, uint32_t slot) {
     auto it = owners_.find(owner);
@@ -309,8 +324,7 @@ void Routines::AddInvoke(Component* owner, std::string name, double delay, doubl
     if (owner) ++owners_[owner].invokes;
 }
 
-void Routines::Invoke(Component* owner, std::string name, double delay,
-                      std::function<void()> fn) {
+void Routines::Invoke(Component* owner, std::string name, double delay, std::function<void()> fn) {
     AddInvoke(owner, std::move(name), delay, -1, std::move(fn));
 }
 
@@ -398,8 +412,12 @@ void Routines::StepInvokes() {
 RoutineHandle StartRoutine(Component& owner, Routine routine) {
     return owner.world().System<Routines>().Start(&owner, std::move(routine));
 }
-void StopRoutine(Component& owner, RoutineHandle h) { owner.world().System<Routines>().Stop(h); }
-void StopAllRoutines(Component& owner) { owner.world().System<Routines>().StopAll(&owner); }
+void StopRoutine(Component& owner, RoutineHandle h) {
+    owner.world().System<Routines>().Stop(h);
+}
+void StopAllRoutines(Component& owner) {
+    owner.world().System<Routines>().StopAll(&owner);
+}
 void Invoke(Component& owner, std::string name, double delay, std::function<void()> fn) {
     owner.world().System<Routines>().Invoke(&owner, std::move(name), delay, std::move(fn));
 }
@@ -411,10 +429,14 @@ void InvokeRepeating(Component& owner, std::string name, double delay, double ra
 void CancelInvoke(Component& owner, std::string_view name) {
     owner.world().System<Routines>().CancelInvoke(&owner, name);
 }
-void CancelInvoke(Component& owner) { owner.world().System<Routines>().CancelInvoke(&owner); }
+void CancelInvoke(Component& owner) {
+    owner.world().System<Routines>().CancelInvoke(&owner);
+}
 bool IsInvoking(Component& owner, std::string_view name) {
     return owner.world().System<Routines>().IsInvoking(&owner, name);
 }
-bool IsInvoking(Component& owner) { return owner.world().System<Routines>().IsInvoking(&owner); }
+bool IsInvoking(Component& owner) {
+    return owner.world().System<Routines>().IsInvoking(&owner);
+}
 
 }  // namespace eng

@@ -28,7 +28,7 @@ struct RoutineHandle {
 };
 
 class Routines : public WorldSystem {
-public:
+  public:
     explicit Routines(World& world);
     ~Routines() override;
 
@@ -56,7 +56,7 @@ public:
     bool IsInvoking(Component* owner, std::string_view name) const;
     bool IsInvoking(Component* owner) const;
 
-private:
+  private:
     friend void routine_detail::Suspend(routine_detail::PromiseBase&, std::coroutine_handle<>,
                                         routine_detail::WaitKind, double, routine_detail::PollFn,
                                         void*);
@@ -124,7 +124,7 @@ private:
 
 // The end-of-frame half of the scheduler, at Phase::EndOfFrame.
 class RoutinesEndOfFrame : public WorldSystem {
-public:
+  public:
     explicit RoutinesEndOfFrame(World&) {}
     int phase() const override { return Phase::EndOfFrame; }
     void Step(World&) override {

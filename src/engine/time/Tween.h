@@ -22,7 +22,7 @@ enum class LoopType : uint8_t {
 };
 
 class Tween {
-public:
+  public:
     Tween() = default;
 
     // Exists and has not ended.
@@ -51,7 +51,7 @@ public:
     // Jumps to the end (end value applied, OnComplete called) and ends it.
     void Complete();
 
-protected:
+  protected:
     friend class Tweens;
     friend class Sequence;
     Tween(Tweens* sys, uint32_t slot, uint32_t gen) : sys_(sys), slot_(slot), gen_(gen) {}
@@ -68,7 +68,7 @@ protected:
 // plays (the frame it was made in); later additions are refused. A restarting loop puts every
 // child back to its start values and plays it again.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
 
     // After everything so far.
@@ -83,22 +83,40 @@ public:
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float at, std::function<void()> fn);
 
-    Sequence& SetEase(Ease ease) { Tween::SetEase(ease); return *this; }
-    Sequence& SetDelay(float s) { Tween::SetDelay(s); return *this; }
+    Sequence& SetEase(Ease ease) {
+        Tween::SetEase(ease);
+        return *this;
+    }
+    Sequence& SetDelay(float s) {
+        Tween::SetDelay(s);
+        return *this;
+    }
     Sequence& SetLoops(int count, LoopType type = LoopType::Restart) {
         Tween::SetLoops(count, type);
         return *this;
     }
-    Sequence& SetUnscaled(bool u = true) { Tween::SetUnscaled(u); return *this; }
-    Sequence& SetId(std::string id) { Tween::SetId(std::move(id)); return *this; }
-    Sequence& SetOwner(Component* owner) { Tween::SetOwner(owner); return *this; }
-    Sequence& OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return *this; }
+    Sequence& SetUnscaled(bool u = true) {
+        Tween::SetUnscaled(u);
+        return *this;
+    }
+    Sequence& SetId(std::string id) {
+        Tween::SetId(std::move(id));
+        return *this;
+    }
+    Sequence& SetOwner(Component* owner) {
+        Tween::SetOwner(owner);
+        return *this;
+    }
+    Sequence& OnUpdate(std::function<void()> fn) {
+        Tween::OnUpdate(std::move(fn));
+        return *this;
+    }
     Sequence& OnComplete(std::function<void()> fn) {
         Tween::OnComplete(std::move(fn));
         return *this;
     }
 
-private:
+  private:
     friend class Tweens;
     Sequence(Tweens* sys, uint32_t slot, uint32_t gen) : Tween(sys, slot, gen) {}
     class SequenceCore* Core() const;

@@ -12,10 +12,18 @@ namespace {
 // Sums of 1/60 s steps drift by a few ulps; an end this close counts as reached.
 constexpr double kEps = 1e-9;
 
-float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 LerpValue(Vec2 a, Vec2 b, float t) { return Vec2::Lerp(a, b, t); }
-Vec3 LerpValue(Vec3 a, Vec3 b, float t) { return Vec3::Lerp(a, b, t); }
-Color LerpValue(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+float LerpValue(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+Vec2 LerpValue(Vec2 a, Vec2 b, float t) {
+    return Vec2::Lerp(a, b, t);
+}
+Vec3 LerpValue(Vec3 a, Vec3 b, float t) {
+    return Vec3::Lerp(a, b, t);
+}
+Color LerpValue(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
 }  // namespace
 
 TweenBase::~TweenBase() {
@@ -128,8 +136,10 @@ void PathTween::Startup() {
 void PathTween::Apply(float e) {
     if (!target) return;
     Vec3 p = path_.Evaluate(e);
-    if (local) target->localPosition = p;
-    else target->SetPosition(p);
+    if (local)
+        target->localPosition = p;
+    else
+        target->SetPosition(p);
 }
 
 // ---- sequences
@@ -155,7 +165,9 @@ void SequenceCore::ShiftAll(double by) {
     duration = static_cast<float>(duration + by);
 }
 
-double SequenceCore::End() const { return duration; }
+double SequenceCore::End() const {
+    return duration;
+}
 
 double SequenceCore::SeqTime(int loop, double local) const {
     if (duration <= 0) return 0;

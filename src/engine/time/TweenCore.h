@@ -17,7 +17,7 @@ namespace eng {
 class Node;
 
 class TweenBase {
-public:
+  public:
     TweenBase() = default;
     TweenBase(const TweenBase&) = delete;
     TweenBase& operator=(const TweenBase&) = delete;
@@ -43,13 +43,15 @@ public:
 
     // ---- state
     int64_t createdFrame = 0;
-    double lastPos = -1;  // the position last rendered; -1 before the first
+    double lastPos = -1;   // the position last rendered; -1 before the first
     bool started = false;  // from-values captured
     bool killed = false;
     bool inSequence = false;
 
     bool Infinite() const { return loops < 0 && duration > 0; }
-    int LoopCount() const { return loops < 0 ? (Infinite() ? 1 << 30 : 1) : (loops < 1 ? 1 : loops); }
+    int LoopCount() const {
+        return loops < 0 ? (Infinite() ? 1 << 30 : 1) : (loops < 1 ? 1 : loops);
+    }
     // Delay plus every loop; a huge number when looping forever.
     double FullDuration() const;
     double Position() const { return lastPos < 0 ? 0 : lastPos; }
@@ -65,7 +67,7 @@ public:
     virtual bool LinksTo(const void* p) const { return owner == p || target == p; }
     virtual bool LinksToNode(const Node* n) const;
 
-protected:
+  protected:
     // Captures the from-values the first time the tween plays (after its delay).
     virtual void Startup() {}
     // Shows loop `loop` at `local` seconds into it.
@@ -75,12 +77,12 @@ protected:
 
 template <class T>
 class ValueTween final : public TweenBase {
-public:
+  public:
     std::function<T()> get;
     std::function<void(T)> set;
     T from{}, to{};
 
-protected:
+  protected:
     void Startup() override {
         if (get) from = get();
     }
@@ -88,34 +90,34 @@ protected:
 };
 
 class CountTween final : public TweenBase {
-public:
+  public:
     int from = 0, to = 0;
     std::function<void(int)> set;
 
-protected:
+  protected:
     void Apply(float e) override;
 
-private:
+  private:
     bool hasLast_ = false;
     int last_ = 0;
 };
 
 class PathTween final : public TweenBase {
-public:
+  public:
     std::vector<Vec3> points;
     PathType type = PathType::CatmullRom;
     bool local = false;
 
-protected:
+  protected:
     void Startup() override;
     void Apply(float e) override;
 
-private:
+  private:
     Path path_;
 };
 
 class SequenceCore final : public TweenBase {
-public:
+  public:
     struct Item {
         double at = 0;
         std::unique_ptr<TweenBase> tween;  // or
@@ -133,11 +135,11 @@ public:
     bool LinksTo(const void* p) const override;
     bool LinksToNode(const Node* n) const override;
 
-protected:
+  protected:
     void Render(int loop, double local) override;
     void Apply(float) override {}
 
-private:
+  private:
     double SeqTime(int loop, double local) const;
     void Play(double from, double to);
 

@@ -195,9 +195,13 @@ int Tweens::ForEachTop(Pred pred, bool complete) {
     return n;
 }
 
-void Tweens::OnComponentDestroyed(Component& c) { KillLinked(&c, false); }
+void Tweens::OnComponentDestroyed(Component& c) {
+    KillLinked(&c, false);
+}
 
-void Tweens::OnNodeDestroyed(Node& n) { KillLinked(&n, false); }
+void Tweens::OnNodeDestroyed(Node& n) {
+    KillLinked(&n, false);
+}
 
 int Tweens::KillAll(Component* owner, bool complete) {
     return owner ? KillLinked(owner, complete) : 0;
@@ -239,10 +243,10 @@ Tween Tweens::To(Component* owner, std::function<T()> get, std::function<void(T)
 }
 template Tween Tweens::To<float>(Component*, std::function<float()>, std::function<void(float)>,
                                  float, float);
-template Tween Tweens::To<Vec2>(Component*, std::function<Vec2()>, std::function<void(Vec2)>,
-                                Vec2, float);
-template Tween Tweens::To<Vec3>(Component*, std::function<Vec3()>, std::function<void(Vec3)>,
-                                Vec3, float);
+template Tween Tweens::To<Vec2>(Component*, std::function<Vec2()>, std::function<void(Vec2)>, Vec2,
+                                float);
+template Tween Tweens::To<Vec3>(Component*, std::function<Vec3()>, std::function<void(Vec3)>, Vec3,
+                                float);
 template Tween Tweens::To<Color>(Component*, std::function<Color()>, std::function<void(Color)>,
                                  Color, float);
 
@@ -275,9 +279,9 @@ Tween Tweens::Move(Node& node, Vec3 to, float duration) {
 
 Tween Tweens::MoveLocal(Node& node, Vec3 to, float duration) {
     Node* n = &node;
-    return Add(NodeTween([n] { return n->localPosition; }, [n](Vec3 v) { n->localPosition = v; },
-                         to),
-               nullptr, n, duration);
+    return Add(
+        NodeTween([n] { return n->localPosition; }, [n](Vec3 v) { n->localPosition = v; }, to),
+        nullptr, n, duration);
 }
 
 Tween Tweens::Scale(Node& node, Vec3 to, float duration) {
@@ -317,8 +321,12 @@ Sequence Tweens::NewSequence(Component* owner) {
 
 // ---- handles
 
-TweenBase* Tween::Get() const { return sys_ ? sys_->Find(slot_, gen_) : nullptr; }
-bool Tween::IsActive() const { return Get() != nullptr; }
+TweenBase* Tween::Get() const {
+    return sys_ ? sys_->Find(slot_, gen_) : nullptr;
+}
+bool Tween::IsActive() const {
+    return Get() != nullptr;
+}
 bool Tween::IsPlaying() const {
     TweenBase* t = Get();
     return t && !t->paused;
@@ -385,7 +393,9 @@ void Tween::Complete() {
 
 // ---- sequences
 
-SequenceCore* Sequence::Core() const { return static_cast<SequenceCore*>(Get()); }
+SequenceCore* Sequence::Core() const {
+    return static_cast<SequenceCore*>(Get());
+}
 
 namespace {
 bool Editable(SequenceCore* s) {
@@ -398,7 +408,9 @@ bool Editable(SequenceCore* s) {
 }
 }  // namespace
 
-Sequence& Sequence::Append(Tween t) { return Insert(-1, std::move(t)); }
+Sequence& Sequence::Append(Tween t) {
+    return Insert(-1, std::move(t));
+}
 
 Sequence& Sequence::Join(Tween t) {
     SequenceCore* s = Core();
@@ -489,7 +501,9 @@ Tween TweenCountUp(Component& owner, int from, int to, float duration,
                    std::function<void(int)> set) {
     return owner.world().System<Tweens>().CountUp(&owner, from, to, duration, std::move(set));
 }
-Sequence NewSequence(Component& owner) { return owner.world().System<Tweens>().NewSequence(&owner); }
+Sequence NewSequence(Component& owner) {
+    return owner.world().System<Tweens>().NewSequence(&owner);
+}
 int KillTweens(Component& owner, bool complete) {
     return owner.world().System<Tweens>().KillAll(&owner, complete);
 }

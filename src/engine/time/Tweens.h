@@ -22,7 +22,7 @@ namespace eng {
 class Node;
 
 class Tweens : public WorldSystem {
-public:
+  public:
     explicit Tweens(World& world);
     ~Tweens() override;
 
@@ -38,14 +38,13 @@ public:
     Tween To(Component* owner, std::function<T()> get, std::function<void(T)> set, T to,
              float duration);
     // Counts from..to; set hears each integer value once as it is reached.
-    Tween CountUp(Component* owner, int from, int to, float duration,
-                  std::function<void(int)> set);
+    Tween CountUp(Component* owner, int from, int to, float duration, std::function<void(int)> set);
 
     // ---- a node's transform
-    Tween Move(Node& node, Vec3 to, float duration);       // world position
-    Tween MoveLocal(Node& node, Vec3 to, float duration);  // local position
-    Tween Scale(Node& node, Vec3 to, float duration);      // local scale
-    Tween Scale(Node& node, float to, float duration);     // uniform x and y, z kept
+    Tween Move(Node& node, Vec3 to, float duration);            // world position
+    Tween MoveLocal(Node& node, Vec3 to, float duration);       // local position
+    Tween Scale(Node& node, Vec3 to, float duration);           // local scale
+    Tween Scale(Node& node, float to, float duration);          // uniform x and y, z kept
     Tween Rotate(Node& node, float toDegrees, float duration);  // local z rotation
     // From the node's position along a curve: through the points (Catmull-Rom), or through
     // groups of (control 1, control 2, end point) (cubic Bézier). Constant speed.
@@ -64,7 +63,7 @@ public:
     int ResumeById(std::string_view id);
     size_t ActiveCount() const { return live_; }
 
-private:
+  private:
     friend class Tween;
     friend class Sequence;
     friend class TweenBase;

@@ -105,9 +105,12 @@ TEST_F(RoutineTest, StartRunsSynchronouslyToTheFirstSuspension) {
 enum class Kind { Scaled, Realtime, Fixed };
 
 Routine WaitFor(Kind kind, double seconds, bool* done) {
-    if (kind == Kind::Scaled) co_await eng::Wait(seconds);
-    else if (kind == Kind::Realtime) co_await eng::WaitRealtime(seconds);
-    else co_await eng::WaitFixed();
+    if (kind == Kind::Scaled)
+        co_await eng::Wait(seconds);
+    else if (kind == Kind::Realtime)
+        co_await eng::WaitRealtime(seconds);
+    else
+        co_await eng::WaitFixed();
     *done = true;
 }
 
@@ -119,19 +122,22 @@ TEST_F(RoutineTest, WaitsCountFramesInTheirOwnTime) {
         int frames;  // -1: never within the limit
     };
     const Case cases[] = {
-        {Kind::Scaled, 1.0, 1, 60},   {Kind::Scaled, 1.0, 2, 30},    {Kind::Scaled, 0.5, 0.5, 60},
-        {Kind::Scaled, 0.0, 1, 1},    {Kind::Scaled, 1.0, 0, -1},    {Kind::Realtime, 1.0, 0, 60},
-        {Kind::Realtime, 0.25, 4, 15}, {Kind::Fixed, 0, 1, 1},       {Kind::Fixed, 0, 0, -1},
+        {Kind::Scaled, 1.0, 1, 60},    {Kind::Scaled, 1.0, 2, 30}, {Kind::Scaled, 0.5, 0.5, 60},
+        {Kind::Scaled, 0.0, 1, 1},     {Kind::Scaled, 1.0, 0, -1}, {Kind::Realtime, 1.0, 0, 60},
+        {Kind::Realtime, 0.25, 4, 15}, {Kind::Fixed, 0, 1, 1},     {Kind::Fixed, 0, 0, -1},
     };
     for (const Case& c : cases) {
         eng::World world({.echoLog = false});
         auto* owner = world.CreateNode("o")->AddComponent<Host>();
         world.clock().SetTimeScale(c.timeScale);
-    bool& done = Flag();
+        bool& done = Flag();
         eng::StartRoutine(*owner, WaitFor(c.kind, c.seconds, &done));
         int frames = -1;
         for (int i = 0; i <= 300; ++i) {
-            if (done) { frames = i; break; }
+            if (done) {
+                frames = i;
+                break;
+            }
             world.Step();
         }
         EXPECT_EQ(frames, c.frames) << "kind " << static_cast<int>(c.kind) << " s " << c.seconds
@@ -208,6 +214,26 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutinesBeforeTheEndOfFrame) {
     EXPECT_FALSE(otherDestroyed);
     EXPECT_EQ(otherResumes, 6);
     EXPECT_EQ(routines.RunningCount(), 1u);
+}
+
+TEST_F(RoutineTest, DestroyingOnlyTheOwnerComponentEndsItsRoutinesAndInvokes) {
+    auto* sibling = host->node().AddComponent<Host>();
+    bool& destroyed = Flag();
+    bool& siblingDestroyed = Flag();
+    int& resumes = Counter();
+    int& siblingResumes = Counter();
+    int& calls = Counter();
+    eng::StartRoutine(*host, GuardedForever(&destroyed, &resumes));
+    eng::StartRoutine(*sibling, GuardedForever(&siblingDestroyed, &siblingResumes));
+    eng::Invoke(*host, "Later", 0.5, [&] { ++calls; });
+    w.Destroy(host);
+    w.Step();
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(siblingDestroyed);
+    w.RunSeconds(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(resumes, 1);
+    EXPECT_EQ(siblingResumes, 61);
 }
 
 TEST_F(RoutineTest, DeactivatingTheNodeStopsRoutinesButDisablingTheBehaviourDoesNot) {
@@ -402,8 +428,8 @@ TEST_F(RoutineTest, RoutinesMayStopThemselvesAndStartOthersFromInside) {
     bool& after = Flag();
     int& checks = Counter();
     eng::RoutineHandle self;
-    self = routines.Start(host, StopsSelfFromItsCondition(&routines, &self, &checks, &destroyed,
-                                                          &after));
+    self = routines.Start(host,
+                          StopsSelfFromItsCondition(&routines, &self, &checks, &destroyed, &after));
     w.Step();
     EXPECT_EQ(checks, 2);
     EXPECT_TRUE(destroyed);

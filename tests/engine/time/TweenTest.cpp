@@ -20,15 +20,24 @@ TEST(Ease, KnownValuesAndEndpoints) {
         float t, want;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::InQuint, 0.5f, 0.03125f},   {Ease::InSine, 0.5f, 1 - std::cos(eng::kPi / 4)},
-        {Ease::OutSine, 0.5f, std::sin(eng::kPi / 4)}, {Ease::InExpo, 0.5f, 1.0f / 32},
-        {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InBack, 0.5f, -0.0876975f},
-        {Ease::OutBounce, 1 / 2.75f, 1.0f}, {Ease::InOutBack, 0.5f, 0.5f},
-        {Ease::InOutElastic, 0.5f, 0.5f},  {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InSine, 0.5f, 1 - std::cos(eng::kPi / 4)},
+        {Ease::OutSine, 0.5f, std::sin(eng::kPi / 4)},
+        {Ease::InExpo, 0.5f, 1.0f / 32},
+        {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::OutBounce, 1 / 2.75f, 1.0f},
+        {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InOutElastic, 0.5f, 0.5f},
+        {Ease::InCirc, 0.6f, 0.2f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(eng::Evaluate(c.ease, c.t), c.want, 1e-5) << static_cast<int>(c.ease);
@@ -78,9 +87,11 @@ TEST_F(TweenTest, ValuesFollowTheEaseAtKnownTimes) {
 TEST_F(TweenTest, Vec2AndColourTweensInterpolateEveryComponent) {
     eng::Vec2 v{0, 10};
     eng::Color c = eng::Color::Clear();
-    tweens.To<eng::Vec2>(owner, [&] { return v; }, [&](eng::Vec2 x) { v = x; }, {4, 0}, 1);
-    tweens.To<eng::Color>(owner, [&] { return c; }, [&](eng::Color x) { c = x; },
-                          eng::Color::White(), 1)
+    tweens.To<eng::Vec2>(
+        owner, [&] { return v; }, [&](eng::Vec2 x) { v = x; }, {4, 0}, 1);
+    tweens
+        .To<eng::Color>(
+            owner, [&] { return c; }, [&](eng::Color x) { c = x; }, eng::Color::White(), 1)
         .SetEase(Ease::InQuad);
     w.RunFrames(30);
     EXPECT_NEAR(v.x, 2, 1e-4);
@@ -117,16 +128,17 @@ TEST_F(TweenTest, LoopsRestartOrYoyo) {
         bool active;
     };
     const Case cases[] = {
-        {2, LoopType::Restart, 30, 5, true},   {2, LoopType::Restart, 75, 2.5f, true},
+        {2, LoopType::Restart, 30, 5, true},    {2, LoopType::Restart, 75, 2.5f, true},
         {2, LoopType::Restart, 120, 10, false}, {2, LoopType::Yoyo, 75, 7.5f, true},
-        {2, LoopType::Yoyo, 120, 0, false},    {3, LoopType::Yoyo, 180, 10, false},
-        {-1, LoopType::Yoyo, 615, 2.5f, true}, {-1, LoopType::Restart, 6015, 2.5f, true},
+        {2, LoopType::Yoyo, 120, 0, false},     {3, LoopType::Yoyo, 180, 10, false},
+        {-1, LoopType::Yoyo, 615, 2.5f, true},  {-1, LoopType::Restart, 6015, 2.5f, true},
     };
     for (const Case& c : cases) {
         eng::World world({.echoLog = false});
         float v = 0;
         eng::Tween t = world.System<eng::Tweens>()
-                           .To<float>(nullptr, [&] { return v; }, [&](float x) { v = x; }, 10, 1)
+                           .To<float>(
+                               nullptr, [&] { return v; }, [&](float x) { v = x; }, 10, 1)
                            .SetLoops(c.loops, c.type);
         world.RunFrames(c.frames);
         EXPECT_NEAR(v, c.want, 1e-3) << c.loops << " " << c.frames;
@@ -146,7 +158,10 @@ TEST_F(TweenTest, ZeroDurationCompletesInTheFirstStep) {
 TEST_F(TweenTest, AtTimeScaleZeroScaledTweensStandStillAndUnscaledOnesGoOn) {
     float u = 0;
     Float(10, 1);
-    tweens.To<float>(nullptr, [&] { return u; }, [&](float x) { u = x; }, 10, 1).SetUnscaled();
+    tweens
+        .To<float>(
+            nullptr, [&] { return u; }, [&](float x) { u = x; }, 10, 1)
+        .SetUnscaled();
     w.RunFrames(30);
     w.clock().SetTimeScale(0);
     w.RunFrames(15);
@@ -240,7 +255,9 @@ TEST_F(TweenTest, NodeTweensMoveScaleAndRotate) {
 
 TEST_F(TweenTest, CountUpDeliversEachIntegerOnceAndEndsOnTheTarget) {
     std::vector<int> seen;
-    owner->onFirstUpdate = [&] { tweens.CountUp(owner, 0, 120, 1, [&](int v) { seen.push_back(v); }); };
+    owner->onFirstUpdate = [&] {
+        tweens.CountUp(owner, 0, 120, 1, [&](int v) { seen.push_back(v); });
+    };
     w.RunFrames(31);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), 0);
@@ -273,7 +290,8 @@ TEST_F(TweenTest, PathsPassThroughTheirPointsAtAnEvenSpeed) {
 TEST_F(TweenTest, AnExceptionInACallbackKillsThatTweenOnly) {
     float other = 0;
     Float(10, 1).OnUpdate([] { throw std::runtime_error("bad update"); });
-    tweens.To<float>(nullptr, [&] { return other; }, [&](float x) { other = x; }, 10, 1);
+    tweens.To<float>(
+        nullptr, [&] { return other; }, [&](float x) { other = x; }, 10, 1);
     w.RunFrames(30);
     EXPECT_TRUE(w.Logs().Contains("tween killed by an exception: bad update"));
     EXPECT_EQ(tweens.ActiveCount(), 1u);
@@ -284,7 +302,9 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenAndStartNewOnes) {
     // OnComplete chains the next tween: it starts in the same step, from where the first ended.
     float chained = 0;
     Float(1, 0.5f).OnComplete([&] {
-        tweens.To<float>(nullptr, [&] { return value; }, [&](float v) { value = v; }, 3, 0.5f)
+        tweens
+            .To<float>(
+                nullptr, [&] { return value; }, [&](float v) { value = v; }, 3, 0.5f)
             .OnUpdate([&] { chained = value; });
     });
     w.RunFrames(30);
@@ -298,12 +318,14 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenAndStartNewOnes) {
     float a = 0, b = 0;
     eng::Tween first;
     eng::Tween second;
-    first = tweens.To<float>(nullptr, [&] { return a; }, [&](float v) { a = v; }, 1, 1)
+    first = tweens
+                .To<float>(
+                    nullptr, [&] { return a; }, [&](float v) { a = v; }, 1, 1)
                 .OnUpdate([&] {
                     if (second.IsActive()) return;
                     first.Kill();
-                    second = tweens.To<float>(nullptr, [&] { return b; },
-                                              [&](float v) { b = v; }, 1, 1);
+                    second = tweens.To<float>(
+                        nullptr, [&] { return b; }, [&](float v) { b = v; }, 1, 1);
                 });
     w.RunFrames(31);
     EXPECT_FALSE(first.IsActive());
@@ -340,10 +362,11 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
     eng::Sequence s = tweens.NewSequence(owner);
     s.Append(tweens.MoveLocal(*n, {1, 0, 0}, 1))
         .Append(tweens.MoveLocal(*n, {1, 2, 0}, 0.5f))  // from where the first one ended
-        .Join(tweens.To<float>(nullptr, [&] { return joined; }, [&](float v) { joined = v; }, 1,
-                               0.5f))
-        .Insert(0.25f, tweens.To<float>(nullptr, [&] { return inserted; },
-                                        [&](float v) { inserted = v; }, 1, 0.5f))
+        .Join(tweens.To<float>(
+            nullptr, [&] { return joined; }, [&](float v) { joined = v; }, 1, 0.5f))
+        .Insert(0.25f,
+                tweens.To<float>(
+                    nullptr, [&] { return inserted; }, [&](float v) { inserted = v; }, 1, 0.5f))
         .AppendInterval(0.5f)
         .AppendCallback([&] { events.push_back("callback"); })
         .InsertCallback(0, [&] { events.push_back("start"); })
@@ -374,7 +397,7 @@ TEST_F(TweenTest, SequenceLoopsYoyoAndRestartAndPrepend) {
     };
     // One second 0 -> 10 prepended by a half-second interval, two loops of 1.5 s.
     const Case cases[] = {
-        {LoopType::Restart, 60, 5},  {LoopType::Restart, 120, 0}, {LoopType::Restart, 135, 2.5f},
+        {LoopType::Restart, 60, 5},   {LoopType::Restart, 120, 0}, {LoopType::Restart, 135, 2.5f},
         {LoopType::Restart, 180, 10}, {LoopType::Yoyo, 60, 5},     {LoopType::Yoyo, 120, 5},
         {LoopType::Yoyo, 135, 2.5f},  {LoopType::Yoyo, 150, 0},    {LoopType::Yoyo, 180, 0},
     };
@@ -384,7 +407,8 @@ TEST_F(TweenTest, SequenceLoopsYoyoAndRestartAndPrepend) {
         float v = 0;
         int completes = 0;
         tw.NewSequence()
-            .Append(tw.To<float>(nullptr, [&] { return v; }, [&](float x) { v = x; }, 10, 1))
+            .Append(tw.To<float>(
+                nullptr, [&] { return v; }, [&](float x) { v = x; }, 10, 1))
             .PrependInterval(0.5f)
             .SetLoops(2, c.type)
             .OnComplete([&] { ++completes; });
@@ -400,8 +424,8 @@ TEST_F(TweenTest, PrependPutsATweenBeforeEverythingElse) {
     tweens.NewSequence(owner)
         .Append(Float(10, 1))
         .InsertCallback(0.5f, [&] { atSecondStart.push_back(first); })
-        .Prepend(tweens.To<float>(nullptr, [&] { return first; }, [&](float x) { first = x; }, 1,
-                                  0.5f));
+        .Prepend(tweens.To<float>(
+            nullptr, [&] { return first; }, [&](float x) { first = x; }, 1, 0.5f));
     w.RunFrames(30);  // 0.5 s: the prepended tween is done, the rest has not begun
     EXPECT_FLOAT_EQ(first, 1);
     EXPECT_NEAR(value, 0, 1e-4);
@@ -413,13 +437,11 @@ TEST_F(TweenTest, PrependPutsATweenBeforeEverythingElse) {
 TEST_F(TweenTest, SequencesNestAndRestartingReplaysTheInnerOne) {
     auto* n = w.CreateNode("n");
     eng::Sequence inner = tweens.NewSequence();
-    inner.Append(tweens.MoveLocal(*n, {1, 0, 0}, 0.5f)).Append(tweens.MoveLocal(*n, {1, 1, 0}, 0.5f));
+    inner.Append(tweens.MoveLocal(*n, {1, 0, 0}, 0.5f))
+        .Append(tweens.MoveLocal(*n, {1, 1, 0}, 0.5f));
     int innerCompletes = 0;
     inner.OnComplete([&] { ++innerCompletes; });
-    tweens.NewSequence()
-        .Append(inner)
-        .Append(Float(10, 1))
-        .SetLoops(2, LoopType::Restart);
+    tweens.NewSequence().Append(inner).Append(Float(10, 1)).SetLoops(2, LoopType::Restart);
     w.RunFrames(45);  // 0.75 s: second half of the inner sequence
     EXPECT_NEAR(n->localPosition.x, 1, 1e-4);
     EXPECT_NEAR(n->localPosition.y, 0.5f, 1e-4);
