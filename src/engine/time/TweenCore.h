@@ -23,16 +23,21 @@ class TweenBase {
     TweenBase& operator=(const TweenBase&) = delete;
     virtual ~TweenBase();
 
-    // ---- options
+    // Fields in the order a step reads them: the per-frame ones share the first cache lines.
+    // ---- options and state
     Ease ease = Ease::Linear;
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
     bool paused = false;
+    bool started = false;  // from-values captured
+    bool killed = false;
+    bool inSequence = false;
     float delay = 0;
     float duration = 0;  // one loop
     int loops = 1;       // -1: forever
+    int64_t createdFrame = 0;
+    double lastPos = -1;  // the position last rendered; -1 before the first
     std::function<void()> onUpdate, onComplete;
-    std::string id;
 
     // ---- links: what ends the tween when destroyed (kept counted by the system)
     Component* owner = nullptr;
@@ -40,13 +45,7 @@ class TweenBase {
     Tweens* sys = nullptr;
     TweenBase* parent = nullptr;  // the sequence holding it
     uint32_t slot = 0, gen = 0;   // where the system keeps it while top level
-
-    // ---- state
-    int64_t createdFrame = 0;
-    double lastPos = -1;   // the position last rendered; -1 before the first
-    bool started = false;  // from-values captured
-    bool killed = false;
-    bool inSequence = false;
+    std::string id;
 
     bool Infinite() const { return loops < 0 && duration > 0; }
     int LoopCount() const {
