@@ -94,6 +94,18 @@ void TweenBase::Render(int loop, double local) {
     Apply(Evaluate(ease, static_cast<float>(raw)));
 }
 
+void TweenBase::FinishLoop() {
+    if (!started) {
+        started = true;
+        Startup();
+        if (killed) return;
+    }
+    double t = std::max(0.0, Position() - delay);
+    int loop = duration > 0 ? static_cast<int>(std::min(std::floor(t / duration), 1e9)) : 0;
+    Render(loop, duration);
+    if (!killed && onUpdate) onUpdate();
+}
+
 void TweenBase::Rewind() {
     if (started) Render(0, 0);
     lastPos = -1;

@@ -62,6 +62,8 @@ class TweenBase {
     bool Goto(double pos);
     // Back to the state before it played (a restarting sequence replays it).
     virtual void Rewind();
+    // Shows the end of the loop in progress (completing a tween that loops forever).
+    void FinishLoop();
 
     virtual bool LinksTo(const void* p) const { return owner == p || target == p; }
     virtual bool LinksToNode(const Node* n) const;

@@ -129,10 +129,7 @@ void Tweens::Finish(uint32_t slot, bool complete) {
         ++busy_;
         try {
             if (t->Infinite()) {
-                // Ends the loop in progress, then completes.
-                double into = std::max(0.0, t->Position() - t->delay);
-                double loopEnd = t->delay + (std::floor(into / t->duration) + 1) * t->duration;
-                t->Goto(loopEnd - 1e-7);
+                t->FinishLoop();
                 if (!t->killed && t->onComplete) t->onComplete();
             } else {
                 t->Goto(t->FullDuration());

@@ -199,6 +199,17 @@ TEST_F(TweenTest, PauseResumeKillAndComplete) {
     EXPECT_FALSE(t2.IsActive());
 }
 
+TEST_F(TweenTest, CompletingATweenThatLoopsForeverEndsTheLoopInProgress) {
+    int completes = 0;
+    eng::Tween t = Float(10, 1).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+    w.RunFrames(90);  // halfway back in the second loop
+    EXPECT_NEAR(value, 5, 1e-3);
+    t.Complete();
+    EXPECT_FLOAT_EQ(value, 0);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(t.IsActive());
+}
+
 TEST_F(TweenTest, DestroyingTheOwnerOrTheMovedNodeKillsSilently) {
     int completes = 0, updates = 0;
     Float(10, 1).OnComplete([&] { ++completes; }).OnUpdate([&] { ++updates; });
