@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -25,6 +26,7 @@ void Behaviour::SetEnabled(bool e) {
     } else if (!on && enableNotified_) {
         enableNotified_ = false;
         OnDisable();
+        world().NotifyComponentDisabled(*this);
     }
 }
 

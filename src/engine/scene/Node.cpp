@@ -122,6 +122,7 @@ void Node::UpdateEnableState(bool parentActive) {
         } else if (!on && c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
+            world_->NotifyComponentDisabled(*c);
         }
     }
     auto kids = children_;  // hooks may reparent

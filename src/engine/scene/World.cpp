@@ -86,11 +86,23 @@ void World::EndNode(Node* node) {
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
+            NotifyComponentDisabled(*c);
         }
         if (c->awoken_) c->OnDestroy();
         c->destroyed_ = true;
+        NotifyComponentDestroyed(*c);
     }
     node->destroyed_ = true;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNodeDestroyed(*node);
+}
+
+void World::NotifyComponentDisabled(Component& c) {
+    // By index: a hook may ask for a system that does not exist yet.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentDisabled(c);
+}
+
+void World::NotifyComponentDestroyed(Component& c) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnComponentDestroyed(c);
 }
 
 void World::FlushDestroyed() {
@@ -105,9 +117,11 @@ void World::FlushDestroyed() {
             if (c->enableNotified_) {
                 c->enableNotified_ = false;
                 c->OnDisable();
+                NotifyComponentDisabled(*c);
             }
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            NotifyComponentDestroyed(*c);
             if (Node* n = c->node_) {
                 auto& v = n->components_;
                 v.erase(std::remove(v.begin(), v.end(), c), v.end());
@@ -193,8 +207,9 @@ void World::Step(double dt) {
     clock_.Advance(dt);
     deviceClock_.Advance(dt);
 
-    std::vector<WorldSystem*> order;
-    order.reserve(systems_.size());
+    // A copy (systems may be added mid-frame), kept as a member so a frame does not allocate.
+    std::vector<WorldSystem*> order = std::move(stepOrder_);
+    order.clear();
     for (auto& s : systems_) order.push_back(s.get());
 
     struct BuiltIn { int phase; int which; };
@@ -211,6 +226,7 @@ void World::Step(double dt) {
         s->Step(*this);
     }
     while (nextBuiltIn < 3) runBuiltIn(builtIns[nextBuiltIn++].which);
+    stepOrder_ = std::move(order);
 }
 
 void World::RunFrames(int frames) {

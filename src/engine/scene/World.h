@@ -107,6 +107,9 @@ public:
 
     // Called by Node when a component is attached.
     void OnComponentAdded(const std::shared_ptr<Component>& c);
+    // Called where OnDisable / destruction is delivered: tells every system.
+    void NotifyComponentDisabled(Component& c);
+    void NotifyComponentDestroyed(Component& c);
     // While deferred (prefab building), Awake waits until the matching End.
     void BeginDeferAwake() { ++deferAwake_; }
     void EndDeferAwake(Node* subtree);
@@ -131,6 +134,7 @@ private:
     int deferAwake_ = 0;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by phase
+    std::vector<WorldSystem*> stepOrder_;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::vector<std::weak_ptr<Behaviour>> behaviours_;  // in creation order

@@ -4,6 +4,8 @@
 
 namespace eng {
 
+class Component;
+class Node;
 class World;
 
 namespace Phase {
@@ -24,6 +26,14 @@ public:
     // Systems with the same phase run in the order they were first asked for.
     virtual int phase() const = 0;
     virtual void Step(World& world) = 0;
+
+    // Lifetime news, so a system can end what an object owns (routines, tweens, delayed calls).
+    // Disabled: the component stopped being active and enabled (its node or an ancestor was
+    // deactivated, the behaviour was disabled, or it is ending). Destroyed: it is gone for good;
+    // the object's memory is still valid during the call.
+    virtual void OnComponentDisabled(Component& /*component*/) {}
+    virtual void OnComponentDestroyed(Component& /*component*/) {}
+    virtual void OnNodeDestroyed(Node& /*node*/) {}
 };
 
 }  // namespace eng
