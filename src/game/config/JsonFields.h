@@ -63,7 +63,9 @@ bool ToInt(const Json& v, int& out) {
 template <class Json>
 bool ToFloat(const Json& v, float& out) {
     if (!v.is_number()) return false;
-    out = v.template get<float>();
+    const double d = v.template get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
     return true;
 }
 

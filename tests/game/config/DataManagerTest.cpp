@@ -203,6 +203,7 @@ TEST_F(Tables, LooseButLosslessValuesAreAccepted) {
     EXPECT_EQ(cr.iconName, "");
     ASSERT_TRUE(dm.ReadPrizeWhellJson(R"([{"id":1,"proportion":2}])"));
     EXPECT_FLOAT_EQ(dm.prizeWhellDataDic.at(1).proportion, 2.0f);
+    EXPECT_FALSE(dm.ReadPrizeWhellJson(R"([{"id":2,"proportion":1e300}])"));  // beyond a float
 }
 
 }  // namespace
