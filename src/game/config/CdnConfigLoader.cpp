@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
 #include "game/config/JsonFields.h"
 #include "game/core/CFunc.h"
 #include "game/core/globalData.h"
@@ -130,6 +131,24 @@ bool ApplyContentSettings(const std::string& text) {
     }
     globalData::inst() = std::move(next);
     return true;
+}
+
+std::string BuiltInTextPath(const std::string& streamingAssets, const std::string& name) {
+    return eng::File::Join(streamingAssets, "text/" + name + ".json");
+}
+
+std::optional<std::string> ReadBuiltInText(const std::string& streamingAssets,
+                                           const std::string& name) {
+    return eng::File::ReadAll(BuiltInTextPath(streamingAssets, name));
+}
+
+bool LoadContentSettings(const std::string& streamingAssets) {
+    const std::string path = eng::File::Join(streamingAssets, "content-settings.json");
+    auto text = eng::File::ReadAll(path);
+    if (!text) return true;  // no settings: no network content
+    if (ApplyContentSettings(*text)) return true;
+    eng::Log::Error("content settings unreadable: " + path);
+    return false;
 }
 
 void SettleLanSys(const PreferenceAccess& prefs, const std::string& lang) {

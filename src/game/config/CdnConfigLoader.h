@@ -14,6 +14,17 @@
 
 namespace ct {
 
+// Time-out of the configuration request.
+constexpr double kCdnConfigTimeoutSeconds = 10.0;
+
+// Where the built-in copies live below the streaming-assets folder: text assets ("game",
+// "foodSpriteName") as text/<name>.json, the deployment settings as content-settings.json.
+std::string BuiltInTextPath(const std::string& streamingAssets, const std::string& name);
+std::optional<std::string> ReadBuiltInText(const std::string& streamingAssets,
+                                           const std::string& name);
+// Reads and applies content-settings.json; a missing file leaves every endpoint empty.
+bool LoadContentSettings(const std::string& streamingAssets);
+
 // The preference store as this step needs it; the game wires eng::Preferences in.
 struct PreferenceAccess {
     std::function<std::string(const std::string&)> get;  // "" when missing

@@ -4,6 +4,7 @@
 
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
+#include "game/config/CdnConfigLoader.h"
 #include "game/config/DataManager.h"
 #include "game/config/JsonPackage.h"
 #include "game/config/PkgLoader.h"
@@ -66,6 +67,32 @@ TEST_F(StartingContent, EveryReferenceNamesAnExistingRecord) {
         for (int item : group.decorateItemId) EXPECT_TRUE(dm.decorationItemDic.count(item)) << id;
     for (const auto& [name, id] : dm.foodSpriteNameDic)
         EXPECT_TRUE(dm.foodDic.count(id)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// What the build put under the streaming-assets folder is what a device without network and
+// without cache starts from.
+TEST(BuiltInCopies, StartTheGameWithoutNetworkOrCache) {
+    const std::string assets = CT_BUILD_ASSETS_DIR;
+    if (!eng::File::Exists(ct::BuiltInTextPath(assets, "game"))) GTEST_SKIP() << "content not built";
+    eng::World world({.echoLog = false});
+    ASSERT_TRUE(ct::LoadContentSettings(assets));
+    ct::CdnConfigSources sources;
+    sources.readBuiltIn = [&] { return ct::ReadBuiltInText(assets, "game"); };
+    auto config = ct::LoadCdnConfigWith({}, "zh", "", nullptr, sources);
+    ASSERT_TRUE(config.ok);
+    EXPECT_EQ(config.source, "built-in");
+    const std::string data = std::string(CT_BINARY_DIR) + "/test-tmp/builtin-start";
+    auto& dm = ct::DataManager::Instance();
+    dm.Init(ct::ReadBuiltInText(assets, "foodSpriteName").value_or(""));
+    auto pkg = ct::LoadPkgWith(*config.config, {data, assets}, dm, nullptr);
+    EXPECT_TRUE(pkg.ok);
+    EXPECT_EQ(pkg.source, "built-in");
+    EXPECT_FALSE(dm._levelDic.empty());
+    EXPECT_FALSE(dm.foodSpriteNameDic.empty());
 }
 
 }  // namespace
