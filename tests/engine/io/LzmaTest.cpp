@@ -30,6 +30,14 @@ TEST(Lzma, RoundTripStatesTheLengthInTheHeader) {
     }
 }
 
+TEST(Lzma, UnknownLengthDecodesToTheEndMarker) {
+    std::string in = Sample(4000);
+    std::string packed = *eng::Lzma::CompressAlone(in);
+    for (int i = 5; i < 13; ++i) packed[i] = static_cast<char>(0xff);
+    EXPECT_EQ(eng::Lzma::DecompressAlone(packed), in);
+    EXPECT_FALSE(eng::Lzma::DecompressAlone(packed, nullptr, 1000));  // still capped
+}
+
 TEST(Lzma, StandardToolDecodesOurOutput) {
     // The content delivery folder is served as is; the stock xz must read it.
     std::string in = Sample(5000);

@@ -101,6 +101,15 @@ TEST_F(PkgLoad, VersionMismatchFromTheDownloadIsCachedAndFailsAgainWithoutADownl
     EXPECT_TRUE(requested.empty());
 }
 
+TEST_F(PkgLoad, UnwritableCacheIsLoggedAndTheDownloadStillLoads) {
+    ASSERT_TRUE(eng::File::WriteAtomic((root / "blocker").string(), "a file, not a folder"));
+    folders.persistentData = (root / "blocker").string();
+    Serve(Package(3, kTables));
+    auto r = Load();
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(Logged("文件写入失败:" + folders.persistentData + "/pkg/3/pkg.data Error:"));
+}
+
 TEST_F(PkgLoad, FailedDownloadFallsBackToTheBuiltInCopy) {
     Serve("<html>not found</html>", 404);
     PutBuiltIn(Package(3, kTables));
