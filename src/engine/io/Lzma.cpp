@@ -47,8 +47,9 @@ std::optional<std::string> DecompressAlone(std::string_view data, std::string* e
     }
 
     Stream st;
-    // The memory limit covers the dictionary a hostile header may ask for.
-    lzma_ret r = lzma_alone_decoder(&st.s, 512ull << 20);
+    // The memory limit covers the dictionary a hostile header may ask for; our packages use
+    // an 8 MiB dictionary.
+    lzma_ret r = lzma_alone_decoder(&st.s, 128ull << 20);
     if (r != LZMA_OK) {
         SetError(error, ReasonOf(r));
         return std::nullopt;

@@ -186,7 +186,8 @@ bool DataManager::ReadFoodJson(const std::string& text) {
                      [this](FoodData& food, std::string& detail) {
                          food.CompositeIdSort();
                          if (!Into(foodDic)(food, detail)) return false;
-                         if (food.compositeId != "-1")
+                         // An empty part list is no recipe: nothing is assembled from nothing.
+                         if (food.compositeId != "-1" && !food.compositeId.empty())
                              synthesisFoodsDic.emplace(food.compositeId, food.id);  // first wins
                          return true;
                      });

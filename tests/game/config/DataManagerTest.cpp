@@ -112,7 +112,8 @@ TEST_F(Tables, FoodPartsAreSortedAsTextAndTheFirstDishOfAPartListWins) {
         {"id":1,"priceAry":[5,6],"compositeId":"-1"},
         {"id":20,"compositeId":"3,12,5"},
         {"id":21,"compositeId":"5,3,12"},
-        {"id":22,"compositeId":"9,10"}])"));
+        {"id":22,"compositeId":"9,10"},
+        {"id":23}])"));
     EXPECT_EQ(dm.foodDic.at(1).compositeId, "-1");
     EXPECT_EQ(dm.foodDic.at(1).priceAry, (std::vector<int>{5, 6}));
     EXPECT_EQ(dm.foodDic.at(20).compositeId, "12,3,5");
@@ -120,6 +121,7 @@ TEST_F(Tables, FoodPartsAreSortedAsTextAndTheFirstDishOfAPartListWins) {
     EXPECT_EQ(dm.synthesisFoodsDic.at("12,3,5"), 20);
     EXPECT_EQ(dm.synthesisFoodsDic.at("10,9"), 22);
     EXPECT_EQ(dm.synthesisFoodsDic.count("-1"), 0u);
+    EXPECT_EQ(dm.synthesisFoodsDic.count(""), 0u);  // no parts, no recipe
     EXPECT_EQ(dm.synthesisFoodsDic.size(), 2u);
 }
 
