@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "game/config/JsonFields.h"
+#include "game/config/LogCapture.h"
 #include "game/core/CFunc.h"
 #include "game/core/globalData.h"
 
@@ -174,9 +175,23 @@ std::string BeginLoadCdnConfig(const PreferenceAccess& prefs, const std::string&
     return url;
 }
 
+namespace {
+CdnConfigResult Choose(const std::string& url, const std::optional<eng::HttpResponse>& response,
+                       const CdnConfigSources& sources);
+}  // namespace
+
 CdnConfigResult FinishLoadCdnConfig(const std::string& url,
                                     const std::optional<eng::HttpResponse>& response,
                                     const CdnConfigSources& sources) {
+    LogCapture capture;
+    CdnConfigResult result = Choose(url, response, sources);
+    result.log = capture.Lines();
+    return result;
+}
+
+namespace {
+CdnConfigResult Choose(const std::string& url, const std::optional<eng::HttpResponse>& response,
+                       const CdnConfigSources& sources) {
     CdnConfigResult result;
     globalData& g = globalData::inst();
     if (!HttpSucceeded(response)) {
@@ -225,15 +240,19 @@ CdnConfigResult FinishLoadCdnConfig(const std::string& url,
     result.ok = true;
     return result;
 }
+}  // namespace
 
 CdnConfigResult LoadCdnConfigWith(
     const PreferenceAccess& prefs, const std::string& lang, const std::string& ConfigCdnVer,
     const std::function<std::optional<eng::HttpResponse>(const std::string&)>& fetch,
     const CdnConfigSources& sources) {
+    LogCapture capture;
     std::string url = BeginLoadCdnConfig(prefs, lang, ConfigCdnVer);
     std::optional<eng::HttpResponse> response;
     if (!url.empty() && fetch) response = fetch(url);
-    return FinishLoadCdnConfig(url, response, sources);
+    CdnConfigResult result = FinishLoadCdnConfig(url, response, sources);
+    result.log = capture.Lines();
+    return result;
 }
 
 }  // namespace ct

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/io/Http.h"
 #include "engine/time/DateTime.h"
@@ -52,6 +53,7 @@ struct CdnConfigResult {
     std::optional<configJson> config;
     std::string source;  // "network", "cache", "built-in"; empty when nothing was accepted
     std::optional<ServerClockSetting> clock;  // set whenever the request succeeded
+    std::vector<std::string> log;             // the lines logged while choosing
 };
 
 // The deployment settings file of the streaming-assets folder: {"resUrl", "webUrl",

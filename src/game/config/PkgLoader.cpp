@@ -4,6 +4,7 @@
 #include "engine/io/File.h"
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/JsonPackage.h"
+#include "game/config/LogCapture.h"
 #include "game/core/globalData.h"
 
 namespace ct {
@@ -94,7 +95,8 @@ bool PkgLoader::TryBuiltIn() {
     return ok;
 }
 
-PkgLoadResult LoadPkgWith(
+namespace {
+PkgLoadResult RunAll(
     const configJson& config, const PkgFolders& folders, DataManager& data,
     const std::function<std::optional<eng::HttpResponse>(const std::string&)>& fetch,
     int abBucket) {
@@ -103,13 +105,24 @@ PkgLoadResult LoadPkgWith(
         eng::Log::Error("game.json没有pkg,无法选择PKG");
         return {};
     }
-    if (auto cached = loader.TryCache()) return {*cached, loader.source()};
+    if (auto cached = loader.TryCache()) return {*cached, loader.source(), {}};
     std::string url = loader.DownloadUrl();
     std::optional<eng::HttpResponse> response;
     if (!url.empty() && fetch) response = fetch(url);
-    if (auto downloaded = loader.OnDownload(response)) return {*downloaded, loader.source()};
+    if (auto downloaded = loader.OnDownload(response)) return {*downloaded, loader.source(), {}};
     bool ok = loader.TryBuiltIn();
-    return {ok, loader.source()};
+    return {ok, loader.source(), {}};
+}
+}  // namespace
+
+PkgLoadResult LoadPkgWith(
+    const configJson& config, const PkgFolders& folders, DataManager& data,
+    const std::function<std::optional<eng::HttpResponse>(const std::string&)>& fetch,
+    int abBucket) {
+    LogCapture capture;
+    PkgLoadResult result = RunAll(config, folders, data, fetch, abBucket);
+    result.log = capture.Lines();
+    return result;
 }
 
 }  // namespace ct

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/io/Http.h"
 #include "game/config/DataManager.h"
@@ -60,6 +61,7 @@ private:
 struct PkgLoadResult {
     bool ok = false;
     std::string source;  // where the package came from, empty when none was found
+    std::vector<std::string> log;  // the lines logged while loading
 };
 
 // All steps with a synchronous fetch (tests, tools).

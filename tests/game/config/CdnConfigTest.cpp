@@ -78,6 +78,8 @@ TEST_F(CdnConfig, NetworkCopyIsAcceptedCachedAndSetsTheServerClock) {
     EXPECT_EQ(r.clock->timeType, 1);
     EXPECT_EQ(r.clock->time, eng::DateTime::FromParts(2026, 12, 23, 15, 48, 47));  // UTC+8
     EXPECT_TRUE(Logged(std::string("serverTime:2026-12-23 15:48:47?t=") + kDate));
+    ASSERT_EQ(r.log.size(), 2u);  // what was said comes back with what was chosen
+    EXPECT_EQ(r.log[0], "LoadCdnConfig====http://cdn.example/ct/zh_android/game.json?t=12");
     EXPECT_EQ(r.config->resurgenceTime, 50);
     EXPECT_EQ(r.config->ad_cd, 15);  // missing keys keep their defaults
     EXPECT_EQ(ct::configJson::gAutoSaveTime(), 30);

@@ -89,6 +89,8 @@ TEST_F(PkgLoad, VersionMismatchFromTheDownloadIsCachedAndFailsAgainWithoutADownl
     auto r = Load();
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(Logged("Pkg版本出现问题,包里的版本和game.json版本不符,pkg:2,game.json:3"));
+    EXPECT_EQ(r.log, std::vector<std::string>{
+                         "Pkg版本出现问题,包里的版本和game.json版本不符,pkg:2,game.json:3"});
     EXPECT_TRUE(eng::File::Exists((root / "data/pkg/3/pkg.data").string()));
     EXPECT_TRUE(ct::DataManager::Instance().foodDic.empty());
 
