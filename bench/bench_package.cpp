@@ -45,8 +45,11 @@ Entries ScaledEntries() {
         foods += (i > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(i) +
                  ",\"priceAry\":[10,12,14,16,18],\"compositeId\":\"" +
                  (i > 100 ? std::to_string(i % 97) + "," + std::to_string(i % 89) : "-1") + "\"}";
-    return {{"level", levels + "]"}, {"level2", levels + "]"}, {"food", foods + "]"},
-            {"guest", guests + "}"}, {"guest2", guests + "}"}};
+    return {{"level", levels + "]"},
+            {"level2", levels + "]"},
+            {"food", foods + "]"},
+            {"guest", guests + "}"},
+            {"guest2", guests + "}"}};
 }
 
 struct Fixture {
@@ -117,7 +120,8 @@ void BM_LoadTables(benchmark::State& state) {
 void BM_LoadTablesFloor(benchmark::State& state) {
     const auto& f = Get(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        for (const auto& [name, text] : f.entries) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        for (const auto& [name, text] : f.entries)
+            benchmark::DoNotOptimize(nlohmann::json::parse(text));
     Label(state, f);
 }
 

@@ -61,12 +61,12 @@ bool LoadsCleanly(const ct::PkgInfo& info, const std::string& spritesText) {
         if (line.level == eng::LogLevel::Error) ok = false;
     }
     if (ok) {
-        std::printf("pkgver %d: %zu levels, %zu levels (2nd), %zu foods, %zu stations, "
-                    "%zu+%zu guest levels, %zu+%zu boxes, %zu shops\n",
-                    info.pkgver, dm._levelDic.size(), dm._levelDic2.size(), dm.foodDic.size(),
-                    dm.craftingTableDic.size(), dm._guestLevelDic.size(),
-                    dm._guestLevelDic2.size(), dm.levelBoxDic.size(), dm.placeBoxDic.size(),
-                    dm.shopDic.size());
+        std::printf(
+            "pkgver %d: %zu levels, %zu levels (2nd), %zu foods, %zu stations, "
+            "%zu+%zu guest levels, %zu+%zu boxes, %zu shops\n",
+            info.pkgver, dm._levelDic.size(), dm._levelDic2.size(), dm.foodDic.size(),
+            dm.craftingTableDic.size(), dm._guestLevelDic.size(), dm._guestLevelDic2.size(),
+            dm.levelBoxDic.size(), dm.placeBoxDic.size(), dm.shopDic.size());
     }
     return ok;
 }
@@ -80,7 +80,8 @@ int Build(const std::string& descPath, const std::string& tables, const std::str
     if (!packed) return Fail(descPath + ": " + why);
     auto info = ct::JsonPackage::GetJsonFromPkg(*ct::LZMA4::Decompress(*packed), &why);
     if (!info) return Fail(why);
-    if (!LoadsCleanly(*info, "")) return Fail("tables of " + descPath + " do not load; not written");
+    if (!LoadsCleanly(*info, ""))
+        return Fail("tables of " + descPath + " do not load; not written");
     if (!eng::File::WriteAtomic(out, *packed)) return Fail("文件写入失败:" + out);
     std::printf("wrote %s (%zu bytes, %d entries)\n", out.c_str(), packed->size(), info->size);
     return 0;

@@ -10,13 +10,20 @@ namespace {
 
 const char* ReasonOf(lzma_ret r) {
     switch (r) {
-        case LZMA_MEM_ERROR: return "out of memory";
-        case LZMA_MEMLIMIT_ERROR: return "memory limit reached";
-        case LZMA_FORMAT_ERROR: return "not an LZMA-alone stream";
-        case LZMA_OPTIONS_ERROR: return "unsupported coder properties";
-        case LZMA_DATA_ERROR: return "corrupt data";
-        case LZMA_BUF_ERROR: return "truncated data";
-        default: return "coder error";
+        case LZMA_MEM_ERROR:
+            return "out of memory";
+        case LZMA_MEMLIMIT_ERROR:
+            return "memory limit reached";
+        case LZMA_FORMAT_ERROR:
+            return "not an LZMA-alone stream";
+        case LZMA_OPTIONS_ERROR:
+            return "unsupported coder properties";
+        case LZMA_DATA_ERROR:
+            return "corrupt data";
+        case LZMA_BUF_ERROR:
+            return "truncated data";
+        default:
+            return "coder error";
     }
 }
 

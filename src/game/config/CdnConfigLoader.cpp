@@ -95,8 +95,8 @@ std::optional<eng::DateTime> ParseHttpDate(std::string_view s) {
     int day = 0, year = 0, h = 0, mi = 0, se = 0;
     char zone[8] = {};
     std::string copy(s);
-    if (std::sscanf(copy.c_str(), " %d %3s %d %d:%d:%d %7s", &day, mon, &year, &h, &mi, &se,
-                    zone) < 6)
+    if (std::sscanf(copy.c_str(), " %d %3s %d %d:%d:%d %7s", &day, mon, &year, &h, &mi, &se, zone) <
+        6)
         return std::nullopt;
     int month = MonthOf(mon);
     if (!month || day < 1 || day > 31 || year < 1970 || year > 9999 || h > 23 || mi > 59 ||
@@ -122,7 +122,8 @@ bool ApplyContentSettings(const std::string& text) {
     json doc = json::parse(text, nullptr, false);
     if (!doc.is_object()) return false;
     globalData next = globalData::inst();
-    for (auto [key, field] : {std::pair{"resUrl", &next._resUrl}, {"webUrl", &next._webUrl},
+    for (auto [key, field] : {std::pair{"resUrl", &next._resUrl},
+                              {"webUrl", &next._webUrl},
                               {"officeNetPrefix", &next.officeNetPrefix},
                               {"testServerHost", &next.testServerHost}}) {
         auto it = doc.find(key);

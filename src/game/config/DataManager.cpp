@@ -7,7 +7,9 @@
 
 namespace ct {
 
-DataManager& DataManager::Instance() { return eng::World::Current()->Service<DataManager>(); }
+DataManager& DataManager::Instance() {
+    return eng::World::Current()->Service<DataManager>();
+}
 
 void DataManager::Init(const std::string& foodSpriteNameText) {
     LoadFoodSpriteName(foodSpriteNameText);

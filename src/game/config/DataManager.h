@@ -12,7 +12,7 @@
 namespace ct {
 
 class DataManager {
-public:
+  public:
     // The tables of the current World.
     static DataManager& Instance();
 

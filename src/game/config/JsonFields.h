@@ -46,7 +46,8 @@ bool ToInt(const Json& v, int& out) {
             return true;
         }
         auto i = v.template get<int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+            return false;
         out = static_cast<int>(i);
         return true;
     }
@@ -72,10 +73,14 @@ bool ToFloat(const Json& v, float& out) {
 
 template <class Json>
 bool ToText(const Json& v, std::string& out) {
-    if (v.is_string()) out = v.template get<std::string>();
-    else if (v.is_null()) out.clear();
-    else if (v.is_number() || v.is_boolean()) out = v.dump();
-    else return false;
+    if (v.is_string())
+        out = v.template get<std::string>();
+    else if (v.is_null())
+        out.clear();
+    else if (v.is_number() || v.is_boolean())
+        out = v.dump();
+    else
+        return false;
     return true;
 }
 
@@ -103,17 +108,24 @@ bool SetField(const Json& v, R& rec, const Field<R>& f) {
         [&](auto member) -> bool {
             auto& slot = rec.*member;
             using T = std::decay_t<decltype(slot)>;
-            if constexpr (std::is_same_v<T, int>) return ToInt(v, slot);
-            else if constexpr (std::is_same_v<T, float>) return ToFloat(v, slot);
+            if constexpr (std::is_same_v<T, int>)
+                return ToInt(v, slot);
+            else if constexpr (std::is_same_v<T, float>)
+                return ToFloat(v, slot);
             else if constexpr (std::is_same_v<T, bool>) {
-                if (v.is_boolean()) slot = v.template get<bool>();
-                else if (v.is_number_integer()) slot = v.template get<int64_t>() != 0;
-                else return false;
+                if (v.is_boolean())
+                    slot = v.template get<bool>();
+                else if (v.is_number_integer())
+                    slot = v.template get<int64_t>() != 0;
+                else
+                    return false;
                 return true;
-            } else if constexpr (std::is_same_v<T, std::string>) return ToText(v, slot);
+            } else if constexpr (std::is_same_v<T, std::string>)
+                return ToText(v, slot);
             else if constexpr (std::is_same_v<T, std::vector<int>>)
                 return ToList(v, slot, [](const Json& e, int& x) { return ToInt(e, x); });
-            else return ToList(v, slot, [](const Json& e, float& x) { return ToFloat(e, x); });
+            else
+                return ToList(v, slot, [](const Json& e, float& x) { return ToFloat(e, x); });
         },
         f.member);
 }

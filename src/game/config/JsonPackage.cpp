@@ -150,8 +150,8 @@ std::optional<std::string> ReadGameJsonToPkg(const std::string& text, const std:
     if (!list) return std::nullopt;
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& d : list->pkgdatas) {
-        std::string path = eng::File::Join(eng::File::Join(eng::File::Join(tablesDir, d.dir), d.v),
-                                           d.file);
+        std::string path =
+            eng::File::Join(eng::File::Join(eng::File::Join(tablesDir, d.dir), d.v), d.file);
         eng::Log::Info("path:" + path);
         auto body = eng::File::ReadAll(path);
         if (!body) {

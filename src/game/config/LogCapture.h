@@ -10,7 +10,7 @@
 namespace ct {
 
 class LogCapture {
-public:
+  public:
     LogCapture() : world_(eng::World::Current()), from_(world_ ? world_->Logs().NextIndex() : 0) {}
     std::vector<std::string> Lines() const {
         std::vector<std::string> out;
@@ -19,7 +19,7 @@ public:
         return out;
     }
 
-private:
+  private:
     eng::World* world_;
     int64_t from_;
 };

@@ -40,13 +40,14 @@ bool ProcessPKG(std::string_view bytes, const configJson& config, DataManager& d
     return data.LoadPkgJson(*info);
 }
 
-PkgLoader::PkgLoader(const configJson& config, PkgFolders folders, DataManager& data,
-                     int abBucket)
+PkgLoader::PkgLoader(const configJson& config, PkgFolders folders, DataManager& data, int abBucket)
     : config_(config), folders_(std::move(folders)), data_(data) {
     if (config_.pkg) lpath_ = PkgLpath(config_.pkg->pkgver, abBucket);
 }
 
-std::string PkgLoader::CachePath() const { return eng::File::Join(folders_.persistentData, lpath_); }
+std::string PkgLoader::CachePath() const {
+    return eng::File::Join(folders_.persistentData, lpath_);
+}
 
 std::string PkgLoader::BuiltInPath() const {
     return eng::File::Join(folders_.streamingAssets,

@@ -30,7 +30,7 @@ struct PkgFolders {
 };
 
 class PkgLoader {
-public:
+  public:
     // abBucket: the player's ConfigAB bucket, -1 when none is set.
     PkgLoader(const configJson& config, PkgFolders folders, DataManager& data, int abBucket = -1);
 
@@ -50,7 +50,7 @@ public:
     std::string BuiltInPath() const;
     const std::string& source() const { return source_; }  // "cache", "network", "built-in"
 
-private:
+  private:
     const configJson& config_;
     PkgFolders folders_;
     DataManager& data_;
@@ -60,7 +60,7 @@ private:
 
 struct PkgLoadResult {
     bool ok = false;
-    std::string source;  // where the package came from, empty when none was found
+    std::string source;            // where the package came from, empty when none was found
     std::vector<std::string> log;  // the lines logged while loading
 };
 

@@ -10,8 +10,8 @@ namespace ct {
 
 namespace {
 
-using nlohmann::json;
 using fields::Field;
+using nlohmann::json;
 
 template <class R, size_t N>
 using Fields = std::array<Field<R>, N>;
@@ -134,8 +134,7 @@ bool Fail(const char* message, const std::string& detail) {
 // Parses an array of records and hands each to add(record, &detail), which stores it or
 // refuses it (a repeated id). Records stored before a failure stay.
 template <class R, size_t N, class Add>
-bool ReadArray(const std::string& text, const Fields<R, N>& fields, const char* message,
-               Add add) {
+bool ReadArray(const std::string& text, const Fields<R, N>& fields, const char* message, Add add) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return Fail(message, "text is not JSON");
     if (!doc.is_array()) return Fail(message, "text is not a JSON array");
@@ -217,8 +216,10 @@ bool DataManager::ReadGuestJson(const std::string& text, int rtIndex) {
         }
         table[it.key()] = std::move(guests);
     }
-    if (rtIndex == 1) _guestLevelDic = std::move(table);
-    else if (rtIndex == 2) _guestLevelDic2 = std::move(table);
+    if (rtIndex == 1)
+        _guestLevelDic = std::move(table);
+    else if (rtIndex == 2)
+        _guestLevelDic2 = std::move(table);
     return true;
 }
 

@@ -71,9 +71,12 @@ bool ReadStructured(const std::string& key, const json& v, configJson& c, std::s
         return true;
     }
     if (fields::SameKey(key, "apk_channel")) {
-        if (v.is_null()) c.apk_channel = "{}";
-        else if (v.is_object()) c.apk_channel = v.dump();
-        else return why = "apk_channel is not an object", false;
+        if (v.is_null())
+            c.apk_channel = "{}";
+        else if (v.is_object())
+            c.apk_channel = v.dump();
+        else
+            return why = "apk_channel is not an object", false;
         return true;
     }
     // ABTest
@@ -107,7 +110,9 @@ bool ReadConfig(const json& doc, configJson& c, std::string& why) {
 
 }  // namespace
 
-std::string& configJson::lan_sys() { return eng::World::Current()->Service<Statics>().lan_sys; }
+std::string& configJson::lan_sys() {
+    return eng::World::Current()->Service<Statics>().lan_sys;
+}
 int& configJson::gAutoSaveTime() {
     return eng::World::Current()->Service<Statics>().gAutoSaveTime;
 }
@@ -153,8 +158,10 @@ std::optional<configJson> initCdnConfig(const std::string& text, int isLocal) {
     json doc = json::parse(text, nullptr, false);
     configJson c;
     std::string why;
-    if (doc.is_discarded()) why = "text is not JSON";
-    else if (ReadConfig(doc, c, why)) return c;
+    if (doc.is_discarded())
+        why = "text is not JSON";
+    else if (ReadConfig(doc, c, why))
+        return c;
     if (isLocal == 1) eng::Log::Error("CdnConfig error" + why);
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 
 namespace ct {
 
-globalData& globalData::inst() { return eng::World::Current()->Service<globalData>(); }
+globalData& globalData::inst() {
+    return eng::World::Current()->Service<globalData>();
+}
 
 }  // namespace ct

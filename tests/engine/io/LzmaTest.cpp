@@ -10,7 +10,8 @@ namespace {
 
 std::string Sample(size_t n) {
     std::string s;
-    for (size_t i = 0; s.size() < n; ++i) s += "{\"id\":" + std::to_string(i % 97) + ",\"name\":\"面包\"},";
+    for (size_t i = 0; s.size() < n; ++i)
+        s += "{\"id\":" + std::to_string(i % 97) + ",\"name\":\"面包\"},";
     s.resize(n);
     return s;
 }
@@ -22,7 +23,8 @@ TEST(Lzma, RoundTripStatesTheLengthInTheHeader) {
         ASSERT_TRUE(packed) << n;
         ASSERT_GE(packed->size(), eng::Lzma::kAloneHeaderSize);
         uint64_t stated = 0;
-        for (int i = 7; i >= 0; --i) stated = (stated << 8) | static_cast<uint8_t>((*packed)[5 + i]);
+        for (int i = 7; i >= 0; --i)
+            stated = (stated << 8) | static_cast<uint8_t>((*packed)[5 + i]);
         EXPECT_EQ(stated, n);
         auto back = eng::Lzma::DecompressAlone(*packed);
         ASSERT_TRUE(back) << n;

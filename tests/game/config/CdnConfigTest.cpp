@@ -70,7 +70,8 @@ TEST_F(CdnConfig, NetworkCopyIsAcceptedCachedAndSetsTheServerClock) {
         "webUrl":"http://w.example","pkg":{"pkgver":9,"pkgdatas":[]},"resurgenceTime":50})"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.source, "network");
-    EXPECT_EQ(requested, std::vector<std::string>{"http://cdn.example/ct/zh_android/game.json?t=12"});
+    EXPECT_EQ(requested,
+              std::vector<std::string>{"http://cdn.example/ct/zh_android/game.json?t=12"});
     EXPECT_TRUE(Logged("LoadCdnConfig====http://cdn.example/ct/zh_android/game.json?t=12"));
     EXPECT_EQ(ct::configJson::lan_sys(), "en_android");
     EXPECT_EQ(prefs["lan_sys"], "en_android");

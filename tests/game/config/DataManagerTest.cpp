@@ -23,7 +23,8 @@ TEST_F(Tables, EachWorldHasItsOwnTables) {
 TEST_F(Tables, KeysMatchFieldsWithoutRegardToCaseAndUnknownKeysAreIgnored) {
     ASSERT_TRUE(dm.ReadLevelJson(R"([{"ID":3,"ClearanceTime":90,"TARGETTYPE":1,
         "specialfail":[-1],"unlockCrafting":[2,5],"targetAmountKey":[100,200],
-        "somethingNew":"x","hardType":2}])", 1));
+        "somethingNew":"x","hardType":2}])",
+                                 1));
     const ct::LevelData& l = dm._levelDic.at(3);
     EXPECT_EQ(l.clearanceTime, 90);
     EXPECT_EQ(l.targetType, 1);
@@ -64,16 +65,26 @@ TEST_F(Tables, MalformedRowsStopTheReaderWithItsMessageAndKeepEarlierRecords) {
     const Case cases[] = {
         {"not json", readLevel, "[{\"id\":1,", "解析level.json出现错误", levels, 0},
         {"object instead of array", readLevel, R"({"id":1})", "解析level.json出现错误", levels, 0},
-        {"text for an int", readLevel, R"([{"id":1},{"id":"two"}])", "解析level.json出现错误", levels, 1},
-        {"fraction for an int", readLevel, R"([{"id":1},{"id":2.5}])", "解析level.json出现错误", levels, 1},
-        {"int too large", readLevel, R"([{"id":1},{"id":99999999999}])", "解析level.json出现错误", levels, 1},
-        {"number for a list", readLevel, R"([{"id":1},{"id":2,"specialFail":3}])", "解析level.json出现错误", levels, 1},
-        {"text in a list", readLevel, R"([{"id":1},{"id":2,"specialFail":["a"]}])", "解析level.json出现错误", levels, 1},
-        {"row that is not an object", readLevel, R"([{"id":1},7,{"id":3}])", "解析level.json出现错误", levels, 1},
+        {"text for an int", readLevel, R"([{"id":1},{"id":"two"}])", "解析level.json出现错误",
+         levels, 1},
+        {"fraction for an int", readLevel, R"([{"id":1},{"id":2.5}])", "解析level.json出现错误",
+         levels, 1},
+        {"int too large", readLevel, R"([{"id":1},{"id":99999999999}])", "解析level.json出现错误",
+         levels, 1},
+        {"number for a list", readLevel, R"([{"id":1},{"id":2,"specialFail":3}])",
+         "解析level.json出现错误", levels, 1},
+        {"text in a list", readLevel, R"([{"id":1},{"id":2,"specialFail":["a"]}])",
+         "解析level.json出现错误", levels, 1},
+        {"row that is not an object", readLevel, R"([{"id":1},7,{"id":3}])",
+         "解析level.json出现错误", levels, 1},
         {"null row", readLevel, R"([{"id":1},null])", "解析level.json出现错误", levels, 1},
-        {"repeated id", readLevel, R"([{"id":1},{"id":2},{"id":1},{"id":4}])", "解析level.json出现错误", levels, 2},
-        {"food list for a text", &ct::DataManager::ReadFoodJson, R"([{"id":1,"compositeId":[1]}])", "解析food.json出现错误", foods, 0},
-        {"box item without dash", &ct::DataManager::ReadLevelBoxJson, R"([{"id":1,"propIdNum":"1-2"},{"id":2,"propIdNum":"12"}])", "levelBoxDaba.json出现错误", lboxes, 1},
+        {"repeated id", readLevel, R"([{"id":1},{"id":2},{"id":1},{"id":4}])",
+         "解析level.json出现错误", levels, 2},
+        {"food list for a text", &ct::DataManager::ReadFoodJson, R"([{"id":1,"compositeId":[1]}])",
+         "解析food.json出现错误", foods, 0},
+        {"box item without dash", &ct::DataManager::ReadLevelBoxJson,
+         R"([{"id":1,"propIdNum":"1-2"},{"id":2,"propIdNum":"12"}])", "levelBoxDaba.json出现错误",
+         lboxes, 1},
     };
     for (const auto& c : cases) {
         eng::World w({.echoLog = false});
@@ -140,7 +151,8 @@ TEST_F(Tables, BoxItemsSplitIntoIdsAndCountsTolerantly) {
 
 TEST_F(Tables, GuestTablesAreReplacedAndTheirDemandsParsedTolerantly) {
     ASSERT_TRUE(dm.ReadGuestJson(R"({"level_1":[{"id":1,"imageId":2,"demandId":"3,x,12",
-        "timeInterval":4,"waitTime":30,"specialType":1},{"id":2}]})", 1));
+        "timeInterval":4,"waitTime":30,"specialType":1},{"id":2}]})",
+                                 1));
     const auto& guests = dm._guestLevelDic.at("level_1");
     ASSERT_EQ(guests.size(), 2u);
     EXPECT_EQ(guests[0].GetDemandIds(), (std::vector<int>{3, 0, 12}));

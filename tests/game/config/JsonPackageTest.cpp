@@ -10,7 +10,8 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 TEST(JsonPackage, UnpacksTheLayoutInFileOrder) {
-    std::string bytes = ct::JsonPackage::WritePkg(7, {{"level", "[1]"}, {"食物", "[]"}, {"cr", ""}});
+    std::string bytes =
+        ct::JsonPackage::WritePkg(7, {{"level", "[1]"}, {"食物", "[]"}, {"cr", ""}});
     // head, three length pairs, then name/text runs back to back
     ASSERT_EQ(bytes.size(), 8 + 3 * 8 + (5 + 3) + (6 + 2) + 2);
     EXPECT_EQ(bytes.substr(32, 8), "level[1]");

@@ -53,12 +53,13 @@ struct PkgLoad : ::testing::Test {
             eng::File::WriteAtomic((root / "assets/zh_android/pkg/3/pkg.data").string(), bytes));
     }
     ct::PkgLoadResult Load(ct::DataManager& dm, int bucket = -1) {
-        return ct::LoadPkgWith(config, folders, dm,
-                               [this](const std::string& url) {
-                                   requested.push_back(url);
-                                   return answer;
-                               },
-                               bucket);
+        return ct::LoadPkgWith(
+            config, folders, dm,
+            [this](const std::string& url) {
+                requested.push_back(url);
+                return answer;
+            },
+            bucket);
     }
     ct::PkgLoadResult Load() { return Load(ct::DataManager::Instance()); }
     bool Logged(const std::string& s) { return world.Logs().Contains(s); }
@@ -70,7 +71,8 @@ TEST_F(PkgLoad, DownloadIsLoadedAndCachedRawThenTheCacheServesTheNextStart) {
     auto r = Load();
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.source, "network");
-    EXPECT_EQ(requested, std::vector<std::string>{"http://cdn.example/ct/zh_android/pkg/3/pkg.data"});
+    EXPECT_EQ(requested,
+              std::vector<std::string>{"http://cdn.example/ct/zh_android/pkg/3/pkg.data"});
     EXPECT_EQ(eng::File::ReadAll((root / "data/pkg/3/pkg.data").string()), bytes);
     EXPECT_EQ(ct::DataManager::Instance().synthesisFoodsDic.at("1,2"), 9);
 
@@ -132,7 +134,8 @@ TEST_F(PkgLoad, NoSourceAtAllFails) {
 TEST_F(PkgLoad, BadPackagesFailTheLoadCleanly) {
     std::string good = Package(3, kTables);
     std::string corrupt = good;
-    for (size_t i = 15; i < corrupt.size(); i += 5) corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5a);
+    for (size_t i = 15; i < corrupt.size(); i += 5)
+        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5a);
     struct Case {
         const char* what;
         std::string bytes;
@@ -142,7 +145,8 @@ TEST_F(PkgLoad, BadPackagesFailTheLoadCleanly) {
         {"truncated", good.substr(0, good.size() - 4), "Pkg解压失败:"},
         {"header only", good.substr(0, 10), "Pkg解压失败:"},
         {"corrupt", corrupt, "Pkg解压失败:"},
-        {"repeated name", Package(3, {{"food", "[]"}, {"food", "[]"}}), "Pkg解包失败:repeated entry"},
+        {"repeated name", Package(3, {{"food", "[]"}, {"food", "[]"}}),
+         "Pkg解包失败:repeated entry"},
         {"bad table", Package(3, {{"level", R"([{"id":"x"}])"}}), "解析出错:level"},
     };
     for (const auto& c : cases) {

@@ -65,8 +65,7 @@ TEST_F(StartingContent, EveryReferenceNamesAnExistingRecord) {
         for (int box : shop.boxId) EXPECT_TRUE(dm.shopBoxDic.count(box)) << "shop " << id;
     for (const auto& [id, group] : dm.decorationGroupDic)
         for (int item : group.decorateItemId) EXPECT_TRUE(dm.decorationItemDic.count(item)) << id;
-    for (const auto& [name, id] : dm.foodSpriteNameDic)
-        EXPECT_TRUE(dm.foodDic.count(id)) << name;
+    for (const auto& [name, id] : dm.foodSpriteNameDic) EXPECT_TRUE(dm.foodDic.count(id)) << name;
 }
 
 }  // namespace
@@ -77,7 +76,8 @@ namespace {
 // without cache starts from.
 TEST(BuiltInCopies, StartTheGameWithoutNetworkOrCache) {
     const std::string assets = CT_BUILD_ASSETS_DIR;
-    if (!eng::File::Exists(ct::BuiltInTextPath(assets, "game"))) GTEST_SKIP() << "content not built";
+    if (!eng::File::Exists(ct::BuiltInTextPath(assets, "game")))
+        GTEST_SKIP() << "content not built";
     eng::World world({.echoLog = false});
     ASSERT_TRUE(ct::LoadContentSettings(assets));
     ct::CdnConfigSources sources;
