@@ -100,6 +100,10 @@ std::optional<std::string> CompressAlone(std::string_view data, uint32_t preset,
         SetError(error, "unsupported preset");
         return std::nullopt;
     }
+    // A dictionary larger than the data buys nothing, and the decoder allocates all of it.
+    uint32_t fit = LZMA_DICT_SIZE_MIN;
+    while (fit < data.size() && fit < opt.dict_size) fit <<= 1;
+    opt.dict_size = std::min(opt.dict_size, fit);
     Stream st;
     lzma_ret r = lzma_alone_encoder(&st.s, &opt);
     if (r != LZMA_OK) {
