@@ -25,16 +25,15 @@ std::string NewGuid(eng::Random& r) {
     return buf;
 }
 
-std::string NewPlayerGuid(const SaveSettings& settings) {
+std::string NewPlayerGuid() {
     eng::World* w = eng::World::Current();
-    if (settings.seededGuid && w) return NewGuid(w->random());
+    SaveState* s = CurrentSaveState();
+    if (s && s->settings.seededGuid && w) return NewGuid(w->random());
     eng::Random entropy(eng::Random::EntropySeed());
     return NewGuid(entropy);
 }
 
 }  // namespace
-
-DB::DB(SaveSettings settings) : settings_(std::move(settings)) {}
 
 DB* DB::Create(SaveSettings settings) {
     SaveState* s = CurrentSaveState();
@@ -42,8 +41,8 @@ DB* DB::Create(SaveSettings settings) {
         eng::Log::Error("DB: no World to hold the save database");
         return nullptr;
     }
-    s->settings = settings;
-    s->db = std::make_unique<DB>(std::move(settings));
+    s->settings = std::move(settings);
+    s->db = std::make_unique<DB>();
     tbl_db::CreateDBForder();
     return s->db.get();
 }
@@ -80,7 +79,7 @@ bool DB::initUser() {
     if (file.exists) tbl_db::MoveAside(tbl_user::type);
     user = std::make_unique<tbl_user>();
     user->set_cid(0);
-    user->set_uid(NewPlayerGuid(settings_));
+    user->set_uid(NewPlayerGuid());
     eng::Log::Info("initUser" + user->uid());
     saveUser("insert", true);
     return false;

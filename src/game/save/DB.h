@@ -33,11 +33,6 @@ public:
 
     std::unique_ptr<tbl_user> user;
     const bool isOpenSaveWeb = false;  // no record leaves the device
-
-    explicit DB(SaveSettings settings);  // use Create
-
-private:
-    SaveSettings settings_;
 };
 
 }  // namespace ct

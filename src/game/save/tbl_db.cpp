@@ -20,6 +20,11 @@ std::string FileName(std::string_view type) {
 void tbl_db::CreateDBForder() {
     SaveState* s = CurrentSaveState();
     if (!s) return;
+    if (s->settings.persistentDataPath.empty()) {  // never fall back to the working folder
+        eng::Log::Error("no persistent-data folder: saves are off");
+        s->dbSavePath.clear();
+        return;
+    }
     s->dbSavePath = eng::File::Join(s->settings.persistentDataPath, std::string(dbSaveForder));
     if (!eng::File::IsDirectory(s->dbSavePath)) eng::File::CreateDirectories(s->dbSavePath);
 }
