@@ -15,12 +15,12 @@ namespace {
 // A version-4 GUID in its 36-character hyphenated lower-case form.
 std::string NewGuid(eng::Random& r) {
     uint64_t hi = r.NextU64(), lo = r.NextU64();
-    hi = (hi & ~0xF000ull) | 0x4000ull;                        // version 4
+    hi = (hi & ~0xF000ull) | 0x4000ull;                          // version 4
     lo = (lo & ~0xC000000000000000ull) | 0x8000000000000000ull;  // RFC 4122 variant
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx",
-                  static_cast<unsigned>(hi >> 32), static_cast<unsigned>((hi >> 16) & 0xFFFF),
-                  static_cast<unsigned>(hi & 0xFFFF), static_cast<unsigned>(lo >> 48),
+    std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
+                  static_cast<unsigned>((hi >> 16) & 0xFFFF), static_cast<unsigned>(hi & 0xFFFF),
+                  static_cast<unsigned>(lo >> 48),
                   static_cast<unsigned long long>(lo & 0xFFFFFFFFFFFFull));
     return buf;
 }

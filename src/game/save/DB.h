@@ -11,7 +11,7 @@
 namespace ct {
 
 class DB {
-public:
+  public:
     static constexpr const char* timeFormat = "yyyy-MM-dd HH:mm:ss";
 
     // Creates the current World's database with these settings, makes it DB::inst() and

@@ -15,8 +15,8 @@ namespace {
 
 bool InRange(const std::vector<int>& v, int i, const char* what) {
     if (i >= 0 && static_cast<size_t>(i) < v.size()) return true;
-    eng::Log::Error(std::string("DecorateData: ") + what + " index out of range: " +
-                    std::to_string(i));
+    eng::Log::Error(std::string("DecorateData: ") + what +
+                    " index out of range: " + std::to_string(i));
     return false;
 }
 
@@ -28,16 +28,24 @@ bool Contains(const std::map<int, std::vector<int>>& m, int key, int value) {
 
 const savejson::Property<DecorateData> kProps[] = {
     {"SceneDecorateData",
-     [](DecorateData& d, const json& j) { savejson::FromJson(j, d.SceneDecorateData, "SceneDecorateData"); },
+     [](DecorateData& d, const json& j) {
+         savejson::FromJson(j, d.SceneDecorateData, "SceneDecorateData");
+     },
      [](const DecorateData& d) { return savejson::ToJson(d.SceneDecorateData); }},
     {"SceneUnlockData",
-     [](DecorateData& d, const json& j) { savejson::FromJson(j, d.SceneUnlockData, "SceneUnlockData"); },
+     [](DecorateData& d, const json& j) {
+         savejson::FromJson(j, d.SceneUnlockData, "SceneUnlockData");
+     },
      [](const DecorateData& d) { return savejson::ToJson(d.SceneUnlockData); }},
     {"RedPointStateList",
-     [](DecorateData& d, const json& j) { savejson::FromJson(j, d.RedPointStateList, "RedPointStateList"); },
+     [](DecorateData& d, const json& j) {
+         savejson::FromJson(j, d.RedPointStateList, "RedPointStateList");
+     },
      [](const DecorateData& d) { return savejson::ToJson(d.RedPointStateList); }},
     {"m_DecorateGroup",
-     [](DecorateData& d, const json& j) { savejson::FromJson(j, d.m_DecorateGroup, "m_DecorateGroup"); },
+     [](DecorateData& d, const json& j) {
+         savejson::FromJson(j, d.m_DecorateGroup, "m_DecorateGroup");
+     },
      [](const DecorateData& d) { return savejson::ToJson(d.m_DecorateGroup); }},
 };
 
@@ -67,9 +75,15 @@ void DecorateData::AddUnlockData(int point, std::vector<int> states) {
     SceneUnlockData.emplace(point, std::move(states));
 }
 
-bool DecorateData::HasLockByPosId(int p) const { return Contains(SceneUnlockData, p, 1); }
-bool DecorateData::HasLockByTypeId(int t) const { return Contains(SceneUnlockData, t, 1); }
-bool DecorateData::HasMissionByPosId(int p) const { return Contains(SceneUnlockData, p, 0); }
+bool DecorateData::HasLockByPosId(int p) const {
+    return Contains(SceneUnlockData, p, 1);
+}
+bool DecorateData::HasLockByTypeId(int t) const {
+    return Contains(SceneUnlockData, t, 1);
+}
+bool DecorateData::HasMissionByPosId(int p) const {
+    return Contains(SceneUnlockData, p, 0);
+}
 
 bool DecorateData::CheckRedPointState(int t) const {
     return InRange(RedPointStateList, t - 1, "RedPointStateList") && RedPointStateList[t - 1] == 0;
@@ -96,7 +110,9 @@ json DecorateData::ToJson() const {
     return o;
 }
 
-void DecorateData::ReadJson(const json& j) { savejson::ReadProperties(*this, kProps, j); }
+void DecorateData::ReadJson(const json& j) {
+    savejson::ReadProperties(*this, kProps, j);
+}
 
 json DecorateDataSet::ToJson() const {
     json data = json::object();

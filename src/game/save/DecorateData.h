@@ -9,7 +9,7 @@
 namespace ct {
 
 class DecorateData {
-public:
+  public:
     // Saved fields (their JSON keys are these names).
     std::vector<int> SceneDecorateData;
     std::map<int, std::vector<int>> SceneUnlockData;
@@ -26,9 +26,9 @@ public:
     const std::vector<int>& GetUnlockByType(int t) const;
     // Adds a new point; an existing one keeps its list.
     void AddUnlockData(int point, std::vector<int> states);
-    bool HasLockByPosId(int p) const;   // the point's unlock list contains 1
-    bool HasLockByTypeId(int t) const;  // the same test
-    bool HasMissionByPosId(int p) const;  // the point's unlock list contains 0
+    bool HasLockByPosId(int p) const;      // the point's unlock list contains 1
+    bool HasLockByTypeId(int t) const;     // the same test
+    bool HasMissionByPosId(int p) const;   // the point's unlock list contains 0
     bool CheckRedPointState(int t) const;  // entry t - 1 of RedPointStateList is 0
     bool TypeEmpty() const { return SceneDecorateData.empty(); }
     bool UnlockEmpty() const { return SceneUnlockData.empty(); }
@@ -47,7 +47,7 @@ public:
 
 // Every restaurant's DecorateData, keyed by restaurant index. JSON form: {"Data": {...}}.
 class DecorateDataSet {
-public:
+  public:
     const std::map<int, DecorateData>& Data() const { return data_; }
     std::map<int, DecorateData>& Data() { return data_; }
     // The entry of that restaurant, created empty when missing.
@@ -59,7 +59,7 @@ public:
 
     bool operator==(const DecorateDataSet&) const = default;
 
-private:
+  private:
     std::map<int, DecorateData> data_;
 };
 

@@ -57,8 +57,12 @@ void ExpectObject(const json& j, std::string_view key) {
 
 }  // namespace
 
-json ToJson(int v) { return v; }
-json ToJson(int64_t v) { return v; }
+json ToJson(int v) {
+    return v;
+}
+json ToJson(int64_t v) {
+    return v;
+}
 json ToJson(float v) {
     if (!std::isfinite(v)) return 0;  // JSON has no infinity or NaN
     char buf[32];
@@ -67,11 +71,21 @@ json ToJson(float v) {
     std::from_chars(buf, r.ptr, d);
     return d;
 }
-json ToJson(bool v) { return v; }
-json ToJson(const std::string& v) { return v; }
-json ToJson(const std::optional<std::string>& v) { return v ? json(*v) : json(nullptr); }
-json ToJson(const eng::DateTime& v) { return v.ToString(); }
-json ToJson(const std::vector<int>& v) { return json(v); }
+json ToJson(bool v) {
+    return v;
+}
+json ToJson(const std::string& v) {
+    return v;
+}
+json ToJson(const std::optional<std::string>& v) {
+    return v ? json(*v) : json(nullptr);
+}
+json ToJson(const eng::DateTime& v) {
+    return v.ToString();
+}
+json ToJson(const std::vector<int>& v) {
+    return json(v);
+}
 json ToJson(const std::map<int, int>& v) {
     json o = json::object();
     for (auto& [k, x] : v) o[std::to_string(k)] = x;
@@ -98,7 +112,9 @@ json ToJson(const std::map<std::string, int>& v) {
     return o;
 }
 
-void FromJson(const json& j, int& out, std::string_view key) { out = ReadInteger<int>(j, key); }
+void FromJson(const json& j, int& out, std::string_view key) {
+    out = ReadInteger<int>(j, key);
+}
 void FromJson(const json& j, int64_t& out, std::string_view key) {
     out = ReadInteger<int64_t>(j, key);
 }
@@ -111,12 +127,18 @@ void FromJson(const json& j, bool& out, std::string_view key) {
     out = j.get<bool>();
 }
 void FromJson(const json& j, std::string& out, std::string_view key) {
-    if (j.is_null()) { out.clear(); return; }
+    if (j.is_null()) {
+        out.clear();
+        return;
+    }
     if (!j.is_string()) Fail(key, "a text", j);
     out = j.get<std::string>();
 }
 void FromJson(const json& j, std::optional<std::string>& out, std::string_view key) {
-    if (j.is_null()) { out.reset(); return; }
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
     if (!j.is_string()) Fail(key, "a text", j);
     out = j.get<std::string>();
 }
@@ -182,6 +204,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string Dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 }  // namespace ct::savejson

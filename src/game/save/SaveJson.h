@@ -73,7 +73,8 @@ struct Property {
 // (a template parameter so that this header needs only the forward declaration).
 template <class R, size_t N, class J>
 void ReadProperties(R& r, const Property<R> (&props)[N], const J& obj) {
-    if (!obj.is_object()) throw SaveFormatError(std::string("expected an object, got ") + obj.type_name());
+    if (!obj.is_object())
+        throw SaveFormatError(std::string("expected an object, got ") + obj.type_name());
     for (auto it = obj.begin(); it != obj.end(); ++it)
         for (const auto& p : props)
             if (EqualsNoCase(p.name, it.key())) {
@@ -94,9 +95,9 @@ std::string Dump(const json& j);
 
 // The Property entry of a record's property `name`, read through `set_name` and written from
 // `name()` with the conversions above. For the .cpp files that define the records' tables.
-#define CT_SAVE_PROPERTY(R, name)                                     \
-    ::ct::savejson::Property<R> {                                     \
-        #name,                                                        \
+#define CT_SAVE_PROPERTY(R, name)                               \
+    ::ct::savejson::Property<R> {                               \
+#name,                                                        \
             [](R& r, const ::ct::savejson::json& j) {                 \
                 std::decay_t<decltype(r.name())> v{};                 \
                 ::ct::savejson::FromJson(j, v, #name);                \

@@ -56,7 +56,9 @@ const savejson::Property<UserData> kProps[] = {
     CT_SAVE_PROPERTY(R, adsid),
 };
 
-int DayNumberOf(eng::DateTime t) { return static_cast<int>(t.DayNumber()); }
+int DayNumberOf(eng::DateTime t) {
+    return static_cast<int>(t.DayNumber());
+}
 
 // Local time minus the system time zone's offset at that moment.
 eng::DateTime SystemLocalToUtc(eng::DateTime local) {
@@ -114,13 +116,16 @@ json UserData::ToJson() const {
     return o;
 }
 
-std::string UserData::ToString() const { return savejson::Dump(ToJson()); }
+std::string UserData::ToString() const {
+    return savejson::Dump(ToJson());
+}
 
 void UserData::newUserData() {
     DB* db = DB::inst();
     eng::DateTime reg = db && db->user ? db->user->regtime() : GameDate();
     SaveState* s = CurrentSaveState();
-    set_regtimeUTC(s && s->settings.localToUtc ? s->settings.localToUtc(reg) : SystemLocalToUtc(reg));
+    set_regtimeUTC(s && s->settings.localToUtc ? s->settings.localToUtc(reg)
+                                               : SystemLocalToUtc(reg));
     set_lastDay(DayNumberOf(GameDate()));
     set_needsave(true);
 }

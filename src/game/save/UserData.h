@@ -18,7 +18,7 @@
 namespace ct {
 
 class UserData : public tbl_db {
-public:
+  public:
     static constexpr std::string_view type = "userdata";
 
     // A new record's defaults, `lastDay` at the game date's day.
@@ -114,7 +114,7 @@ public:
     const std::optional<std::string>& adsid() const { return adsid_; }
     void set_adsid(std::optional<std::string> v);
 
-private:
+  private:
     int loginnum_ = 0;
     int logindaycount_ = 1;
     int logindaylink_ = 1;

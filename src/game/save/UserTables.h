@@ -10,8 +10,8 @@ namespace ct {
 struct UserTables {
     // One food of the food table (DataManager.foodDic, FoodData), in table order.
     struct Food {
-        int id = 0;                 // FoodData.id
-        size_t priceCount = 0;      // FoodData.priceAry.size(): a food level exists only above 1
+        int id = 0;             // FoodData.id
+        size_t priceCount = 0;  // FoodData.priceAry.size(): a food level exists only above 1
     };
     // One station kind of the station table (DataManager.craftingTableDic, CraftingTableData).
     struct Station {
@@ -22,7 +22,7 @@ struct UserTables {
 
     std::vector<Food> foods;
     std::vector<Station> stations;
-    std::vector<int> restaurants;    // DataManager.shopDic: ShopData.id of every restaurant, in order
+    std::vector<int> restaurants;  // DataManager.shopDic: ShopData.id of every restaurant, in order
     std::vector<int> craftingNames;  // every CraftingName value, ascending
 
     const Station* FindStation(int id) const {

@@ -10,15 +10,15 @@ namespace {
 
 using savejson::json;
 
-#define CT_AUTH_FIELD(name)                                                            \
-    savejson::Property<authdb> {                                                       \
-        #name, [](authdb& a, const json& j) { savejson::FromJson(j, a.name, #name); }, \
-            [](const authdb& a) { return savejson::ToJson(a.name); }                   \
+#define CT_AUTH_FIELD(name)                                                      \
+    savejson::Property<authdb> {                                                 \
+#name, [](authdb& a, const json& j) { savejson::FromJson(j, a.name, #name); }, \
+            [](const authdb& a) { return savejson::ToJson(a.name); } \
     }
 
 const savejson::Property<authdb> kProps[] = {
-    CT_AUTH_FIELD(openid),   CT_AUTH_FIELD(Nickname), CT_AUTH_FIELD(AvatarURL),
-    CT_AUTH_FIELD(Province), CT_AUTH_FIELD(City),     CT_AUTH_FIELD(Gender),
+    CT_AUTH_FIELD(openid),   CT_AUTH_FIELD(Nickname),  CT_AUTH_FIELD(AvatarURL),
+    CT_AUTH_FIELD(Province), CT_AUTH_FIELD(City),      CT_AUTH_FIELD(Gender),
     CT_AUTH_FIELD(unionid),  CT_AUTH_FIELD(loginType),
 };
 
@@ -32,6 +32,8 @@ json authdb::ToJson() const {
     return o;
 }
 
-void authdb::ReadJson(const json& j) { savejson::ReadProperties(*this, kProps, j); }
+void authdb::ReadJson(const json& j) {
+    savejson::ReadProperties(*this, kProps, j);
+}
 
 }  // namespace ct

@@ -68,7 +68,9 @@ SaveFileRead tbl_db::ReadFile(std::string_view type) {
     return out;
 }
 
-std::string tbl_db::read(std::string_view type) { return ReadFile(type).text; }
+std::string tbl_db::read(std::string_view type) {
+    return ReadFile(type).text;
+}
 
 bool tbl_db::save(const std::string& data, std::string_view type) {
     SaveState* s = CurrentSaveState();
@@ -98,7 +100,8 @@ bool tbl_db::MoveAside(std::string_view type) {
     std::string aside = base;
     for (int n = 1; eng::File::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (!eng::File::Rename(path, aside)) {
-        eng::Log::Error("cannot move the unreadable " + path + " aside; it is kept and not overwritten");
+        eng::Log::Error("cannot move the unreadable " + path +
+                        " aside; it is kept and not overwritten");
         s->blocked.emplace(type);
         return false;
     }
@@ -107,7 +110,8 @@ bool tbl_db::MoveAside(std::string_view type) {
 }
 
 eng::DateTime tbl_db::GameDate() {
-    if (SaveState* s = CurrentSaveState(); s && s->settings.serverDate) return s->settings.serverDate();
+    if (SaveState* s = CurrentSaveState(); s && s->settings.serverDate)
+        return s->settings.serverDate();
     if (eng::World* w = eng::World::Current()) return w->deviceClock().Now();
     return eng::DeviceClock().Now();
 }

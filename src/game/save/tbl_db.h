@@ -18,7 +18,7 @@ struct SaveFileRead {
 };
 
 class tbl_db {
-public:
+  public:
     static constexpr std::string_view prefix = "db_";
     static constexpr std::string_view dbSaveForder = "gamedb";
 
@@ -57,14 +57,14 @@ public:
     // The record's JSON form: one line, without `needsave` and `SAVEDIC`.
     virtual std::string ToString() const = 0;
 
-protected:
+  protected:
     // What every tracked setter does: mark changed and note the new value.
     void Changed(const char* key, const nlohmann::json& value) {
         needsave_ = true;
         toSave(key, value);
     }
 
-private:
+  private:
     bool needsave_ = false;
     std::map<std::string, std::string> SAVEDIC_;
 };

@@ -21,7 +21,9 @@ void tbl_user::set_cid(int64_t v) {
     cid_ = v;
     Changed("cid", savejson::ToJson(cid_));
 }
-void tbl_user::set_uid(std::string v) { uid_ = std::move(v); }
+void tbl_user::set_uid(std::string v) {
+    uid_ = std::move(v);
+}
 void tbl_user::set_pwd(std::string v) {
     pwd_ = std::move(v);
     Changed("pwd", savejson::ToJson(pwd_));

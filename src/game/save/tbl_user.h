@@ -19,7 +19,7 @@
 namespace ct {
 
 class tbl_user : public tbl_db {
-public:
+  public:
     static constexpr std::string_view type = "user";
 
     // A new player's values, every date at the game date; the per-table maps stay empty until
@@ -133,7 +133,7 @@ public:
     DecorateDataSet& Decorate() { return Decorate_; }
     void set_Decorate(DecorateDataSet v);
 
-private:
+  private:
     bool isNewUser_ = true;
     int64_t cid_ = 0;
     std::string uid_;

@@ -74,7 +74,9 @@ json tbl_user::ToJson() const {
     return o;
 }
 
-std::string tbl_user::ToString() const { return savejson::Dump(ToJson()); }
+std::string tbl_user::ToString() const {
+    return savejson::Dump(ToJson());
+}
 
 std::string tbl_user::ToSnapshotJson() const {
     json o = ToJson();

@@ -12,14 +12,14 @@ TEST(CChangeStr, ScramblesTheUtf8BytesAndStoresThemAsLatin1InUtf8) {
     // 0xD3 ^ 0xA5 = 0x76 'v'. '"' 0x22 becomes 0xA9, stored as U+00A9 = C2 A9. The three bytes
     // of 金 (E9 87 91) become E0 0A 18, and E0 is stored as C3 A0.
     const std::string json = "{\"a\":\"\xE9\x87\x91\"}";
-    const std::string file =
-        "\x76\xC2\xA9\x68\xC2\xA9\xC2\xB1\xC2\xA9\xC3\xA0\x0A\x18\xC2\xA9\x7C";
+    const std::string file = "\x76\xC2\xA9\x68\xC2\xA9\xC2\xB1\xC2\xA9\xC3\xA0\x0A\x18\xC2\xA9\x7C";
     EXPECT_EQ(CChangeStr::jja(json), file);
     EXPECT_EQ(CChangeStr::jje(file), json);
 }
 
 TEST(CChangeStr, EveryByteRoundTripsUnderAnyMasksAndKey) {
-    const ScrambleSettings keys[] = {{}, {0x00, 0x00, 0x00}, {0xFF, 0x01, 0x80}, {0x13, 0xC7, 0xFE}};
+    const ScrambleSettings keys[] = {
+        {}, {0x00, 0x00, 0x00}, {0xFF, 0x01, 0x80}, {0x13, 0xC7, 0xFE}};
     for (const auto& s : keys) {
         std::string all;
         for (int b = 0; b < 256; ++b) {

@@ -8,8 +8,8 @@
 
 #include "engine/io/File.h"
 #include "game/save/CChangeStr.h"
-#include "game/save/tbl_db.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/save/tbl_db.h"
 
 namespace ct::testing {
 namespace {
@@ -110,7 +110,9 @@ struct BadFile {
     const char* what;
     std::string bytes;
 };
-void PrintTo(const BadFile& b, std::ostream* os) { *os << b.what; }
+void PrintTo(const BadFile& b, std::ostream* os) {
+    *os << b.what;
+}
 
 class UnreadablePlayerFile : public SaveTest, public ::testing::WithParamInterface<BadFile> {};
 
@@ -129,14 +131,14 @@ TEST_P(UnreadablePlayerFile, IsMovedAsideWholeAndANewPlayerTakesTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Database, UnreadablePlayerFile,
-    ::testing::Values(
-        BadFile{"plain JSON, not scrambled", "{\"gold\":999999}"},
-        BadFile{"not UTF-8", "\xE9\x87\x91\xFF\xFE"},
-        BadFile{"scrambled with another key",
-                CChangeStr::jja("{\"gold\":5}", ScrambleSettings{1, 2, 3})},
-        BadFile{"scrambled, value of the wrong kind", CChangeStr::jja("{\"gold\":\"lots\"}")},
-        BadFile{"scrambled, cut off", CChangeStr::jja("{\"gold\":5,\"heart\":")},
-        BadFile{"empty", ""}),
+    ::testing::Values(BadFile{"plain JSON, not scrambled", "{\"gold\":999999}"},
+                      BadFile{"not UTF-8", "\xE9\x87\x91\xFF\xFE"},
+                      BadFile{"scrambled with another key",
+                              CChangeStr::jja("{\"gold\":5}", ScrambleSettings{1, 2, 3})},
+                      BadFile{"scrambled, value of the wrong kind",
+                              CChangeStr::jja("{\"gold\":\"lots\"}")},
+                      BadFile{"scrambled, cut off", CChangeStr::jja("{\"gold\":5,\"heart\":")},
+                      BadFile{"empty", ""}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Database, TwoBadFilesOnOneDayAreBothKept) {

@@ -8,10 +8,12 @@
 namespace ct::testing {
 namespace {
 
-eng::DateTime Day(int d, int hour = 9) { return eng::DateTime::FromParts(2026, 3, d, hour, 0, 0); }
+eng::DateTime Day(int d, int hour = 9) {
+    return eng::DateTime::FromParts(2026, 3, d, hour, 0, 0);
+}
 
 class LoginDays : public SaveTest {
-protected:
+  protected:
     // A start on that date, then the save a run makes before it ends.
     DB& StartAndSave(eng::DateTime at) {
         DB& db = Start(at);
@@ -28,10 +30,9 @@ TEST_F(LoginDays, StreakAndDayCountFollowTheCalendarDays) {
         bool passDay;
     };
     const Step steps[] = {
-        {10, 1, 1, 1, false},  // new player: today is already the last day
-        {11, 2, 2, 2, true},
-        {11, 2, 2, 2, false},  // a second start on the same day
-        {13, 0, 3, 3, true},   // a day was skipped
+        {10, 1, 1, 1, false},                        // new player: today is already the last day
+        {11, 2, 2, 2, true},  {11, 2, 2, 2, false},  // a second start on the same day
+        {13, 0, 3, 3, true},                         // a day was skipped
         {14, 1, 4, 4, true},
     };
     int starts = 0;
@@ -83,7 +84,7 @@ TEST_F(LoginDays, ARecreatedPlayerRecordIsRaisedToTheDevicesDayCount) {
 }
 
 class Refresh : public SaveTest {
-protected:
+  protected:
     SaveSettings Settings() override {
         SaveSettings s = SaveTest::Settings();
         s.setQualityLevel = [this](int q) { qualities.push_back(q); };

@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 class RecordJson : public ::testing::Test {
-protected:
+  protected:
     RecordJson() { world.deviceClock().SetNow(eng::DateTime::FromParts(2026, 3, 10, 9, 30, 5)); }
     eng::World world{{.echoLog = false}};
 };
@@ -28,7 +28,8 @@ TEST_F(RecordJson, PlayerFormIsOneLineWithoutTrackingKeysAndWithDatesAsLocalText
     std::string text = u.ToString();
     EXPECT_EQ(text.find('\n'), std::string::npos);
     json j = json::parse(text);
-    for (const char* key : {"needsave", "SAVEDIC", "isNewUser"}) EXPECT_FALSE(j.contains(key)) << key;
+    for (const char* key : {"needsave", "SAVEDIC", "isNewUser"})
+        EXPECT_FALSE(j.contains(key)) << key;
     EXPECT_EQ(j["gold"], 450);
     EXPECT_EQ(j["regtime"], "2026-03-10 09:30:05");
     EXPECT_EQ(j["CraftingLv"], json::parse(R"({"1":2,"12":1})"));
@@ -70,7 +71,8 @@ TEST_F(RecordJson, PlayerRecordRoundTripsEveryKindOfValue) {
 }
 
 TEST_F(RecordJson, ReadingGoesThroughTheSettersMatchesKeysWithoutCaseAndIgnoresStrangers) {
-    auto u = tbl_user::Parse(R"({"GOLD":77,"localLevel":9,"Decorate":{"data":{"0":{}}},"nosuch":1})");
+    auto u =
+        tbl_user::Parse(R"({"GOLD":77,"localLevel":9,"Decorate":{"data":{"0":{}}},"nosuch":1})");
     ASSERT_TRUE(u);
     EXPECT_EQ(u->gold(), 77);
     EXPECT_EQ(u->LocalLevel(), 9);

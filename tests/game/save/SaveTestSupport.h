@@ -37,7 +37,7 @@ inline UserTables SmallTables() {
 }
 
 class SaveTest : public ::testing::Test {
-protected:
+  protected:
     SaveTest() : dir_(MakeTempDir()) {}
     ~SaveTest() override {
         world_.reset();
