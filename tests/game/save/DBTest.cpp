@@ -231,5 +231,15 @@ TEST_F(Database, UnscrambledFilesWhenScramblingIsOff) {
     EXPECT_EQ(json::parse(*eng::File::ReadAll(UserFile()))["gold"], 300);
 }
 
+TEST(DatabaseWithoutFolder, WritesNothingAnywhere) {
+    eng::World w({.echoLog = false});
+    std::string cwdBefore = std::filesystem::current_path().string();
+    DB::Create(SaveSettings{})->initDB();
+    EXPECT_TRUE(w.Logs().Contains("no persistent-data folder"));
+    EXPECT_TRUE(w.Logs().Contains("存档文件保存失败=========db_user.dat"));
+    EXPECT_FALSE(eng::File::Exists(eng::File::Join(cwdBefore, "gamedb")));
+    EXPECT_EQ(DB::inst()->user->gold(), 300);  // the game still runs on a new record
+}
+
 }  // namespace
 }  // namespace ct::testing
