@@ -39,7 +39,9 @@ bool SegmentTouchesBox(Vec2 a, Vec2 b, Vec2 lo, Vec2 hi) {
 
 void NavGrid::Build(const std::vector<NavPolygon>& walkable,
                     const std::vector<NavPolygon>& obstacles, float cellSize, float agentRadius) {
+    Search keep = search;
     *this = NavGrid{};
+    search = keep;
     cs_ = cellSize > 1e-4f ? cellSize : 0.1f;
     Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vec2 hi{-lo.x, -lo.y};

@@ -25,6 +25,11 @@ struct NavPath {
 
 class NavGrid {
 public:
+    // Both give shortest 8-neighbour grid paths; jump points expand far fewer cells on open
+    // floors. Plain A* stays as the reference the other is checked against.
+    enum class Search { JumpPoint, AStar };
+    Search search = Search::JumpPoint;
+
     void Build(const std::vector<NavPolygon>& walkable, const std::vector<NavPolygon>& obstacles,
                float cellSize = 0.1f, float agentRadius = 0);
     bool empty() const { return walkableCount_ == 0; }
@@ -56,7 +61,16 @@ private:
     // The walkable cell closest to p, among those of component `comp` (any if -1).
     int NearestCell(Vec2 p, int comp, Vec2& point) const;
     void LabelComponents();
-    bool Search(int start, int goal, std::vector<int>& cellPath) const;
+    // Both fill the cells of the path, start and goal included; between two consecutive
+    // cells the way is a straight or diagonal run through walkable cells.
+    bool SearchAStar(int start, int goal, std::vector<int>& cellPath) const;
+    bool SearchJumpPoint(int start, int goal, std::vector<int>& cellPath) const;
+    bool IsOpen(int x, int y) const {
+        return x >= 0 && y >= 0 && x < w_ && y < h_ && cells_[y * w_ + x];
+    }
+    int Jump(int x, int y, int dx, int dy, int goal) const;
+    void PrepareScratch() const;
+    void Tighten(std::vector<Vec2>& corners) const;
 
     int w_ = 0, h_ = 0;
     float cs_ = 0.1f;

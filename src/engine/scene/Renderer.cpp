@@ -15,8 +15,15 @@ void Renderer::Load(const nlohmann::json& f) {
     SetEnabled(json_fields::ReadEnabled(f, enabled()));
 }
 
-int Renderer::sortingLayerIndex() const {
-    return SortingLayers::Of(world()).SortIndex(sortingLayerName);
+int Renderer::sortingLayerIndex() const { return SortingLayerIndexIn(SortingLayers::Of(world())); }
+
+int Renderer::SortingLayerIndexIn(const SortingLayers& layers) const {
+    if (cachedVersion_ != layers.version() || cachedName_ != sortingLayerName) {
+        cachedName_ = sortingLayerName;
+        cachedVersion_ = layers.version();
+        cachedIndex_ = layers.SortIndex(sortingLayerName);
+    }
+    return cachedIndex_;
 }
 
 }  // namespace eng

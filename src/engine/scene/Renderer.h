@@ -2,6 +2,7 @@
 // order in that layer. The front end draws them in the order BuildDrawList gives.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -9,8 +10,12 @@
 
 namespace eng {
 
+class SortingLayers;
+
 class Renderer : public Behaviour {
 public:
+    enum class Kind { Other, Sprite, Text };
+
     Color color = Color::White();
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -18,6 +23,18 @@ public:
     void Load(const nlohmann::json& fields) override;
     // The layer's place in the World's sorting layers (unknown names sort as "Default").
     int sortingLayerIndex() const;
+    int SortingLayerIndexIn(const SortingLayers& layers) const;
+    Kind kind() const { return kind_; }
+
+protected:
+    explicit Renderer(Kind kind = Kind::Other) : kind_(kind) {}
+
+private:
+    Kind kind_;
+    // The layer index for (name, layers version): the draw list asks for it every frame.
+    mutable std::string cachedName_;
+    mutable uint64_t cachedVersion_ = 0;
+    mutable int cachedIndex_ = 0;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@ int SortingLayers::Add(std::string_view name) {
     int i = IndexOf(name);
     if (i >= 0) return i;
     names_.emplace_back(name);
+    ++version_;
     return static_cast<int>(names_.size()) - 1;
 }
 
@@ -30,6 +31,7 @@ void SortingLayers::Set(std::vector<std::string> names) {
     for (auto& n : names)
         if (IndexOf(n) < 0) names_.push_back(std::move(n));
     if (IndexOf("Default") < 0) names_.insert(names_.begin(), "Default");
+    ++version_;
 }
 
 }  // namespace eng

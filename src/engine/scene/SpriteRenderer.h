@@ -16,6 +16,8 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Vec2 size{1, 1};  // world units, used by Sliced (Simple uses the sprite's own size)
 
+    SpriteRenderer() : Renderer(Kind::Sprite) {}
+
     void Load(const nlohmann::json& fields) override;
 };
 

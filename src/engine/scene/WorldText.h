@@ -15,6 +15,8 @@ public:
     float fontSize = 0.5f;  // line height in world units
     TextAnchor alignment = TextAnchor::Center;
 
+    WorldText() : Renderer(Kind::Text) {}
+
     void Load(const nlohmann::json& fields) override;
 };
 

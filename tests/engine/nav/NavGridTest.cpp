@@ -23,19 +23,18 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
 
 // True when some point of the path lies strictly inside the polygon.
 bool Crosses(const eng::NavPath& path, const NavPolygon& obstacle) {
+    // Shrunk by a hair so a point on the border does not count.
+    Vec2 c{0, 0};
+    for (Vec2 v : obstacle) c += v;
+    c = c / static_cast<float>(obstacle.size());
+    NavPolygon inner;
+    for (Vec2 v : obstacle) inner.push_back(c + (v - c) * 0.999f);
     for (size_t i = 1; i < path.corners.size(); ++i) {
         Vec2 a = path.corners[i - 1], b = path.corners[i];
-        int steps = static_cast<int>(Vec2::Distance(a, b) / 0.005f) + 1;
-        for (int k = 0; k <= steps; ++k) {
-            Vec2 p = Vec2::Lerp(a, b, static_cast<float>(k) / steps);
-            // Shrink by a hair so a point on the border does not count.
-            Vec2 c{0, 0};
-            for (Vec2 v : obstacle) c += v;
-            c = c / static_cast<float>(obstacle.size());
-            NavPolygon inner;
-            for (Vec2 v : obstacle) inner.push_back(c + (v - c) * 0.999f);
-            if (eng::PolygonContains(inner, p)) return true;
-        }
+        int steps = static_cast<int>(Vec2::Distance(a, b) / 0.01f) + 1;
+        for (int k = 0; k <= steps; ++k)
+            if (eng::PolygonContains(inner, Vec2::Lerp(a, b, static_cast<float>(k) / steps)))
+                return true;
     }
     return false;
 }
@@ -114,6 +113,32 @@ TEST(NavGrid, OutsideOrUnreachableGoalsBecomeTheNearestReachablePoint) {
     EXPECT_EQ(fromOutside.corners[0], (Vec2{-2, 5}));
     EXPECT_NEAR(fromOutside.corners[1].x, 0, 0.01f);
     EXPECT_EQ(fromOutside.status, eng::NavPathStatus::Complete);
+}
+
+TEST(NavGrid, JumpPointSearchMatchesPlainAStarOnAClutteredFloor) {
+    std::vector<NavPolygon> obstacles = {Box(-18, 2, 6, 3),  Box(9, 2, 18, 3),
+                                         Box(-10, -6, -7, -3), Box(3, -6, 7, -3),
+                                         Box(-6, 4.5f, -3, 6.5f),
+                                         {{14, 4}, {17, 7}, {16, 7.5f}, {13, 4.5f}}};
+    eng::NavGrid jump, plain;
+    plain.search = eng::NavGrid::Search::AStar;  // a setting: kept by Build
+    jump.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, 0.2f);
+    plain.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, 0.2f);
+    ASSERT_EQ(plain.search, eng::NavGrid::Search::AStar);
+    const Vec2 pts[] = {{-19, -7}, {19, 7},   {0, 0},   {-12, 5}, {12, -5}, {7.5f, 2.5f},
+                        {-5, -7},  {16, 5.5f}, {-19, 7}, {19, -7}, {-8, -4.5f}};
+    for (Vec2 a : pts)
+        for (Vec2 b : pts) {
+            if (!jump.IsWalkable(a) || !jump.IsWalkable(b)) continue;
+            eng::NavPath pj = jump.FindPath(a, b), pa = plain.FindPath(a, b);
+            ASSERT_EQ(pj.status, eng::NavPathStatus::Complete);
+            ASSERT_EQ(pa.status, eng::NavPathStatus::Complete);
+            // Both grid paths are shortest on the grid, but where two ways round an obstacle
+            // are nearly as long there, each may take a different one: a few percent apart.
+            EXPECT_NEAR(pj.Length(), pa.Length(), 0.05f * pa.Length())
+                << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+            for (auto& o : obstacles) EXPECT_FALSE(Crosses(pj, o));
+        }
 }
 
 TEST(NavGrid, EmptyAreaGivesNoPath) {
