@@ -23,6 +23,8 @@ public:
 
     void Load(const nlohmann::json& fields) override;
     void Update() override;
+    // A disabled agent forgets its path: it is given a new destination when it walks again.
+    void OnDisable() override { ResetPath(); }
 
     // False (and nothing changes) when there is no walkable area.
     bool SetDestination(Vec3 target);

@@ -1,5 +1,6 @@
 // Base of world renderers (sprites, world texts, animations): a colour, a sorting layer and an
-// order in that layer. The front end draws them in the order BuildDrawList gives.
+// order in that layer. The front end draws them in the order BuildDrawList gives; renderers of
+// other kinds (skeletal animations) derive from it and appear there with only `renderer` set.
 #pragma once
 
 #include <cstdint>

@@ -124,6 +124,18 @@ TEST_F(NavAgentWalk, WarpAndResetPathDropThePath) {
     agent->ResetPath();
     EXPECT_FALSE(agent->HasArrived());
     EXPECT_EQ(agent->remainingDistance(), 0);
+
+    // Switched off on the way (a guest sent away), it stays put and forgets the walk.
+    agent->SetDestination({2, 9, 0});
+    w.RunFrames(5);
+    agent->SetEnabled(false);
+    Vec2 at = pos().xy();
+    w.RunFrames(5);
+    EXPECT_EQ(pos().xy(), at);
+    agent->SetEnabled(true);
+    w.RunFrames(5);
+    EXPECT_EQ(pos().xy(), at);
+    EXPECT_FALSE(agent->hasPath());
 }
 
 TEST(NavAgent, WithoutAnAreaRefusesAndLogs) {
