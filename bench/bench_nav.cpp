@@ -19,12 +19,17 @@ eng::NavPolygon Box(float x0, float y0, float x1, float y1) {
 std::shared_ptr<eng::NavGrid> Floor(float cell) {
     auto g = std::make_shared<eng::NavGrid>();
     std::vector<eng::NavPolygon> obstacles = {
-        Box(-18, 2, 6, 3),       Box(9, 2, 18, 3),        // the counter, open at x 6..9
-        Box(-16, -6, -13, -3),   Box(-10, -6, -7, -3),    // stations below it
-        Box(-4, -7.5f, -1, -4),  Box(3, -6, 7, -3),
-        Box(11, -7, 14, -2),     Box(-15, 4.5f, -12, 6.5f),  // tables above it
-        Box(-6, 4.5f, -3, 6.5f), Box(4, 4.5f, 7, 6.5f),
-        {{14, 4}, {17, 7}, {16, 7.5f}, {13, 4.5f}},        // a slanted screen
+        Box(-18, 2, 6, 3),
+        Box(9, 2, 18, 3),  // the counter, open at x 6..9
+        Box(-16, -6, -13, -3),
+        Box(-10, -6, -7, -3),  // stations below it
+        Box(-4, -7.5f, -1, -4),
+        Box(3, -6, 7, -3),
+        Box(11, -7, 14, -2),
+        Box(-15, 4.5f, -12, 6.5f),  // tables above it
+        Box(-6, 4.5f, -3, 6.5f),
+        Box(4, 4.5f, 7, 6.5f),
+        {{14, 4}, {17, 7}, {16, 7.5f}, {13, 4.5f}},  // a slanted screen
     };
     g->Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, cell);
     return g;
@@ -53,8 +58,13 @@ void BM_PathSearch(benchmark::State& state) {
     }
     state.counters["cells"] = static_cast<double>(grid->width() * grid->height());
 }
-BENCHMARK(BM_PathSearch)->Arg(5)->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PathSearch)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(25)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_BuildFloor(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Floor(0.1f));
@@ -83,7 +93,9 @@ void BM_TwentyAgentsFrame(benchmark::State& state) {
             if (a->HasArrived()) a->SetDestination({pts[next++ % pts.size()], 0});
     }
 }
-BENCHMARK(BM_TwentyAgentsFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_TwentyAgentsFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -24,8 +24,10 @@ void GestureRecognizer::OnSceneTouch(const Touch& t) {
             it->position = t.position;
             it->time = t.time;
             Finger f = *it;
-            if (t.phase == TouchPhase::Moved) OnFingerMoved(f);
-            else Tick(t.time);
+            if (t.phase == TouchPhase::Moved)
+                OnFingerMoved(f);
+            else
+                Tick(t.time);
             break;
         }
         case TouchPhase::Ended:
@@ -45,9 +47,13 @@ void GestureRecognizer::OnSceneTouch(const Touch& t) {
     }
 }
 
-void GestureRecognizer::Update() { Tick(world().clock().unscaledTime()); }
+void GestureRecognizer::Update() {
+    Tick(world().clock().unscaledTime());
+}
 
-void GestureRecognizer::OnDisable() { Reset(); }
+void GestureRecognizer::OnDisable() {
+    Reset();
+}
 
 void GestureRecognizer::Reset() {
     touches_.clear();
@@ -56,7 +62,9 @@ void GestureRecognizer::Reset() {
     state_ = GestureState::Possible;
 }
 
-void GestureRecognizer::OnCutOff() { Report(GestureState::Ended); }
+void GestureRecognizer::OnCutOff() {
+    Report(GestureState::Ended);
+}
 
 Vec2 GestureRecognizer::Centroid() const {
     if (touches_.empty()) return focus_;

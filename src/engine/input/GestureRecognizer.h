@@ -19,7 +19,7 @@ namespace eng {
 enum class GestureState { Possible, Began, Executing, Ended, Failed };
 
 class GestureRecognizer : public Behaviour, public SceneTouchListener {
-public:
+  public:
     float pixelsPerUnit = 96;
 
     // Ignored while the recogniser is disabled or its node inactive.
@@ -37,7 +37,7 @@ public:
     // Forgets the fingers down; a gesture under way ends (its callback hears Ended).
     void Reset();
 
-protected:
+  protected:
     struct Finger {
         int id = 0;
         Vec2 start, position;
@@ -66,7 +66,7 @@ protected:
     bool blocked_ = false;
     Vec2 focus_;
 
-private:
+  private:
     std::vector<Finger> touches_;
     GestureState state_ = GestureState::Possible;
 };

@@ -9,7 +9,7 @@
 namespace eng {
 
 class LongPressGesture : public GestureRecognizer {
-public:
+  public:
     double minimumDuration = 0.3;  // seconds, unscaled
     float thresholdUnits = 0.2f;   // movement allowed before it begins
     std::function<void(const LongPressGesture&)> onStateChanged;
@@ -20,7 +20,7 @@ public:
 
     void Tick(double unscaledNow) override;
 
-protected:
+  protected:
     void OnFingerDown(const Finger& f) override;
     void OnFingerMoved(const Finger& f) override;
     void OnFingerUp(const Finger& f) override;
@@ -28,7 +28,7 @@ protected:
         if (onStateChanged) onStateChanged(*this);
     }
 
-private:
+  private:
     Vec2 start_;
     double startTime_ = 0, duration_ = 0;
 };

@@ -51,7 +51,10 @@ void PanGesture::OnFingerUp(const Finger& f) {
     Vec2 sum;
     int n = 0;
     for (auto& g : fingers())
-        if (g.id != f.id) { sum += g.position; ++n; }
+        if (g.id != f.id) {
+            sum += g.position;
+            ++n;
+        }
     if (n > 0) start_ = focus_ = sum / static_cast<float>(n);
     lastTime_ = f.time;
 }

@@ -9,8 +9,8 @@
 namespace eng {
 
 class PanGesture : public GestureRecognizer {
-public:
-    int touchCount = 1;             // exactly this many fingers
+  public:
+    int touchCount = 1;  // exactly this many fingers
     float thresholdUnits = 0.1f;
     std::function<void(const PanGesture&)> onStateChanged;
 
@@ -21,7 +21,7 @@ public:
     // Pixels per second over the last move (unscaled time).
     Vec2 velocity() const { return velocity_; }
 
-protected:
+  protected:
     void OnFingerDown(const Finger& f) override;
     void OnFingerMoved(const Finger& f) override;
     void OnFingerUp(const Finger& f) override;
@@ -29,7 +29,7 @@ protected:
         if (onStateChanged) onStateChanged(*this);
     }
 
-private:
+  private:
     void Restart();
     Vec2 start_, delta_, velocity_;
     double lastTime_ = 0;

@@ -9,7 +9,7 @@
 namespace eng {
 
 class PinchGesture : public GestureRecognizer {
-public:
+  public:
     float thresholdUnits = 0.01f;
     std::function<void(const PinchGesture&)> onStateChanged;
 
@@ -20,7 +20,7 @@ public:
     float totalScale() const { return startDistance_ > 0 ? distance_ / startDistance_ : 1.0f; }
     float distancePixels() const { return distance_; }
 
-protected:
+  protected:
     void OnFingerDown(const Finger& f) override;
     void OnFingerMoved(const Finger& f) override;
     void OnFingerUp(const Finger& f) override;
@@ -28,7 +28,7 @@ protected:
         if (onStateChanged) onStateChanged(*this);
     }
 
-private:
+  private:
     bool Pair(Vec2& a, Vec2& b) const;  // the first two fingers down
     float startDistance_ = 0, lastDistance_ = 0, distance_ = 0, multiplier_ = 1;
 };

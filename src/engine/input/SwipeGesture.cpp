@@ -19,7 +19,8 @@ bool SwipeGesture::Measure(const Finger& f) {
     if (dt > 1e-6 && velocity_.Length() < minimumSpeedUnits) return false;
     if (direction == SwipeDirection::Any) return true;
     if (dir_ != direction) return false;
-    float along = (direction == SwipeDirection::Left || direction == SwipeDirection::Right) ? ax : ay;
+    float along =
+        (direction == SwipeDirection::Left || direction == SwipeDirection::Right) ? ax : ay;
     float across = along == ax ? ay : ax;
     return along >= across * (1 + directionThreshold);
 }

@@ -12,7 +12,7 @@ namespace eng {
 enum class SwipeDirection { Any, Left, Right, Up, Down };
 
 class SwipeGesture : public GestureRecognizer {
-public:
+  public:
     SwipeDirection direction = SwipeDirection::Any;  // the direction asked for
     float minimumDistanceUnits = 0.2f;
     float minimumSpeedUnits = 0.2f;  // units per second, averaged from the start
@@ -30,7 +30,7 @@ public:
     Vec2 velocity() const { return velocity_; }
     float speed() const { return velocity_.Length(); }
 
-protected:
+  protected:
     void OnFingerDown(const Finger& f) override;
     void OnFingerMoved(const Finger& f) override;
     void OnFingerUp(const Finger& f) override;
@@ -38,7 +38,7 @@ protected:
         if (onStateChanged) onStateChanged(*this);
     }
 
-private:
+  private:
     bool Measure(const Finger& f);  // updates the stroke; true when it counts as a swipe
     Vec2 start_, velocity_;
     SwipeDirection dir_ = SwipeDirection::Any;

@@ -9,12 +9,12 @@
 namespace eng {
 
 class TapGesture : public GestureRecognizer {
-public:
+  public:
     float thresholdUnits = 0.35f;   // the finger may wander this far
     double maximumDuration = 0.35;  // seconds from down to up
     std::function<void(const TapGesture&)> onStateChanged;
 
-protected:
+  protected:
     void OnFingerDown(const Finger& f) override;
     void OnFingerMoved(const Finger& f) override;
     void OnFingerUp(const Finger& f) override;

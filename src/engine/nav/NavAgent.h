@@ -13,11 +13,11 @@
 namespace eng {
 
 class NavAgent : public Behaviour {
-public:
-    float speed = 3.5f;         // units per second
-    float acceleration = 0;     // units per second squared; 0 moves at full speed at once
+  public:
+    float speed = 3.5f;          // units per second
+    float acceleration = 0;      // units per second squared; 0 moves at full speed at once
     float stoppingDistance = 0;  // stops this far before the end
-    bool isStopped = false;     // holds the agent where it is, keeping its path
+    bool isStopped = false;      // holds the agent where it is, keeping its path
     // The area to walk on; null uses the World's NavArea.
     std::shared_ptr<const NavGrid> area;
 
@@ -43,7 +43,7 @@ public:
     bool Warp(Vec3 position);
     void ResetPath();
 
-private:
+  private:
     const NavGrid* Grid() const;
     void Move(float dt);
 

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-NavArea& NavArea::Of(World& world) { return world.Service<NavArea>(); }
+NavArea& NavArea::Of(World& world) {
+    return world.Service<NavArea>();
+}
 
 namespace {
 void ReadPolygons(const nlohmann::json& f, const char* key, std::vector<NavPolygon>& out) {

@@ -11,12 +11,12 @@ namespace eng {
 class World;
 
 class NavArea {
-public:
+  public:
     static NavArea& Of(World& world);
     void Set(std::shared_ptr<const NavGrid> grid) { grid_ = std::move(grid); }
     const std::shared_ptr<const NavGrid>& grid() const { return grid_; }
 
-private:
+  private:
     std::shared_ptr<const NavGrid> grid_;
 };
 

@@ -28,8 +28,10 @@ bool SegmentTouchesBox(Vec2 a, Vec2 b, Vec2 lo, Vec2 hi) {
             continue;
         }
         float t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
@@ -59,7 +61,10 @@ void NavGrid::Build(const std::vector<NavPolygon>& walkable,
         for (int x = 0; x < w_; ++x) {
             Vec2 c = CellCenter(y * w_ + x);
             for (auto& poly : walkable)
-                if (PolygonContains(poly, c)) { cells_[y * w_ + x] = 1; break; }
+                if (PolygonContains(poly, c)) {
+                    cells_[y * w_ + x] = 1;
+                    break;
+                }
         }
 
     // An obstacle blocks every cell it touches, grown by the agent radius: walkable cells are
@@ -148,7 +153,11 @@ int NavGrid::NearestCell(Vec2 p, int comp, Vec2& point) const {
         if (!cells_[i] || (comp >= 0 && comp_[i] != comp)) return;
         Vec2 q = ClosestInCell(i, p);
         float d2 = (q - p).SqrLength();
-        if (d2 < bestD2) { bestD2 = d2; best = i; point = q; }
+        if (d2 < bestD2) {
+            bestD2 = d2;
+            best = i;
+            point = q;
+        }
     };
     for (int r = 0;; ++r) {
         // Every cell of ring r is at least r - 1 cells away from p.
@@ -169,7 +178,10 @@ int NavGrid::NearestCell(Vec2 p, int comp, Vec2& point) const {
 }
 
 bool NavGrid::NearestWalkable(Vec2 p, Vec2& out) const {
-    if (IsWalkable(p)) { out = p; return true; }
+    if (IsWalkable(p)) {
+        out = p;
+        return true;
+    }
     return NearestCell(p, -1, out) >= 0;
 }
 

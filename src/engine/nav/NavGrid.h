@@ -24,7 +24,7 @@ struct NavPath {
 };
 
 class NavGrid {
-public:
+  public:
     // Both give shortest 8-neighbour grid paths; jump points expand far fewer cells on open
     // floors. Plain A* stays as the reference the other is checked against.
     enum class Search { JumpPoint, AStar };
@@ -53,7 +53,7 @@ public:
     // outside it or out of reach becomes the nearest point that can be reached (Partial).
     NavPath FindPath(Vec2 from, Vec2 to) const;
 
-private:
+  private:
     int CellAt(Vec2 p) const;  // -1 outside the grid
     bool Walkable(int i) const { return i >= 0 && cells_[i] != 0; }
     Vec2 CellCenter(int i) const;

@@ -67,7 +67,10 @@ bool NavGrid::SearchAStar(int start, int goal, std::vector<int>& path) const {
         int c = cur.cell;
         if (closed_[c] == stamp_) continue;
         closed_[c] = stamp_;
-        if (c == goal) { found = true; break; }
+        if (c == goal) {
+            found = true;
+            break;
+        }
         int x = c % w_, y = c / w_;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
@@ -107,13 +110,16 @@ int NavGrid::Jump(int x, int y, int dx, int dy, int goal) const {
             // A diagonal run stops where one of its straight runs finds something.
             if (Jump(x, y, dx, 0, goal) >= 0 || Jump(x, y, 0, dy, goal) >= 0) return y * w_ + x;
         } else if (dx) {
-            if ((IsOpen(x, y - 1) && !IsOpen(x - dx, y - 1)) || (IsOpen(x, y + 1) && !IsOpen(x - dx, y + 1)))
+            if ((IsOpen(x, y - 1) && !IsOpen(x - dx, y - 1)) ||
+                (IsOpen(x, y + 1) && !IsOpen(x - dx, y + 1)))
                 return y * w_ + x;
         } else {
-            if ((IsOpen(x - 1, y) && !IsOpen(x - 1, y - dy)) || (IsOpen(x + 1, y) && !IsOpen(x + 1, y - dy)))
+            if ((IsOpen(x - 1, y) && !IsOpen(x - 1, y - dy)) ||
+                (IsOpen(x + 1, y) && !IsOpen(x + 1, y - dy)))
                 return y * w_ + x;
         }
-        if (!IsOpen(x + dx, y) || !IsOpen(x, y + dy)) return -1;  // the next step would cut a corner
+        if (!IsOpen(x + dx, y) || !IsOpen(x, y + dy))
+            return -1;  // the next step would cut a corner
     }
 }
 
@@ -136,17 +142,28 @@ bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const
         int c = cur.cell;
         if (closed_[c] == stamp_) continue;
         closed_[c] = stamp_;
-        if (c == goal) { found = true; break; }
+        if (c == goal) {
+            found = true;
+            break;
+        }
         int x = c % w_, y = c / w_;
         int nd = 0;
         if (parent_[c] < 0) {
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (dx || dy) { dirs[nd][0] = dx; dirs[nd][1] = dy; ++nd; }
+                    if (dx || dy) {
+                        dirs[nd][0] = dx;
+                        dirs[nd][1] = dy;
+                        ++nd;
+                    }
         } else {
             int p = parent_[c];
             int dx = (x > p % w_) - (x < p % w_), dy = (y > p / w_) - (y < p / w_);
-            auto add = [&](int ax, int ay) { dirs[nd][0] = ax; dirs[nd][1] = ay; ++nd; };
+            auto add = [&](int ax, int ay) {
+                dirs[nd][0] = ax;
+                dirs[nd][1] = ay;
+                ++nd;
+            };
             if (dx && dy) {
                 add(dx, 0);
                 add(0, dy);
@@ -215,7 +232,7 @@ NavPath NavGrid::FindPath(Vec2 from, Vec2 to) const {
         path.status = NavPathStatus::Partial;
     }
     std::vector<int> cells;
-    bool found = goal == s ? (cells = {s}, true)
+    bool found = goal == s                 ? (cells = {s}, true)
                  : search == Search::AStar ? SearchAStar(s, goal, cells)
                                            : SearchJumpPoint(s, goal, cells);
     if (!found) {  // same component, so this cannot happen
@@ -257,14 +274,17 @@ void NavGrid::Tighten(std::vector<Vec2>& c) const {
                 continue;
             }
             Vec2 ab = b - a;
-            float t = std::clamp(Vec2::Dot(p - a, ab) / std::max(ab.SqrLength(), 1e-12f), 0.0f, 1.0f);
+            float t =
+                std::clamp(Vec2::Dot(p - a, ab) / std::max(ab.SqrLength(), 1e-12f), 0.0f, 1.0f);
             Vec2 q = a + ab * t;  // the chord's point nearest the corner
             float lo = 0, hi = 1;
             for (int k = 0; k < 10; ++k) {
                 float mid = (lo + hi) * 0.5f;
                 Vec2 m = Vec2::Lerp(p, q, mid);
-                if (LineOfSight(a, m) && LineOfSight(m, b)) lo = mid;
-                else hi = mid;
+                if (LineOfSight(a, m) && LineOfSight(m, b))
+                    lo = mid;
+                else
+                    hi = mid;
             }
             if (lo > 0) {
                 Vec2 np = Vec2::Lerp(p, q, lo);

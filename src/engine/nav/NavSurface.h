@@ -11,7 +11,7 @@
 namespace eng {
 
 class NavSurface : public Behaviour {
-public:
+  public:
     std::vector<NavPolygon> walkable;
     std::vector<NavPolygon> obstacles;
     float cellSize = 0.1f;
@@ -22,7 +22,7 @@ public:
     void Build();
     const std::shared_ptr<const NavGrid>& grid() const { return grid_; }
 
-private:
+  private:
     std::shared_ptr<const NavGrid> grid_;
 };
 

@@ -72,7 +72,9 @@ void CircleCollider2D::Load(const nlohmann::json& f) {
     json_fields::Read(f, "radius", radius);
 }
 
-Vec2 CircleCollider2D::worldCenter() const { return node().WorldMatrix().Apply(offset); }
+Vec2 CircleCollider2D::worldCenter() const {
+    return node().WorldMatrix().Apply(offset);
+}
 
 float CircleCollider2D::worldRadius() const {
     Vec2 s = node().WorldMatrix().Scale();
@@ -101,7 +103,9 @@ void PolygonCollider2D::Load(const nlohmann::json& f) {
     if (auto it = f.find("points"); it != f.end()) json_fields::ReadPoints(*it, points);
 }
 
-bool PolygonCollider2D::ContainsLocal(Vec2 p) const { return PolygonContains(points, p - offset); }
+bool PolygonCollider2D::ContainsLocal(Vec2 p) const {
+    return PolygonContains(points, p - offset);
+}
 
 Rect PolygonCollider2D::bounds() const {
     std::vector<Vec2> pts;

@@ -10,7 +10,7 @@
 namespace eng {
 
 class Collider2D : public Behaviour {
-public:
+  public:
     Vec2 offset;  // local units, the shape's centre relative to the node
 
     void Load(const nlohmann::json& fields) override;
@@ -19,25 +19,25 @@ public:
     // The shape's world-space bounding box.
     virtual Rect bounds() const = 0;
 
-protected:
+  protected:
     // p is in the node's local space.
     virtual bool ContainsLocal(Vec2 p) const = 0;
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
 
     void Load(const nlohmann::json& fields) override;
     Rect bounds() const override;
 
-protected:
+  protected:
     bool ContainsLocal(Vec2 p) const override;
 };
 
 // Stays round under any scale: the radius grows with the larger of the node's two world scales.
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     void Load(const nlohmann::json& fields) override;
@@ -46,19 +46,19 @@ public:
     Vec2 worldCenter() const;
     float worldRadius() const;
 
-protected:
+  protected:
     bool ContainsLocal(Vec2 p) const override;
 };
 
 // A simple polygon (convex or not) given by its corners in order, relative to offset.
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points;
 
     void Load(const nlohmann::json& fields) override;
     Rect bounds() const override;
 
-protected:
+  protected:
     bool ContainsLocal(Vec2 p) const override;
 };
 

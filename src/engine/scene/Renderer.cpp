@@ -15,7 +15,9 @@ void Renderer::Load(const nlohmann::json& f) {
     SetEnabled(json_fields::ReadEnabled(f, enabled()));
 }
 
-int Renderer::sortingLayerIndex() const { return SortingLayerIndexIn(SortingLayers::Of(world())); }
+int Renderer::sortingLayerIndex() const {
+    return SortingLayerIndexIn(SortingLayers::Of(world()));
+}
 
 int Renderer::SortingLayerIndexIn(const SortingLayers& layers) const {
     if (cachedVersion_ != layers.version() || cachedName_ != sortingLayerName) {

@@ -14,7 +14,7 @@ namespace eng {
 class SortingLayers;
 
 class Renderer : public Behaviour {
-public:
+  public:
     enum class Kind { Other, Sprite, Text };
 
     Color color = Color::White();
@@ -27,10 +27,10 @@ public:
     int SortingLayerIndexIn(const SortingLayers& layers) const;
     Kind kind() const { return kind_; }
 
-protected:
+  protected:
     explicit Renderer(Kind kind = Kind::Other) : kind_(kind) {}
 
-private:
+  private:
     Kind kind_;
     // The layer index for (name, layers version): the draw list asks for it every frame.
     mutable std::string cachedName_;

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-SortingLayers& SortingLayers::Of(World& world) { return world.Service<SortingLayers>(); }
+SortingLayers& SortingLayers::Of(World& world) {
+    return world.Service<SortingLayers>();
+}
 
 int SortingLayers::Add(std::string_view name) {
     int i = IndexOf(name);

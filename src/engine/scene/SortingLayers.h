@@ -11,7 +11,7 @@ namespace eng {
 class World;
 
 class SortingLayers {
-public:
+  public:
     SortingLayers() : names_{"Default"} {}
 
     static SortingLayers& Of(World& world);
@@ -29,7 +29,7 @@ public:
     // Replaces the whole order (a restaurant's settings); "Default" is kept if missing.
     void Set(std::vector<std::string> names);
 
-private:
+  private:
     std::vector<std::string> names_;
     uint64_t version_ = 1;
 };

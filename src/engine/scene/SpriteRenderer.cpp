@@ -13,8 +13,10 @@ void SpriteRenderer::Load(const nlohmann::json& f) {
     json_fields::Read(f, "flipY", flipY);
     std::string mode;
     json_fields::Read(f, "drawMode", mode);
-    if (mode == "Simple") drawMode = SpriteDrawMode::Simple;
-    else if (mode == "Sliced") drawMode = SpriteDrawMode::Sliced;
+    if (mode == "Simple")
+        drawMode = SpriteDrawMode::Simple;
+    else if (mode == "Sliced")
+        drawMode = SpriteDrawMode::Sliced;
     json_fields::ReadVec2(f, "size", size);
 }
 

@@ -10,7 +10,7 @@ namespace eng {
 enum class SpriteDrawMode { Simple, Sliced };
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     std::string sprite;  // sprite name in the atlases; empty draws nothing
     bool flipX = false, flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;

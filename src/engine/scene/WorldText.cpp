@@ -12,9 +12,12 @@ void WorldText::Load(const nlohmann::json& f) {
     json_fields::Read(f, "fontSize", fontSize);
     std::string a;
     json_fields::Read(f, "alignment", a);
-    if (a == "Left") alignment = TextAnchor::Left;
-    else if (a == "Center") alignment = TextAnchor::Center;
-    else if (a == "Right") alignment = TextAnchor::Right;
+    if (a == "Left")
+        alignment = TextAnchor::Left;
+    else if (a == "Center")
+        alignment = TextAnchor::Center;
+    else if (a == "Right")
+        alignment = TextAnchor::Right;
 }
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 enum class TextAnchor { Left, Center, Right };
 
 class WorldText : public Renderer {
-public:
+  public:
     std::string text;
     float fontSize = 0.5f;  // line height in world units
     TextAnchor alignment = TextAnchor::Center;

@@ -20,10 +20,14 @@ using eng::Vec2;
 
 const char* StateName(GestureState s) {
     switch (s) {
-        case GestureState::Began: return "Began";
-        case GestureState::Executing: return "Executing";
-        case GestureState::Ended: return "Ended";
-        default: return "Other";
+        case GestureState::Began:
+            return "Began";
+        case GestureState::Executing:
+            return "Executing";
+        case GestureState::Ended:
+            return "Ended";
+        default:
+            return "Other";
     }
 }
 
@@ -90,6 +94,7 @@ TEST_F(Gestures, OneFingerSequencesAreToldApartByTheThresholds) {
         double holdAfter;
         Log want;
     };
+    // clang-format off
     const Case cases[] = {
         {"quick tap", {100, 100}, 0.1, 1, 0, {"tap.Ended"}},
         {"tap with a small jitter", {105, 100}, 0.1, 2, 0, {"tap.Ended"}},
@@ -103,6 +108,7 @@ TEST_F(Gestures, OneFingerSequencesAreToldApartByTheThresholds) {
         {"quick drag off before the press time", {100, 140}, 0.25, 5, 0.5,
          {"pan.Began", "swipe.Began", "pan.Ended", "swipe.Ended"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         log.clear();
         Stroke({100, 100}, c.to, c.seconds, c.steps, c.holdAfter);

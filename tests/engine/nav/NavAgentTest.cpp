@@ -104,7 +104,8 @@ TEST_F(NavAgentWalk, OutsideDestinationGoesToTheNearestPointAndLogsOnce) {
     agent->SetDestination({30, 30, 0});
     ASSERT_TRUE(w.RunUntil(600, [&] { return agent->HasArrived(); }));
     int lines = 0;
-    for (auto& l : w.Logs().Since(0)) lines += l.text.find("cannot be reached") != std::string::npos;
+    for (auto& l : w.Logs().Since(0))
+        lines += l.text.find("cannot be reached") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 

@@ -71,8 +71,8 @@ TEST(NavGrid, RotatedObstaclesAndAgentRadiusKeepTheirDistance) {
         for (int k = 0; k <= 200; ++k) {
             Vec2 p = Vec2::Lerp(path.corners[i - 1], path.corners[i], k / 200.0f);
             for (size_t e = 0; e < diamond.size(); ++e)
-                closest = std::min(closest, DistanceToSegment(p, diamond[e],
-                                                              diamond[(e + 1) % diamond.size()]));
+                closest = std::min(
+                    closest, DistanceToSegment(p, diamond[e], diamond[(e + 1) % diamond.size()]));
         }
     EXPECT_GE(closest, 0.5f);
     EXPECT_FALSE(grid.LineOfSight({2, 5}, {18, 5}));
@@ -88,8 +88,8 @@ TEST(NavGrid, OutsideOrUnreachableGoalsBecomeTheNearestReachablePoint) {
         Vec2 want;
     };
     const Case cases[] = {
-        {{-5, 5}, {0, 5}},    // beyond the left wall
-        {{4, 30}, {4, 10}},   // far above
+        {{-5, 5}, {0, 5}},     // beyond the left wall
+        {{4, 30}, {4, 10}},    // far above
         {{16, 5}, {7.9f, 5}},  // in the other room: the nearest point of this one
         {{10, 5}, {7.9f, 5}},  // inside the wall
     };
@@ -116,16 +116,15 @@ TEST(NavGrid, OutsideOrUnreachableGoalsBecomeTheNearestReachablePoint) {
 }
 
 TEST(NavGrid, JumpPointSearchMatchesPlainAStarOnAClutteredFloor) {
-    std::vector<NavPolygon> obstacles = {Box(-18, 2, 6, 3),  Box(9, 2, 18, 3),
-                                         Box(-10, -6, -7, -3), Box(3, -6, 7, -3),
-                                         Box(-6, 4.5f, -3, 6.5f),
-                                         {{14, 4}, {17, 7}, {16, 7.5f}, {13, 4.5f}}};
+    std::vector<NavPolygon> obstacles = {
+        Box(-18, 2, 6, 3), Box(9, 2, 18, 3),        Box(-10, -6, -7, -3),
+        Box(3, -6, 7, -3), Box(-6, 4.5f, -3, 6.5f), {{14, 4}, {17, 7}, {16, 7.5f}, {13, 4.5f}}};
     eng::NavGrid jump, plain;
     plain.search = eng::NavGrid::Search::AStar;  // a setting: kept by Build
     jump.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, 0.2f);
     plain.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, 0.2f);
     ASSERT_EQ(plain.search, eng::NavGrid::Search::AStar);
-    const Vec2 pts[] = {{-19, -7}, {19, 7},   {0, 0},   {-12, 5}, {12, -5}, {7.5f, 2.5f},
+    const Vec2 pts[] = {{-19, -7}, {19, 7},    {0, 0},   {-12, 5}, {12, -5},   {7.5f, 2.5f},
                         {-5, -7},  {16, 5.5f}, {-19, 7}, {19, -7}, {-8, -4.5f}};
     for (Vec2 a : pts)
         for (Vec2 b : pts) {

@@ -47,8 +47,8 @@ TEST(DrawList, SortsByLayerThenOrderThenTreeOrder) {
     text->sortingLayerName = "Front";
     text->sortingOrder = -1;
 
-    std::vector<std::string> want = {"default9", "unknownLayer", "back-3", "back5",
-                                     "back5_child", "back5_b", "label", "front0"};
+    std::vector<std::string> want = {"default9",    "unknownLayer", "back-3", "back5",
+                                     "back5_child", "back5_b",      "label",  "front0"};
     EXPECT_EQ(Names(eng::BuildDrawList(w)), want);
 }
 

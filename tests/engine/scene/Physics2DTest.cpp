@@ -32,13 +32,15 @@ TEST(Physics2D, BoxFollowsRotationAndScaleOfItsParents) {
     box->size = {2, 1};  // local: 2 wide, 1 high; scaled to 4 x 1; turned to 1 wide, 4 high
     box->offset = {0.5f, 0};
 
-    struct Case { Vec2 p; bool hit; };
+    struct Case {
+        Vec2 p;
+        bool hit;
+    };
     // Offset (0.5, 0) local -> (1, 0) scaled -> (0, 1) turned: centre at (5, 1).
-    const Case cases[] = {{{5, 1}, true},   {{5, 2.9f}, true},  {{5, -0.9f}, true},
+    const Case cases[] = {{{5, 1}, true},    {{5, 2.9f}, true},  {{5, -0.9f}, true},
                           {{5.4f, 1}, true}, {{5.6f, 1}, false}, {{5, 3.1f}, false},
                           {{7, 1}, false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(box->OverlapPoint(c.p), c.hit) << c.p.x << "," << c.p.y;
+    for (const Case& c : cases) EXPECT_EQ(box->OverlapPoint(c.p), c.hit) << c.p.x << "," << c.p.y;
     eng::Rect b = box->bounds();
     EXPECT_NEAR(b.x, 4.5f, 1e-4);
     EXPECT_NEAR(b.yMax(), 3, 1e-4);
