@@ -25,7 +25,8 @@ bool SwipeGesture::Measure(const Finger& f) {
     return along >= across * (1 + directionThreshold);
 }
 
-void SwipeGesture::OnFingerDown(const Finger&) {
+void SwipeGesture::OnFingerDown(const Finger& f) {
+    if (fingers().size() == 1) points_ = {f.position};
     if (fingers().size() > 1) {
         if (underWay()) {
             Report(GestureState::Ended);
@@ -37,6 +38,7 @@ void SwipeGesture::OnFingerDown(const Finger&) {
 
 void SwipeGesture::OnFingerMoved(const Finger& f) {
     if (blocked_) return;
+    points_.push_back(f.position);
     if (underWay()) {
         Measure(f);
         Report(GestureState::Executing);
@@ -53,6 +55,7 @@ void SwipeGesture::OnFingerMoved(const Finger& f) {
 
 void SwipeGesture::OnFingerUp(const Finger& f) {
     if (blocked_) return;
+    if (points_.empty() || !(points_.back() == f.position)) points_.push_back(f.position);
     if (underWay()) {
         Measure(f);
         Report(GestureState::Ended);

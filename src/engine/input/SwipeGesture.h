@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/input/GestureRecognizer.h"
 
@@ -29,6 +30,8 @@ class SwipeGesture : public GestureRecognizer {
     // Units per second from the start to now.
     Vec2 velocity() const { return velocity_; }
     float speed() const { return velocity_.Length(); }
+    // Every position of the stroke so far, from where the finger came down.
+    const std::vector<Vec2>& points() const { return points_; }
 
   protected:
     void OnFingerDown(const Finger& f) override;
@@ -41,6 +44,7 @@ class SwipeGesture : public GestureRecognizer {
   private:
     bool Measure(const Finger& f);  // updates the stroke; true when it counts as a swipe
     Vec2 start_, velocity_;
+    std::vector<Vec2> points_;
     SwipeDirection dir_ = SwipeDirection::Any;
 };
 

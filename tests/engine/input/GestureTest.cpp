@@ -151,12 +151,15 @@ TEST_F(Gestures, SwipeReportsDirectionVelocityAndHonoursItsFilter) {
     }
     // 96 px right in 0.5 s: 1 unit at 2 units per second, reported with both end points.
     Vec2 velocity, start, end;
+    size_t points = 0;
     swipe->onStateChanged = [&](const eng::SwipeGesture& g) {
         velocity = g.velocity();
         start = g.startPosition();
         end = g.endPosition();
+        points = g.points().size();
     };
     Stroke({0, 0}, {96, 0}, 0.5, 5);
+    EXPECT_EQ(points, 6u);  // down and five moves
     EXPECT_NEAR(velocity.x, 2, 1e-4);
     EXPECT_EQ(start, (Vec2{0, 0}));
     EXPECT_EQ(end, (Vec2{96, 0}));
