@@ -50,6 +50,13 @@ TEST(DrawList, SortsByLayerThenOrderThenTreeOrder) {
     std::vector<std::string> want = {"default9",    "unknownLayer", "back-3", "back5",
                                      "back5_child", "back5_b",      "label",  "front0"};
     EXPECT_EQ(Names(eng::BuildDrawList(w)), want);
+
+    // A new order takes effect at once; "Default" is kept even when left out.
+    layers.Set({"Front", "Back"});
+    EXPECT_EQ(layers.names(), (std::vector<std::string>{"Default", "Front", "Back"}));
+    want = {"default9", "unknownLayer", "label", "front0", "back-3", "back5", "back5_child",
+            "back5_b"};
+    EXPECT_EQ(Names(eng::BuildDrawList(w)), want);
 }
 
 TEST(DrawList, SkipsInactiveDisabledAndEmptyAndCarriesWorldTransform) {
