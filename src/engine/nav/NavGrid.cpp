@@ -1,9 +1,12 @@
 #include "engine/nav/NavGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Collider2D.h"
 
 namespace eng {
@@ -54,18 +57,43 @@ void NavGrid::Build(const std::vector<NavPolygon>& walkable,
         }
     if (lo.x > hi.x) return;
     origin_ = lo;
+    // A cell size far too fine for the floor (a content slip) would eat the memory: coarsen it.
+    constexpr double kMaxCells = 1e6;
+    double cells = std::ceil((hi.x - lo.x) / cs_) * std::ceil((hi.y - lo.y) / cs_);
+    if (cells > kMaxCells) {
+        float fitted = cs_ * static_cast<float>(std::sqrt(cells / kMaxCells)) * 1.01f;
+        Log::Error("NavGrid: cell size " + std::to_string(cs_) + " gives " +
+                   std::to_string(static_cast<long long>(cells)) + " cells, using " +
+                   std::to_string(fitted));
+        cs_ = fitted;
+    }
     w_ = std::max(1, static_cast<int>(std::ceil((hi.x - lo.x) / cs_)));
     h_ = std::max(1, static_cast<int>(std::ceil((hi.y - lo.y) / cs_)));
     cells_.assign(static_cast<size_t>(w_) * h_, 0);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            Vec2 c = CellCenter(y * w_ + x);
-            for (auto& poly : walkable)
-                if (PolygonContains(poly, c)) {
-                    cells_[y * w_ + x] = 1;
-                    break;
-                }
+    // Scanlines through the cell centres: fill between pairs of edge crossings (even-odd).
+    std::vector<float> xs;
+    for (auto& poly : walkable) {
+        size_t n = poly.size();
+        if (n < 3) continue;
+        for (int y = 0; y < h_; ++y) {
+            float cy = origin_.y + (y + 0.5f) * cs_;
+            xs.clear();
+            for (size_t i = 0, j = n - 1; i < n; j = i++) {
+                Vec2 a = poly[i], b = poly[j];
+                if ((a.y > cy) != (b.y > cy))
+                    xs.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // The cells whose centre x lies in [xs[k], xs[k + 1]).
+                int x0 = static_cast<int>(std::ceil((xs[k] - origin_.x) / cs_ - 0.5f));
+                int x1 = static_cast<int>(std::ceil((xs[k + 1] - origin_.x) / cs_ - 0.5f)) - 1;
+                x0 = std::max(0, x0);
+                x1 = std::min(w_ - 1, x1);
+                for (int x = x0; x <= x1; ++x) cells_[static_cast<size_t>(y) * w_ + x] = 1;
+            }
         }
+    }
 
     // An obstacle blocks every cell it touches, grown by the agent radius: walkable cells are
     // then wholly clear of it.

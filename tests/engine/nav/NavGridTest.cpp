@@ -149,6 +149,11 @@ TEST(NavGrid, EmptyAreaGivesNoPath) {
     EXPECT_TRUE(grid.empty());
     Vec2 p;
     EXPECT_FALSE(grid.NearestWalkable({1, 1}, p));
+
+    // A cell size far too fine for the floor is coarsened rather than eating the memory.
+    grid.Build({Box(0, 0, 4000, 1500)}, {}, 0.01f);
+    EXPECT_LE(grid.width() * grid.height(), 1000000);
+    EXPECT_GT(grid.cellSize(), 2.0f);
 }
 
 }  // namespace
