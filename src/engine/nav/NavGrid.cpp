@@ -121,6 +121,10 @@ void NavGrid::Build(const std::vector<NavPolygon>& walkable,
             }
     }
     for (uint8_t c : cells_) walkableCount_ += c;
+    padded_.assign(static_cast<size_t>(w_ + 2) * (h_ + 2), 0);
+    for (int y = 0; y < h_; ++y)
+        std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(y) * w_, w_,
+                    padded_.begin() + static_cast<std::ptrdiff_t>(y + 1) * (w_ + 2) + 1);
     LabelComponents();
 }
 

@@ -65,9 +65,9 @@ class NavGrid {
     // cells the way is a straight or diagonal run through walkable cells.
     bool SearchAStar(int start, int goal, std::vector<int>& cellPath) const;
     bool SearchJumpPoint(int start, int goal, std::vector<int>& cellPath) const;
-    bool IsOpen(int x, int y) const {
-        return x >= 0 && y >= 0 && x < w_ && y < h_ && cells_[y * w_ + x];
-    }
+    // For x in -1..w and y in -1..h: the padded copy answers the ring around the grid as
+    // blocked, so the jump loops need no bounds checks.
+    bool IsOpen(int x, int y) const { return padded_[(y + 1) * (w_ + 2) + x + 1] != 0; }
     int Jump(int x, int y, int dx, int dy, int goal) const;
     void PrepareScratch() const;
     void Tighten(std::vector<Vec2>& corners) const;
@@ -77,6 +77,7 @@ class NavGrid {
     Vec2 origin_;
     int walkableCount_ = 0;
     std::vector<uint8_t> cells_;  // 1 walkable
+    std::vector<uint8_t> padded_;  // cells_ with a blocked ring around it
     std::vector<int> comp_;       // connected component of each walkable cell, -1 for blocked
 
     // Search scratch, reused between searches (one thread, like the rest of a World).
