@@ -27,15 +27,19 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
-    WorldScope scope(*this);
-    // End the scene first (hooks may still talk to systems and services), then the rest.
-    auto kids = root_->children_;
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyImmediate(it->get());
-    behaviours_.clear();
-    systemIndex_.clear();
-    systems_.clear();
-    services_.clear();
-    root_.reset();
+    {
+        // Closed before the last line: restoring the scope would make this dying World
+        // current again.
+        WorldScope scope(*this);
+        // End the scene first (hooks may still talk to systems and services), then the rest.
+        auto kids = root_->children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyImmediate(it->get());
+        behaviours_.clear();
+        systemIndex_.clear();
+        systems_.clear();
+        services_.clear();
+        root_.reset();
+    }
     gCurrent = previousCurrent_ == this ? nullptr : previousCurrent_;
 }
 
