@@ -16,7 +16,9 @@
 
 namespace eng {
 
-enum class GestureState { Possible, Began, Executing, Ended, Failed };
+// What a callback hears. A sequence that cannot become the gesture is dropped silently (the
+// recogniser waits for all fingers to lift), so there is no failed report.
+enum class GestureState { Possible, Began, Executing, Ended };
 
 class GestureRecognizer : public Behaviour, public SceneTouchListener {
   public:
@@ -57,7 +59,7 @@ class GestureRecognizer : public Behaviour, public SceneTouchListener {
     float ToUnits(float pixels) const { return pixels / (pixelsPerUnit > 0 ? pixelsPerUnit : 1); }
     // Sets the state and reports it.
     void Report(GestureState s);
-    // Back to Possible without a report, e.g. after Ended or Failed.
+    // Back to Possible without a report, after Ended.
     void Rearm() { state_ = GestureState::Possible; }
     bool underWay() const {
         return state_ == GestureState::Began || state_ == GestureState::Executing;
