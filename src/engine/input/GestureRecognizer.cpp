@@ -51,14 +51,20 @@ void GestureRecognizer::Update() {
     Tick(world().clock().unscaledTime());
 }
 
+// Silent: a recogniser is also disabled when its node is destroyed or the World ends, when
+// the objects its callback talks to may already be gone.
 void GestureRecognizer::OnDisable() {
-    Reset();
+    Forget();
 }
 
 void GestureRecognizer::Reset() {
+    if (underWay()) OnCutOff();
+    Forget();
+}
+
+void GestureRecognizer::Forget() {
     touches_.clear();
     blocked_ = false;
-    if (underWay()) OnCutOff();
     state_ = GestureState::Possible;
 }
 

@@ -36,7 +36,8 @@ class GestureRecognizer : public Behaviour, public SceneTouchListener {
     // Screen position of the fingers' centre (the last one when all are up).
     Vec2 focus() const { return focus_; }
     int fingersDown() const { return static_cast<int>(touches_.size()); }
-    // Forgets the fingers down; a gesture under way ends (its callback hears Ended).
+    // Forgets the fingers down; a gesture under way ends (its callback hears Ended). Disabling
+    // forgets them too, without a report.
     void Reset();
 
   protected:
@@ -50,7 +51,7 @@ class GestureRecognizer : public Behaviour, public SceneTouchListener {
     virtual void OnFingerDown(const Finger& f) = 0;
     virtual void OnFingerMoved(const Finger& f) = 0;
     virtual void OnFingerUp(const Finger& f) = 0;
-    // Called when a gesture under way is cut off (Reset, disable): default ends it.
+    // Called when Reset cuts off a gesture under way: default reports Ended.
     virtual void OnCutOff();
     virtual void Notify() = 0;
 
@@ -69,6 +70,7 @@ class GestureRecognizer : public Behaviour, public SceneTouchListener {
     Vec2 focus_;
 
   private:
+    void Forget();
     std::vector<Finger> touches_;
     GestureState state_ = GestureState::Possible;
 };

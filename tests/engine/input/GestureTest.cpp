@@ -217,7 +217,7 @@ TEST_F(Gestures, TwoFingersAreNeitherTapNorOneFingerPan) {
     EXPECT_EQ(log, (Log{"pinch.Began", "pinch.Ended"}));
 }
 
-TEST_F(Gestures, DisabledRecognisersHearNothingAndDisablingEndsAGestureUnderWay) {
+TEST_F(Gestures, DisabledRecognisersHearNothingAndResetEndsAGestureUnderWay) {
     tap->SetEnabled(false);
     Stroke({100, 100}, {100, 100}, 0.1, 1);
     EXPECT_EQ(log, Log{});
@@ -229,10 +229,20 @@ TEST_F(Gestures, DisabledRecognisersHearNothingAndDisablingEndsAGestureUnderWay)
     Send(0, TouchPhase::Began, {0, 0}, 0);
     Send(0, TouchPhase::Moved, {0, 30}, 1.0);
     EXPECT_EQ(pan->state(), GestureState::Began);
-    pan->SetEnabled(false);
+    pan->SetEnabled(false);  // dropped without a report
     EXPECT_EQ(pan->state(), GestureState::Possible);
     Send(0, TouchPhase::Moved, {0, 60}, 1.1);
     Send(0, TouchPhase::Ended, {0, 60}, 1.2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pan.Ended"), 0);
+    EXPECT_EQ(executing["pan"], 0);
+
+    pan->SetEnabled(true);
+    Send(0, TouchPhase::Began, {0, 0}, 2);
+    Send(0, TouchPhase::Moved, {0, 30}, 3);
+    pan->Reset();  // ended with a report, and the finger is forgotten
+    EXPECT_EQ(std::count(log.begin(), log.end(), "pan.Ended"), 1);
+    Send(0, TouchPhase::Moved, {0, 90}, 3.1);
+    Send(0, TouchPhase::Ended, {0, 90}, 3.2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "pan.Ended"), 1);
     EXPECT_EQ(executing["pan"], 0);
 }
