@@ -76,6 +76,10 @@ void RecyclingList::SetupContent(int count) {
         float w = padding.left + padding.right + lines * cellSize.x + std::max(0, lines - 1) * spacing.x;
         c->sizeDelta = {w, 0};
     }
+    // Fewer items may leave the old position past the end.
+    Vec2 size = c->size(), view = s->viewRect()->size();
+    if (verticalScroll()) keep.y = std::clamp(keep.y, 0.0f, std::max(0.0f, size.y - view.y));
+    else keep.x = -std::clamp(-keep.x, 0.0f, std::max(0.0f, size.x - view.x));
     c->SetAnchoredPosition(keep);
 }
 
@@ -139,7 +143,8 @@ void RecyclingList::UpdateVisible() {
     int first = 0, last = -1;
     if (count_ > 0 && step > 0) {
         int l0 = static_cast<int>(std::floor((from - pad) / step)) - marginLines;
-        int l1 = static_cast<int>(std::floor((to - pad) / step)) + marginLines;
+        // A row that only touches the view's edge is not in view.
+        int l1 = static_cast<int>(std::floor((to - pad - 0.01f) / step)) + marginLines;
         l0 = std::clamp(l0, 0, lines - 1);
         l1 = std::clamp(l1, 0, lines - 1);
         first = l0 * k;

@@ -124,7 +124,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     ResolveRefs();
     if (!content || dragging_) return;
-    if (!viewRect()->ScreenToLocalPoint(e.position, pointerStart_)) return;
+    // From where the finger went down, so the content stays under it despite the threshold.
+    if (!viewRect()->ScreenToLocalPoint(e.pressPosition, pointerStart_)) return;
     contentStart_ = content->anchoredPosition();
     dragging_ = true;
     dragPointer_ = e.pointerId;
