@@ -38,8 +38,11 @@ void Graphic::Awake() { UiBehaviour::Awake(); }
 void Image::Load(const nlohmann::json& f) {
     Graphic::Load(f);
     uijson::Read(f, "sprite", sprite);
-    type = static_cast<ImageType>(uijson::ReadEnum(f, "type", static_cast<int>(type),
-                                                   {"Simple", "Sliced", "Tiled", "Filled"}));
+    // "imageType", since a prefab's "type" may already name the component's class.
+    const char* key = f.is_object() && f.contains("imageType") ? "imageType" : "type";
+    if (f.is_object() && f.contains(key) && f[key] != "Image")
+        type = static_cast<ImageType>(uijson::ReadEnum(f, key, static_cast<int>(type),
+                                                       {"Simple", "Sliced", "Tiled", "Filled"}));
     fillMethod = static_cast<FillMethod>(
         uijson::ReadEnum(f, "fillMethod", static_cast<int>(fillMethod),
                          {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));

@@ -58,12 +58,14 @@ void Toggle::Load(const nlohmann::json& f) {
 }
 
 namespace {
-// A path from the toggle's node, or from its parent (sibling groups are common).
+// A path from the toggle's node or from the nearest ancestor where it leads somewhere (the
+// group is usually the parent or a sibling); an ancestor's own name finds that ancestor.
 Node* Near(Node& from, const std::string& path) {
     if (path.empty()) return nullptr;
-    if (Node* n = from.Find(path)) return n;
-    if (from.parent())
-        if (Node* n = from.parent()->Find(path)) return n;
+    for (Node* n = &from; n && n->parent(); n = n->parent()) {
+        if (Node* found = n->Find(path)) return found;
+        if (n != &from && n->name == path) return n;
+    }
     return nullptr;
 }
 }  // namespace
