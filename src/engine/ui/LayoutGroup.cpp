@@ -26,7 +26,8 @@ struct Hasher {
 };
 
 LayoutElement* ElementOf(RectTransform* rt) {
-    return rt ? rt->node().GetComponent<LayoutElement>() : nullptr;
+    LayoutElement* le = rt ? rt->layoutElement() : nullptr;
+    return le && le->enabled() ? le : nullptr;
 }
 
 float Pick(float v, float fallback) { return v >= 0 ? v : fallback; }
@@ -54,11 +55,10 @@ const std::initializer_list<const char*> kAnchors = {
 Vec2 PreferredSizeOf(RectTransform* rt) {
     Vec2 cur = rt->size();
     Vec2 pref = cur;
-    Node& n = rt->node();
-    if (auto* g = n.GetComponent<LayoutGroup>(); g && g->enabled()) pref = g->PreferredSize();
-    else if (auto* t = n.GetComponent<Text>(); t && t->enabled())
+    if (LayoutGroup* g = rt->layoutGroup(); g && g->enabled()) pref = g->PreferredSize();
+    else if (auto* t = dynamic_cast<Text*>(rt->graphic()); t && t->enabled())
         pref = {t->preferredWidth(), t->preferredHeight()};
-    if (LayoutElement* le = n.GetComponent<LayoutElement>()) {
+    if (LayoutElement* le = ElementOf(rt)) {
         pref.x = Pick(le->preferredWidth, pref.x);
         pref.y = Pick(le->preferredHeight, pref.y);
     }
@@ -99,7 +99,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() {
         if (!c->activeSelf() || c->IsDestroyed()) continue;
         RectTransform* rt = RectOf(c);
         if (!rt) continue;
-        if (LayoutElement* le = ElementOf(rt); le && le->enabled() && le->ignoreLayout) continue;
+        if (LayoutElement* le = ElementOf(rt); le && le->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;
@@ -136,7 +136,18 @@ bool LayoutGroup::RebuildIfChanged() {
     return true;
 }
 
-void LayoutGroup::Rebuild() { Arrange(LayoutChildren(), rectTransform().size()); }
+void LayoutGroup::Rebuild() {
+    RectTransform& rt = rectTransform();
+    Vec2 ps, pp;
+    rt.ParentInfo(ps, pp);
+    size_ = rt.SizeFor(ps);
+    pivot_ = rt.IsRootCanvas() ? Vec2{0.5f, 0.5f} : rt.pivot;
+    Arrange(LayoutChildren(), size_);
+}
+
+void LayoutGroup::Place(RectTransform* child, Vec2 topLeft, Vec2 size) {
+    child->PlaceInParent(topLeft, size, size_, pivot_);
+}
 
 // ---- rows and columns
 
@@ -198,7 +209,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
     float totalMin = 0, totalPref = 0, totalFlex = 0;
     for (size_t i = 0; i < n; ++i) {
         RectTransform* rt = kids[i];
-        Vec2 cur = rt->size();
+        Vec2 cur = rt->SizeFor(size);
         Vec2 pref = (control[0] || control[1]) ? PreferredSizeOf(rt) : cur;
         LayoutElement* le = ElementOf(rt);
         Item& it = items[i];
@@ -237,7 +248,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
         float crossPos = padStart[cx] + (avail[cx] - crossSize) * align[cx];
         Vec2 tl = vertical_ ? Vec2{crossPos, mainPos} : Vec2{mainPos, crossPos};
         Vec2 sz = vertical_ ? Vec2{crossSize, mainSize} : Vec2{mainSize, crossSize};
-        kids[i]->PlaceInParent(tl, sz);
+        Place(kids[i], tl, sz);
         pos += slot + spacing;
     }
 }
@@ -327,8 +338,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& kids, Vec2 size
         }
         if (right) x = usedCols - 1 - x;
         if (lower) y = usedRows - 1 - y;
-        kids[i]->PlaceInParent(
-            {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)}, cellSize);
+        Place(kids[i], {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)},
+              cellSize);
     }
 }
 

@@ -48,8 +48,10 @@ public:
 protected:
     virtual void Arrange(const std::vector<RectTransform*>& children, Vec2 size) = 0;
     virtual uint64_t SettingsHash() const = 0;
+    void Place(RectTransform* child, Vec2 topLeft, Vec2 size);
 
 private:
+    Vec2 size_, pivot_;
     uint64_t Signature();
     uint64_t signature_ = 0;
 };

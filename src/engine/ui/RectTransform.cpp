@@ -1,21 +1,25 @@
 #include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
+#include <typeinfo>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiJson.h"
 
 namespace eng {
 
 RectTransform* RectOf(const Node* node) {
     if (!node) return nullptr;
-    // Interface components add the rect first, so this usually stops at the first component.
+    // Interface components add the rect first, so this usually stops at the first component;
+    // the class is final, so comparing the exact type is enough and much cheaper than a cast.
     for (auto& c : node->components())
-        if (auto* rt = dynamic_cast<RectTransform*>(c.get()); rt && !c->IsDestroyed()) return rt;
+        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyed())
+            return static_cast<RectTransform*>(c.get());
     return nullptr;
 }
 
@@ -155,6 +159,10 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float s) {
 void RectTransform::PlaceInParent(Vec2 topLeft, Vec2 s) {
     Vec2 ps, pp;
     ParentInfo(ps, pp);
+    PlaceInParent(topLeft, s, ps, pp);
+}
+
+void RectTransform::PlaceInParent(Vec2 topLeft, Vec2 s, Vec2 ps, Vec2 pp) {
     anchorMin = anchorMax = {0, 1};
     sizeDelta = s;
     Vec2 ref = AnchorReference(ps, pp);
@@ -171,6 +179,9 @@ void RectTransform::PlaceInParent(Vec2 topLeft, Vec2 s) {
 Affine2 RectTransform::UiLocalMatrix() const {
     const Node& n = node();
     Vec3 s = n.localScale;
+    if (n.localRotation == 0)  // the usual case, without the trigonometry
+        return {s.x * feedbackScale, 0, 0, s.y * feedbackScale, n.localPosition.x,
+                n.localPosition.y, n.localPosition.z};
     return Affine2::FromTRS(n.localPosition, n.localRotation,
                             {s.x * feedbackScale, s.y * feedbackScale, s.z});
 }
@@ -279,6 +290,8 @@ void RectTransform::Register(UiBehaviour* b) {
     if (auto* g = dynamic_cast<CanvasGroup*>(b); g && !group_) group_ = g;
     if (auto* m = dynamic_cast<Mask*>(b); m && !mask_) mask_ = m;
     if (auto* c = dynamic_cast<Canvas*>(b); c && !canvas_) canvas_ = c;
+    if (auto* e = dynamic_cast<LayoutElement*>(b); e && !layoutElement_) layoutElement_ = e;
+    if (auto* g = dynamic_cast<LayoutGroup*>(b); g && !layoutGroup_) layoutGroup_ = g;
 }
 
 void RectTransform::Unregister(UiBehaviour* b) {
@@ -286,6 +299,9 @@ void RectTransform::Unregister(UiBehaviour* b) {
     if (static_cast<void*>(group_) == dynamic_cast<CanvasGroup*>(b)) group_ = nullptr;
     if (static_cast<void*>(mask_) == dynamic_cast<Mask*>(b)) mask_ = nullptr;
     if (static_cast<void*>(canvas_) == dynamic_cast<Canvas*>(b)) canvas_ = nullptr;
+    if (static_cast<void*>(layoutElement_) == dynamic_cast<LayoutElement*>(b))
+        layoutElement_ = nullptr;
+    if (static_cast<void*>(layoutGroup_) == dynamic_cast<LayoutGroup*>(b)) layoutGroup_ = nullptr;
 }
 
 }  // namespace eng

@@ -22,6 +22,8 @@ namespace eng {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
 class Mask;
 class UiBehaviour;
 
@@ -75,6 +77,10 @@ public:
     // Moves the rect so its upper-left corner is at `topLeft` measured from the parent's
     // upper-left corner (x right, y down), with the given size; anchors go to the upper left.
     void PlaceInParent(Vec2 topLeft, Vec2 size);
+    // The same when the caller knows the parent's size and pivot (layouts placing many).
+    void PlaceInParent(Vec2 topLeft, Vec2 size, Vec2 parentSize, Vec2 parentPivot);
+    // Size and pivot of the parent's rect as children see it (zero without a parent rect).
+    void ParentInfo(Vec2& size, Vec2& pivot);
 
     // Brings localPosition in line with the parent's rect (see the header note). Done by every
     // query above; the interface walk does it with the parent's size it already knows.
@@ -88,18 +94,21 @@ public:
     CanvasGroup* group() const { return group_; }
     Mask* mask() const { return mask_; }
     Canvas* canvasHere() const { return canvas_; }
+    LayoutElement* layoutElement() const { return layoutElement_; }
+    LayoutGroup* layoutGroup() const { return layoutGroup_; }
     bool IsRootCanvas() const;
     void Register(UiBehaviour* b);
     void Unregister(UiBehaviour* b);
 
 private:
-    void ParentInfo(Vec2& size, Vec2& pivot);
     Vec2 AnchorReference(Vec2 parentSize, Vec2 parentPivot) const;
 
     Graphic* graphic_ = nullptr;
     CanvasGroup* group_ = nullptr;
     Mask* mask_ = nullptr;
     Canvas* canvas_ = nullptr;
+    LayoutElement* layoutElement_ = nullptr;
+    LayoutGroup* layoutGroup_ = nullptr;
     Vec2 cachedRef_;
     Vec2 pendingAnchored_;
     const Node* refParent_ = nullptr;  // compared only, to see a change of parent

@@ -54,13 +54,11 @@ void UiSystem::RebuildLayouts() {
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) {
-    std::vector<UiElement> elems;
-    WalkUi(world_, UiWalkMode::Raycast, elems);
+    thread_local std::vector<UiElement> elems;
+    WalkUi(world_, UiWalkMode::Raycast, elems, &p);
     std::vector<Graphic*> hits;
-    for (auto it = elems.rbegin(); it != elems.rend(); ++it) {
-        if (it->clipped && !it->clip.Contains(p)) continue;
-        if (QuadContains(it->corners, p)) hits.push_back(it->graphic);
-    }
+    hits.reserve(elems.size());
+    for (auto it = elems.rbegin(); it != elems.rend(); ++it) hits.push_back(it->graphic);
     return hits;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/ui/UiWalk.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -42,7 +41,18 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 struct Walker {
     UiWalkMode mode;
-    std::deque<Bucket> buckets;
+    const Vec2* point;
+    std::vector<Bucket>& buckets;  // reused between walks: no allocation once warm
+    size_t used = 0;
+
+    size_t NewBucket(int sortingOrder, const Node* n) {
+        if (used == buckets.size()) buckets.emplace_back();
+        Bucket& b = buckets[used];
+        b.sortingOrder = sortingOrder;
+        b.treeKey = TreeKey(n);
+        b.items.clear();
+        return used++;
+    }
 
     void Visit(Node* n, const Ctx& parent, size_t bucket, bool bucketRoot) {
         if (!n->activeSelf() || n->IsDestroyed()) return;
@@ -56,8 +66,8 @@ struct Walker {
             Canvas* cv = rt->canvasHere();
             if (cv && !cv->enabled()) return;
             if (cv && !bucketRoot && cv->overrideSorting) {
-                buckets.push_back({cv->sortingOrder, TreeKey(n), {}});
-                Visit(n, parent, buckets.size() - 1, true);
+                size_t nb = NewBucket(cv->sortingOrder, n);
+                Visit(n, parent, nb, true);
                 return;
             }
             rt->SyncWithParent(parent.size, parent.pivot);
@@ -81,6 +91,7 @@ struct Walker {
             if (emit && mode == UiWalkMode::Raycast)
                 emit = gr->raycastTarget && c.group.blocksRaycasts;
             if (emit && mode == UiWalkMode::Draw) emit = c.group.alpha > 0;
+            if (emit && point) emit = (!c.clipped || c.clip.Contains(*point)) && QuadContains(corners, *point);
             if (emit) {
                 UiElement e;
                 e.graphic = gr;
@@ -100,6 +111,7 @@ struct Walker {
                 c.clip = c.clipped ? Intersect(c.clip, box) : box;
                 c.clipped = true;
                 if (c.clip.w <= 0 || c.clip.h <= 0) return;  // nothing below can show
+                if (point && !c.clip.Contains(*point)) return;     // nor be hit
             }
         }
         for (size_t i = 0; i < n->childCount(); ++i) Visit(n->GetChild(i), c, bucket, false);
@@ -131,19 +143,24 @@ Rect QuadBounds(const Vec2 c[4]) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void WalkUi(World& world, UiWalkMode mode, std::vector<UiElement>& out) {
+void WalkUi(World& world, UiWalkMode mode, std::vector<UiElement>& out, const Vec2* point) {
     out.clear();
     auto* ui = world.FindSystem<UiSystem>();
     if (!ui) return;
-    Walker w{mode, {}};
+    thread_local std::vector<Bucket> scratch;
+    Walker w{mode, point, scratch};
     for (Canvas* cv : ui->canvases()) {
         if (!cv || cv->IsDestroyed() || !cv->isActiveAndEnabled() || !cv->isRootCanvas()) continue;
-        w.buckets.push_back({cv->sortingOrder, TreeKey(&cv->node()), {}});
         // The root canvas places itself on the screen; its parents do not move it.
-        w.Visit(&cv->node(), Ctx{}, w.buckets.size() - 1, true);
+        size_t b = w.NewBucket(cv->sortingOrder, &cv->node());
+        w.Visit(&cv->node(), Ctx{}, b, true);
+    }
+    if (w.used == 1) {
+        out.swap(scratch[0].items);  // both buffers keep their capacity
+        return;
     }
     std::vector<Bucket*> order;
-    for (auto& b : w.buckets) order.push_back(&b);
+    for (size_t i = 0; i < w.used; ++i) order.push_back(&scratch[i]);
     std::stable_sort(order.begin(), order.end(), [](const Bucket* a, const Bucket* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->treeKey < b->treeKey;

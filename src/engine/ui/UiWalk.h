@@ -30,8 +30,9 @@ struct UiElement {
 enum class UiWalkMode { Raycast, Draw };
 
 // Graphics of every enabled canvas in draw order (topmost last). Raycast mode lists only
-// raycast targets under groups that block raycasts.
-void WalkUi(World& world, UiWalkMode mode, std::vector<UiElement>& out);
+// raycast targets under groups that block raycasts; with a point, only those under it.
+void WalkUi(World& world, UiWalkMode mode, std::vector<UiElement>& out,
+            const Vec2* point = nullptr);
 
 bool QuadContains(const Vec2 c[4], Vec2 p);
 Rect QuadBounds(const Vec2 c[4]);
