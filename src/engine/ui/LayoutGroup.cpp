@@ -149,6 +149,42 @@ void LayoutGroup::Place(RectTransform* child, Vec2 topLeft, Vec2 size) {
     child->PlaceInParent(topLeft, size, size_, pivot_);
 }
 
+void ContentSizeFitter::Load(const nlohmann::json& f) {
+    std::initializer_list<const char*> modes = {"Unconstrained", "MinSize", "PreferredSize"};
+    horizontalFit = static_cast<FitMode>(
+        uijson::ReadEnum(f, "horizontalFit", static_cast<int>(horizontalFit), modes));
+    verticalFit = static_cast<FitMode>(
+        uijson::ReadEnum(f, "verticalFit", static_cast<int>(verticalFit), modes));
+}
+
+void ContentSizeFitter::OnEnable() { world().System<UiSystem>().AddFitter(this); }
+
+void ContentSizeFitter::OnDisable() {
+    if (auto* ui = world().FindSystem<UiSystem>()) ui->RemoveFitter(this);
+}
+
+bool ContentSizeFitter::Fit() {
+    RectTransform& rt = rectTransform();
+    Vec2 before = rt.size();
+    Vec2 want = before;
+    bool fitX = horizontalFit != FitMode::Unconstrained, fitY = verticalFit != FitMode::Unconstrained;
+    if (!fitX && !fitY) return false;
+    // A text's height depends on its width: fix the width first.
+    if (fitX) {
+        Vec2 pref = PreferredSizeOf(&rt);
+        LayoutElement* le = ElementOf(&rt);
+        want.x = horizontalFit == FitMode::MinSize ? (le ? std::max(0.0f, le->minWidth) : 0) : pref.x;
+        rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, want.x);
+    }
+    if (fitY) {
+        Vec2 pref = PreferredSizeOf(&rt);
+        LayoutElement* le = ElementOf(&rt);
+        want.y = verticalFit == FitMode::MinSize ? (le ? std::max(0.0f, le->minHeight) : 0) : pref.y;
+        rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, want.y);
+    }
+    return rt.size() != before;
+}
+
 // ---- rows and columns
 
 void HorizontalOrVerticalLayoutGroup::Load(const nlohmann::json& f) {

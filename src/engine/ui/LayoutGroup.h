@@ -108,6 +108,21 @@ protected:
     uint64_t SettingsHash() const override;
 };
 
+// Sizes its own element to its content (a text's measured size, a layout group's rows) on
+// the axes that are not Unconstrained, at the layout phase before the groups arrange.
+class ContentSizeFitter : public UiBehaviour {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void Load(const nlohmann::json& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Resizes now; true when the size changed.
+    bool Fit();
+};
+
 // Preferred size of an element as layouts see it: a LayoutElement's values, a layout group's
 // content, a text's measured size, else its current size.
 Vec2 PreferredSizeOf(RectTransform* rt);

@@ -43,6 +43,17 @@ void RectTransform::Load(const nlohmann::json& f) {
     else pendingAnchored_ = p;
 }
 
+void RectTransform::Awake() {
+    RectTransform* first = RectOf(&node());
+    if (first == this || !first) return;
+    first->anchorMin = anchorMin;
+    first->anchorMax = anchorMax;
+    first->pivot = pivot;
+    first->sizeDelta = sizeDelta;
+    first->SetAnchoredPosition(pendingAnchored_);
+    node().world().Destroy(this);
+}
+
 bool RectTransform::IsRootCanvas() const { return canvas_ && canvas_->isRootCanvas(); }
 
 void RectTransform::ParentInfo(Vec2& size, Vec2& piv) {

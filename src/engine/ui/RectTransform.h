@@ -40,6 +40,9 @@ public:
     float feedbackScale = 1;
 
     void Load(const nlohmann::json& fields) override;
+    // A second rect on a node (a prefab's, after a component added one) hands its fields to
+    // the first and goes.
+    void Awake() override;
 
     Vec2 anchoredPosition();
     void SetAnchoredPosition(Vec2 p);

@@ -38,6 +38,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.Register<GridLayoutGroup>("GridLayoutGroup");
     r.Register<LayoutElement>("LayoutElement");
+    r.Register<ContentSizeFitter>("ContentSizeFitter");
     r.Register<RecyclingList>("RecyclingList");
 }
 

@@ -35,16 +35,38 @@ void UiSystem::RemoveLayoutGroup(LayoutGroup* g) {
                         layoutGroups_.end());
 }
 
+void UiSystem::AddFitter(ContentSizeFitter* f) {
+    if (std::find(fitters_.begin(), fitters_.end(), f) == fitters_.end()) fitters_.push_back(f);
+}
+void UiSystem::RemoveFitter(ContentSizeFitter* f) {
+    fitters_.erase(std::remove(fitters_.begin(), fitters_.end(), f), fitters_.end());
+}
+
+namespace {
+int Depth(const Node* n) {
+    int d = 0;
+    for (; n; n = n->parent()) ++d;
+    return d;
+}
+}  // namespace
+
 void UiSystem::RebuildLayouts() {
+    if (!fitters_.empty()) {
+        // Children first: a parent's preferred size may come from its fitted children.
+        std::vector<std::pair<int, ContentSizeFitter*>> order;
+        for (ContentSizeFitter* f : fitters_) order.push_back({Depth(&f->node()), f});
+        std::stable_sort(order.begin(), order.end(),
+                         [](auto& a, auto& b) { return a.first > b.first; });
+        for (auto& [depth, f] : order)
+            if (std::find(fitters_.begin(), fitters_.end(), f) != fitters_.end() &&
+                f->isActiveAndEnabled())
+                f->Fit();
+    }
     if (layoutGroups_.empty()) return;
     // Parents first: a group's size may come from the group above it.
     std::vector<std::pair<int, LayoutGroup*>> order;
     order.reserve(layoutGroups_.size());
-    for (LayoutGroup* g : layoutGroups_) {
-        int depth = 0;
-        for (const Node* n = &g->node(); n; n = n->parent()) ++depth;
-        order.push_back({depth, g});
-    }
+    for (LayoutGroup* g : layoutGroups_) order.push_back({Depth(&g->node()), g});
     std::stable_sort(order.begin(), order.end(),
                      [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [depth, g] : order)

@@ -13,6 +13,7 @@
 namespace eng {
 
 class Canvas;
+class ContentSizeFitter;
 class Graphic;
 class LayoutGroup;
 class World;
@@ -45,7 +46,10 @@ public:
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     void AddLayoutGroup(LayoutGroup* g);
     void RemoveLayoutGroup(LayoutGroup* g);
-    // Rebuilds every layout group whose inputs changed (parents first).
+    void AddFitter(ContentSizeFitter* f);
+    void RemoveFitter(ContentSizeFitter* f);
+    // Fits the content-size fitters (deepest first), then rebuilds every layout group whose
+    // inputs changed (parents first).
     void RebuildLayouts();
 
 private:
@@ -65,6 +69,7 @@ private:
     World& world_;
     std::vector<Canvas*> canvases_;
     std::vector<LayoutGroup*> layoutGroups_;
+    std::vector<ContentSizeFitter*> fitters_;
     std::vector<Pointer> pointers_;
 };
 

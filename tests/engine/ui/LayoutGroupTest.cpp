@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -93,6 +94,46 @@ TEST(LayoutGroup, ChildrenMovedByCodeStayUntilSomethingChanges) {
     a->localPosition.y += 30;  // a bounce tween on a child
     u.w.Step();
     EXPECT_EQ(TopLeft(row, a).y, -30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ContentSizeFitter, ABoxGrowsWithItsTextThroughItsLayout) {
+    uitest::UiWorld u;
+    eng::Node* box = u.Element("Box", nullptr, {0, 0}, {10, 10});
+    auto* v = box->AddComponent<eng::VerticalLayoutGroup>();
+    v->padding = {100, 200, 80, 80};
+    v->childControlHeight = true;
+    v->childControlWidth = false;
+    auto* fit = box->AddComponent<eng::ContentSizeFitter>();
+    fit->horizontalFit = fit->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+    eng::Node* tn = u.Element("Text", box, {0, 0}, {500, 10});
+    auto* text = tn->AddComponent<eng::Text>();
+    text->fontSize = 20;  // default measurer: 24 per line
+    text->text = "one";
+    u.w.Step();
+    Vec2 small = eng::RectOf(box)->size();
+    EXPECT_EQ(small, (Vec2{800, 160 + 24}));
+    text->text = "one\ntwo\nthree";
+    u.w.Step();
+    EXPECT_EQ(eng::RectOf(box)->size().y, 160 + 72);
+    EXPECT_EQ(eng::RectOf(tn)->size().y, 72);
+}
+
+TEST(RectTransform, APrefabRectAfterAnAddedOneHandsOverItsFields) {
+    uitest::UiWorld u;
+    eng::Node* n = u.w.CreateNode("Late", u.root);
+    n->AddComponent<eng::Image>();  // adds a default rect
+    eng::World& w = u.w;
+    w.BeginDeferAwake();
+    auto* loaded = n->AddComponent<eng::RectTransform>();
+    loaded->sizeDelta = {321, 123};
+    w.EndDeferAwake(n);
+    w.Step();
+    EXPECT_EQ(n->GetComponents<eng::RectTransform>().size(), 1u);
+    EXPECT_EQ(eng::RectOf(n)->sizeDelta, (Vec2{321, 123}));
 }
 
 }  // namespace

@@ -155,3 +155,31 @@ TEST(RecyclingList, GridRowsHoldSeveralCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecyclingList, SidewaysListsScrollAlongX) {
+    uitest::UiWorld u;
+    auto* view = u.Panel("Restaurants", nullptr, {0, 0}, {1000, 400});
+    auto* scroll = view->node().AddComponent<eng::ScrollRect>();
+    scroll->vertical = false;
+    eng::Node* c = u.Element("Content", &view->node(), {0, 0}, {0, 0});
+    scroll->content = eng::RectOf(c);
+    auto* list = view->node().AddComponent<eng::RecyclingList>();
+    list->cellSize = {300, 400};
+    list->spacing = {20, 0};
+    list->marginLines = 0;
+    auto adapter = std::make_shared<CountingAdapter>();
+    adapter->count = 20;
+    list->SetAdapter(adapter);
+    EXPECT_EQ(list->lastBound(), 3);  // 1000 / 320: cards 0..3 show
+    EXPECT_NEAR(eng::RectOf(c)->size().x, 20 * 300 + 19 * 20, 0.5f);
+    u.Drag(u.Screen({300, 0}), u.Screen({-340, 0}), 8, 1, false);  // 640 to the left
+    EXPECT_EQ(list->firstBound(), 2);
+    eng::Rect r = eng::RectOf(list->CardAt(2))->CanvasRect();
+    EXPECT_NEAR(r.x, -500, 0.5f);  // card 2 starts at 640, now the view's left edge
+    list->ScrollToIndex(19);
+    EXPECT_NEAR(eng::RectOf(c)->anchoredPosition().x, -(6380 - 1000), 0.5f);
+}
+
+}  // namespace
