@@ -5,7 +5,9 @@
 namespace eng {
 
 RectTransform& UiBehaviour::rectTransform() {
-    if (!rt_ || rt_->IsDestroyed()) {
+    // Once found it stays: while a node is torn down its rect ends before the other parts'
+    // OnDisable, which must not add a new one.
+    if (!rt_) {
         RectTransform* rt = EnsureRect(&node());
         rt_ = std::static_pointer_cast<RectTransform>(rt->SharedSelf());
         rt->Register(this);

@@ -17,7 +17,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<RectTransform> rt_;  // shared: stays valid even if the rect is removed
+    std::shared_ptr<RectTransform> rt_;  // shared: stays valid even when the rect has ended
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/ui/UiWalk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -121,7 +122,10 @@ struct Walker {
 }  // namespace
 
 bool QuadContains(const Vec2 c[4], Vec2 p) {
-    // Inside when p is on the same side of all four edges (either winding).
+    // Inside when p is on the same side of all four edges (either winding). A quad without
+    // area (a zero-sized rect) holds nothing.
+    Vec2 d1 = c[2] - c[0], d2 = c[3] - c[1];
+    if (std::fabs(d1.x * d2.y - d1.y * d2.x) < 1e-6f) return false;
     int pos = 0, neg = 0;
     for (int i = 0; i < 4; ++i) {
         Vec2 a = c[i], b = c[(i + 1) % 4];

@@ -155,3 +155,23 @@ TEST(Canvas, SortingDecidesWhatIsOnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiSystem, EmptyOrVanishingElementsCatchNothing) {
+    uitest::UiWorld u;
+    u.Panel("Collapsed", nullptr, {0, 0}, {0, 100});  // a bar at zero fill width
+    EXPECT_FALSE(u.ui().Raycast(u.Screen({0, 0})));
+    EXPECT_FALSE(u.ui().Raycast(u.Screen({500, 300})));
+    int clicks = 0;
+    auto* b = u.MakeButton("Gone", nullptr, {0, 0}, {100, 100}, &clicks);
+    u.input().TouchDown(1, u.Screen({0, 0}));
+    u.w.Step();
+    u.w.Destroy(&b->node());  // destroyed while pressed
+    u.w.Step();
+    u.input().TouchUp(1);
+    u.w.Step();
+    EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
