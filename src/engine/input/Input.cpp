@@ -27,10 +27,18 @@ void Input::InjectTouch(Touch t) {
     queue_.push_back(t);
 }
 
-void Input::TouchDown(int id, Vec2 p) { InjectTouch({id, TouchPhase::Began, p, {}, 0}); }
-void Input::TouchMove(int id, Vec2 p) { InjectTouch({id, TouchPhase::Moved, p, {}, 0}); }
-void Input::TouchUp(int id, Vec2 p) { InjectTouch({id, TouchPhase::Ended, p, {}, 0}); }
-void Input::TouchUp(int id) { TouchUp(id, Last(id).position); }
+void Input::TouchDown(int id, Vec2 p) {
+    InjectTouch({id, TouchPhase::Began, p, {}, 0});
+}
+void Input::TouchMove(int id, Vec2 p) {
+    InjectTouch({id, TouchPhase::Moved, p, {}, 0});
+}
+void Input::TouchUp(int id, Vec2 p) {
+    InjectTouch({id, TouchPhase::Ended, p, {}, 0});
+}
+void Input::TouchUp(int id) {
+    TouchUp(id, Last(id).position);
+}
 void Input::TouchCancel(int id) {
     InjectTouch({id, TouchPhase::Canceled, Last(id).position, {}, 0});
 }
@@ -57,7 +65,8 @@ Input::Finger* Input::FindFinger(int id) {
 }
 
 bool Input::IsFingerDown(int id) const {
-    return std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; });
+    return std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const Finger& f) { return f.id == id; });
 }
 
 bool Input::IsOverInterface(int id) const {
@@ -69,7 +78,8 @@ bool Input::IsOverInterface(int id) const {
 int Input::FreeFingerId() const {
     int id = 1000;
     auto used = [&](int v) {
-        if (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == v; }))
+        if (std::any_of(fingers_.begin(), fingers_.end(),
+                        [&](const Finger& f) { return f.id == v; }))
             return true;
         return std::any_of(lastQueued_.begin(), lastQueued_.end(),
                            [&](const LastQueued& l) { return l.id == v && l.down; });

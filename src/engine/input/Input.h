@@ -14,7 +14,7 @@ class World;
 
 // The interface's side of the dispatch: sees every touch before the scene does.
 class TouchInterceptor {
-public:
+  public:
     virtual ~TouchInterceptor() = default;
     // Called for every touch in order. For a Began touch the answer says whether the touch
     // landed on an element that keeps it from the scene; for the other phases it is ignored
@@ -23,7 +23,7 @@ public:
 };
 
 class Input : public WorldSystem {
-public:
+  public:
     explicit Input(World& world);
     int phase() const override { return Phase::Input; }
     void Step(World& world) override;
@@ -55,7 +55,7 @@ public:
     // An id that no finger down or queued uses, for synthetic taps.
     int FreeFingerId() const;
 
-private:
+  private:
     struct Finger {
         int id = 0;
         bool blocked = false;  // began on the interface: the scene never hears it

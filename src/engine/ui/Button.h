@@ -8,7 +8,7 @@
 namespace eng {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
 };

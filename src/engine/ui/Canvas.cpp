@@ -22,7 +22,9 @@ void Canvas::Awake() {
     world().System<UiSystem>();
 }
 
-void Canvas::OnEnable() { world().System<UiSystem>().AddCanvas(this); }
+void Canvas::OnEnable() {
+    world().System<UiSystem>().AddCanvas(this);
+}
 
 void Canvas::OnDisable() {
     if (auto* ui = world().FindSystem<UiSystem>()) ui->RemoveCanvas(this);
@@ -83,9 +85,9 @@ bool Canvas::CanvasToWorldPoint(Vec2 p, Vec3& out) const {
 }
 
 void CanvasScaler::Load(const nlohmann::json& f) {
-    uiScaleMode = static_cast<ScaleMode>(uijson::ReadEnum(
-        f, "uiScaleMode", static_cast<int>(uiScaleMode),
-        {"ConstantPixelSize", "ScaleWithScreenSize"}));
+    uiScaleMode =
+        static_cast<ScaleMode>(uijson::ReadEnum(f, "uiScaleMode", static_cast<int>(uiScaleMode),
+                                                {"ConstantPixelSize", "ScaleWithScreenSize"}));
     uijson::Read(f, "referenceResolution", referenceResolution);
     screenMatchMode = static_cast<ScreenMatchMode>(
         uijson::ReadEnum(f, "screenMatchMode", static_cast<int>(screenMatchMode),
@@ -99,8 +101,10 @@ float CanvasScaler::ComputeScaleFactor(int sw, int sh) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || sw <= 0 || sh <= 0) return 1;
     float rw = sw / referenceResolution.x, rh = sh / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(rw, rh);
-        case ScreenMatchMode::Shrink: return std::max(rw, rh);
+        case ScreenMatchMode::Expand:
+            return std::min(rw, rh);
+        case ScreenMatchMode::Shrink:
+            return std::max(rw, rh);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             // Blending in log space keeps a half-way match fair to both axes.
@@ -117,7 +121,9 @@ void CanvasGroup::Load(const nlohmann::json& f) {
     uijson::Read(f, "ignoreParentGroups", ignoreParentGroups);
 }
 
-void Mask::Load(const nlohmann::json& f) { uijson::Read(f, "showMaskGraphic", showMaskGraphic); }
+void Mask::Load(const nlohmann::json& f) {
+    uijson::Read(f, "showMaskGraphic", showMaskGraphic);
+}
 
 GroupState GroupStateAt(const Node* node) {
     GroupState s;

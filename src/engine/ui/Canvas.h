@@ -9,7 +9,7 @@
 namespace eng {
 
 class Canvas : public UiBehaviour {
-public:
+  public:
     int sortingOrder = 0;
     bool overrideSorting = false;  // nested canvases only; root canvases always sort
     float scaleFactor = 1;         // used when no enabled CanvasScaler is on the node
@@ -37,7 +37,7 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class CanvasScaler : public UiBehaviour {
-public:
+  public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1920, 1080};
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
@@ -50,7 +50,7 @@ public:
 
 // Alpha, interactability and raycast blocking for a whole subtree.
 class CanvasGroup : public UiBehaviour {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -62,7 +62,7 @@ public:
 // Clips the drawing and the hit testing of its children to its rect (the screen-aligned
 // bounding box when rotated). The element's own graphic is drawn only with showMaskGraphic.
 class Mask : public UiBehaviour {
-public:
+  public:
     bool showMaskGraphic = true;
     void Load(const nlohmann::json& fields) override;
 };

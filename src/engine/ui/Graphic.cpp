@@ -33,7 +33,9 @@ void Graphic::Load(const nlohmann::json& f) {
     uijson::Read(f, "passThrough", passThrough);
 }
 
-void Graphic::Awake() { UiBehaviour::Awake(); }
+void Graphic::Awake() {
+    UiBehaviour::Awake();
+}
 
 void Image::Load(const nlohmann::json& f) {
     Graphic::Load(f);

@@ -14,7 +14,7 @@ namespace eng {
 class World;
 
 class Graphic : public UiBehaviour {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     bool passThrough = false;  // a touch beginning here also reaches the scene
@@ -34,7 +34,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 // Radial360 0 bottom, 1 right, 2 top, 3 left.
 
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;  // atlas sprite name; empty draws a plain coloured rect
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

@@ -20,7 +20,10 @@ struct Hasher {
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     void Add(float f) { Add(&f, sizeof f); }
-    void Add(Vec2 v) { Add(v.x); Add(v.y); }
+    void Add(Vec2 v) {
+        Add(v.x);
+        Add(v.y);
+    }
     void Add(const void* ptr) { Add(&ptr, sizeof ptr); }
     void Add(int i) { Add(&i, sizeof i); }
 };
@@ -30,7 +33,9 @@ LayoutElement* ElementOf(RectTransform* rt) {
     return le && le->enabled() ? le : nullptr;
 }
 
-float Pick(float v, float fallback) { return v >= 0 ? v : fallback; }
+float Pick(float v, float fallback) {
+    return v >= 0 ? v : fallback;
+}
 
 void ReadPadding(const nlohmann::json& f, Padding& p) {
     if (!f.is_object()) return;
@@ -46,16 +51,17 @@ void ReadPadding(const nlohmann::json& f, Padding& p) {
     uijson::Read(*it, "bottom", p.bottom);
 }
 
-const std::initializer_list<const char*> kAnchors = {
-    "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-    "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+const std::initializer_list<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 }  // namespace
 
 Vec2 PreferredSizeOf(RectTransform* rt) {
     Vec2 cur = rt->size();
     Vec2 pref = cur;
-    if (LayoutGroup* g = rt->layoutGroup(); g && g->enabled()) pref = g->PreferredSize();
+    if (LayoutGroup* g = rt->layoutGroup(); g && g->enabled())
+        pref = g->PreferredSize();
     else if (auto* t = dynamic_cast<Text*>(rt->graphic()); t && t->enabled())
         pref = {t->preferredWidth(), t->preferredHeight()};
     if (LayoutElement* le = ElementOf(rt)) {
@@ -120,7 +126,7 @@ uint64_t LayoutGroup::Signature() {
         h.Add(rt->sizeDelta);
         h.Add(rt->pivot);
         if (LayoutElement* le = ElementOf(rt)) {
-            float v[6] = {le->minWidth, le->minHeight, le->preferredWidth,
+            float v[6] = {le->minWidth,        le->minHeight,     le->preferredWidth,
                           le->preferredHeight, le->flexibleWidth, le->flexibleHeight};
             h.Add(v, sizeof v);
         }
@@ -157,7 +163,9 @@ void ContentSizeFitter::Load(const nlohmann::json& f) {
         uijson::ReadEnum(f, "verticalFit", static_cast<int>(verticalFit), modes));
 }
 
-void ContentSizeFitter::OnEnable() { world().System<UiSystem>().AddFitter(this); }
+void ContentSizeFitter::OnEnable() {
+    world().System<UiSystem>().AddFitter(this);
+}
 
 void ContentSizeFitter::OnDisable() {
     if (auto* ui = world().FindSystem<UiSystem>()) ui->RemoveFitter(this);
@@ -167,19 +175,22 @@ bool ContentSizeFitter::Fit() {
     RectTransform& rt = rectTransform();
     Vec2 before = rt.size();
     Vec2 want = before;
-    bool fitX = horizontalFit != FitMode::Unconstrained, fitY = verticalFit != FitMode::Unconstrained;
+    bool fitX = horizontalFit != FitMode::Unconstrained,
+         fitY = verticalFit != FitMode::Unconstrained;
     if (!fitX && !fitY) return false;
     // A text's height depends on its width: fix the width first.
     if (fitX) {
         Vec2 pref = PreferredSizeOf(&rt);
         LayoutElement* le = ElementOf(&rt);
-        want.x = horizontalFit == FitMode::MinSize ? (le ? std::max(0.0f, le->minWidth) : 0) : pref.x;
+        want.x =
+            horizontalFit == FitMode::MinSize ? (le ? std::max(0.0f, le->minWidth) : 0) : pref.x;
         rt.SetSizeWithCurrentAnchors(RectAxis::Horizontal, want.x);
     }
     if (fitY) {
         Vec2 pref = PreferredSizeOf(&rt);
         LayoutElement* le = ElementOf(&rt);
-        want.y = verticalFit == FitMode::MinSize ? (le ? std::max(0.0f, le->minHeight) : 0) : pref.y;
+        want.y =
+            verticalFit == FitMode::MinSize ? (le ? std::max(0.0f, le->minHeight) : 0) : pref.y;
         rt.SetSizeWithCurrentAnchors(RectAxis::Vertical, want.y);
     }
     return rt.size() != before;
@@ -221,10 +232,12 @@ Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
     if (!kids.empty()) main += spacing * (kids.size() - 1);
     float padMain = vertical_ ? padding.top + padding.bottom : padding.left + padding.right;
     float padCross = vertical_ ? padding.left + padding.right : padding.top + padding.bottom;
-    return vertical_ ? Vec2{cross + padCross, main + padMain} : Vec2{main + padMain, cross + padCross};
+    return vertical_ ? Vec2{cross + padCross, main + padMain}
+                     : Vec2{main + padMain, cross + padCross};
 }
 
-void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& kidsIn, Vec2 size) {
+void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>& kidsIn,
+                                              Vec2 size) {
     std::vector<RectTransform*> kids = kidsIn;
     if (reverseArrangement) std::reverse(kids.begin(), kids.end());
     size_t n = kids.size();
@@ -273,14 +286,16 @@ void HorizontalOrVerticalLayoutGroup::Arrange(const std::vector<RectTransform*>&
     if (extra > 0 && totalFlex <= 0) pos += extra * align[ax];
     for (size_t i = 0; i < n; ++i) {
         Item& it = items[i];
-        float slot = extra >= 0 ? it.pref[ax] + (totalFlex > 0 ? extra * it.flex[ax] / totalFlex : 0)
-                                : Lerp(it.min[ax], it.pref[ax], shrink);
+        float slot = extra >= 0
+                         ? it.pref[ax] + (totalFlex > 0 ? extra * it.flex[ax] / totalFlex : 0)
+                         : Lerp(it.min[ax], it.pref[ax], shrink);
         float mainSize = control[ax] ? slot : it.cur[ax];
         float mainPos = pos + (slot - mainSize) * align[ax];
         int cx = 1 - ax;
         float crossSize = it.cur[cx];
         if (control[cx])
-            crossSize = it.flex[cx] > 0 ? avail[cx] : std::max(it.min[cx], std::min(avail[cx], it.pref[cx]));
+            crossSize = it.flex[cx] > 0 ? avail[cx]
+                                        : std::max(it.min[cx], std::min(avail[cx], it.pref[cx]));
         float crossPos = padStart[cx] + (avail[cx] - crossSize) * align[cx];
         Vec2 tl = vertical_ ? Vec2{crossPos, mainPos} : Vec2{mainPos, crossPos};
         Vec2 sz = vertical_ ? Vec2{crossSize, mainSize} : Vec2{mainSize, crossSize};
@@ -295,9 +310,9 @@ void GridLayoutGroup::Load(const nlohmann::json& f) {
     LayoutGroup::Load(f);
     uijson::Read(f, "cellSize", cellSize);
     uijson::Read(f, "spacing", spacing);
-    startCorner = static_cast<Corner>(uijson::ReadEnum(
-        f, "startCorner", static_cast<int>(startCorner),
-        {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}));
+    startCorner = static_cast<Corner>(
+        uijson::ReadEnum(f, "startCorner", static_cast<int>(startCorner),
+                         {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}));
     startAxis = static_cast<Axis>(
         uijson::ReadEnum(f, "startAxis", static_cast<int>(startAxis), {"Horizontal", "Vertical"}));
     constraint = static_cast<Constraint>(
@@ -327,11 +342,13 @@ void GridLayoutGroup::GridShape(int n, Vec2 size, int& cols, int& rows) const {
         cols = (n + rows - 1) / rows;
     } else if (startAxis == Axis::Horizontal) {
         float step = cellSize.x + spacing.x;
-        cols = step > 0 ? std::max(1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / step))) : 1;
+        cols = step > 0 ? std::max(1, static_cast<int>(std::floor((w + spacing.x + 0.001f) / step)))
+                        : 1;
         rows = (n + cols - 1) / cols;
     } else {
         float step = cellSize.y + spacing.y;
-        rows = step > 0 ? std::max(1, static_cast<int>(std::floor((h + spacing.y + 0.001f) / step))) : 1;
+        rows = step > 0 ? std::max(1, static_cast<int>(std::floor((h + spacing.y + 0.001f) / step)))
+                        : 1;
         cols = (n + rows - 1) / rows;
     }
     cols = std::max(cols, 1);
@@ -353,14 +370,16 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& kids, Vec2 size
     GridShape(n, size, cols, rows);
     // The cells actually used, for aligning the block.
     int usedCols = startAxis == Axis::Horizontal ? std::min(cols, n) : (n + rows - 1) / rows;
-    int usedRows = startAxis == Axis::Horizontal ? (n + usedCols - 1) / usedCols : std::min(rows, n);
+    int usedRows =
+        startAxis == Axis::Horizontal ? (n + usedCols - 1) / usedCols : std::min(rows, n);
     if (constraint == Constraint::FixedColumnCount) usedCols = std::min(cols, n);
     Vec2 need{usedCols * cellSize.x + (usedCols - 1) * spacing.x,
               usedRows * cellSize.y + (usedRows - 1) * spacing.y};
     Vec2 af = AnchorFraction(childAlignment);
     float availW = size.x - padding.left - padding.right;
     float availH = size.y - padding.top - padding.bottom;
-    Vec2 start{padding.left + (availW - need.x) * af.x, padding.top + (availH - need.y) * (1 - af.y)};
+    Vec2 start{padding.left + (availW - need.x) * af.x,
+               padding.top + (availH - need.y) * (1 - af.y)};
     bool right = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     bool lower = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
     for (int i = 0; i < n; ++i) {
@@ -374,7 +393,8 @@ void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& kids, Vec2 size
         }
         if (right) x = usedCols - 1 - x;
         if (lower) y = usedRows - 1 - y;
-        Place(kids[i], {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)},
+        Place(kids[i],
+              {start.x + x * (cellSize.x + spacing.x), start.y + y * (cellSize.y + spacing.y)},
               cellSize);
     }
 }

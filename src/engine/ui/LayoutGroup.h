@@ -17,7 +17,7 @@ struct Padding {
 
 // Per-child layout overrides; values below 0 are unset.
 class LayoutElement : public UiBehaviour {
-public:
+  public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
@@ -26,7 +26,7 @@ public:
 };
 
 class LayoutGroup : public UiBehaviour {
-public:
+  public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -45,19 +45,19 @@ public:
     std::vector<RectTransform*> LayoutChildren();
     virtual Vec2 PreferredSize() = 0;
 
-protected:
+  protected:
     virtual void Arrange(const std::vector<RectTransform*>& children, Vec2 size) = 0;
     virtual uint64_t SettingsHash() const = 0;
     void Place(RectTransform* child, Vec2 topLeft, Vec2 size);
 
-private:
+  private:
     Vec2 size_, pivot_;
     uint64_t Signature();
     uint64_t signature_ = 0;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -68,26 +68,26 @@ public:
     void Load(const nlohmann::json& fields) override;
     Vec2 PreferredSize() override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void Arrange(const std::vector<RectTransform*>& children, Vec2 size) override;
     uint64_t SettingsHash() const override;
 
-private:
+  private:
     bool vertical_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -103,7 +103,7 @@ public:
     // Columns and rows for n children in a rect of this width and height.
     void GridShape(int n, Vec2 size, int& cols, int& rows) const;
 
-protected:
+  protected:
     void Arrange(const std::vector<RectTransform*>& children, Vec2 size) override;
     uint64_t SettingsHash() const override;
 };
@@ -111,7 +111,7 @@ protected:
 // Sizes its own element to its content (a text's measured size, a layout group's rows) on
 // the axes that are not Unconstrained, at the layout phase before the groups arrange.
 class ContentSizeFitter : public UiBehaviour {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

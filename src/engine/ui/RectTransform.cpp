@@ -39,8 +39,10 @@ void RectTransform::Load(const nlohmann::json& f) {
     if (size.x >= 0 && size.y >= 0) sizeDelta = size;
     Vec2 p = pendingAnchored_;
     uijson::Read(f, "anchoredPosition", p);
-    if (synced_) SetAnchoredPosition(p);
-    else pendingAnchored_ = p;
+    if (synced_)
+        SetAnchoredPosition(p);
+    else
+        pendingAnchored_ = p;
 }
 
 void RectTransform::Awake() {
@@ -54,7 +56,9 @@ void RectTransform::Awake() {
     node().world().Destroy(this);
 }
 
-bool RectTransform::IsRootCanvas() const { return canvas_ && canvas_->isRootCanvas(); }
+bool RectTransform::IsRootCanvas() const {
+    return canvas_ && canvas_->isRootCanvas();
+}
 
 void RectTransform::ParentInfo(Vec2& size, Vec2& piv) {
     Node* p = node().parent();
@@ -163,8 +167,10 @@ void RectTransform::SetSize(Vec2 s) {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float s) {
     Vec2 ps, pp;
     ParentInfo(ps, pp);
-    if (axis == RectAxis::Horizontal) sizeDelta.x = s - ps.x * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = s - ps.y * (anchorMax.y - anchorMin.y);
+    if (axis == RectAxis::Horizontal)
+        sizeDelta.x = s - ps.x * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = s - ps.y * (anchorMax.y - anchorMin.y);
 }
 
 void RectTransform::PlaceInParent(Vec2 topLeft, Vec2 s) {
@@ -191,8 +197,9 @@ Affine2 RectTransform::UiLocalMatrix() const {
     const Node& n = node();
     Vec3 s = n.localScale;
     if (n.localRotation == 0)  // the usual case, without the trigonometry
-        return {s.x * feedbackScale, 0, 0, s.y * feedbackScale, n.localPosition.x,
-                n.localPosition.y, n.localPosition.z};
+        return {
+            s.x * feedbackScale, 0, 0, s.y * feedbackScale, n.localPosition.x, n.localPosition.y,
+            n.localPosition.z};
     return Affine2::FromTRS(n.localPosition, n.localRotation,
                             {s.x * feedbackScale, s.y * feedbackScale, s.z});
 }
@@ -276,7 +283,9 @@ bool RectTransform::ScreenToLocalPoint(Vec2 screen, Vec2& local) {
     return true;
 }
 
-Vec2 RectTransform::LocalToScreenPoint(Vec2 local) { return LocalToScreenMatrix().Apply(local); }
+Vec2 RectTransform::LocalToScreenPoint(Vec2 local) {
+    return LocalToScreenMatrix().Apply(local);
+}
 
 bool RectTransform::WorldToLocalPoint(Vec3 world, Vec2& local) {
     Camera* cam = Camera::Main(node().world());

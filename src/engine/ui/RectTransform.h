@@ -30,7 +30,7 @@ class UiBehaviour;
 enum class RectAxis { Horizontal, Vertical };
 
 class RectTransform final : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -103,7 +103,7 @@ public:
     void Register(UiBehaviour* b);
     void Unregister(UiBehaviour* b);
 
-private:
+  private:
     Vec2 AnchorReference(Vec2 parentSize, Vec2 parentPivot) const;
 
     Graphic* graphic_ = nullptr;

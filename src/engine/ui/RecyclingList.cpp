@@ -23,7 +23,9 @@ void RecyclingList::Load(const nlohmann::json& f) {
     uijson::Read(f, "marginLines", marginLines);
 }
 
-ScrollRect* RecyclingList::scrollRect() { return node().GetComponent<ScrollRect>(); }
+ScrollRect* RecyclingList::scrollRect() {
+    return node().GetComponent<ScrollRect>();
+}
 
 bool RecyclingList::verticalScroll() {
     ScrollRect* s = scrollRect();
@@ -68,18 +70,22 @@ void RecyclingList::SetupContent(int count) {
     if (verticalScroll()) {
         c->anchorMin = {0, 1};
         c->anchorMax = {1, 1};
-        float h = padding.top + padding.bottom + lines * cellSize.y + std::max(0, lines - 1) * spacing.y;
+        float h =
+            padding.top + padding.bottom + lines * cellSize.y + std::max(0, lines - 1) * spacing.y;
         c->sizeDelta = {0, h};
     } else {
         c->anchorMin = {0, 0};
         c->anchorMax = {0, 1};
-        float w = padding.left + padding.right + lines * cellSize.x + std::max(0, lines - 1) * spacing.x;
+        float w =
+            padding.left + padding.right + lines * cellSize.x + std::max(0, lines - 1) * spacing.x;
         c->sizeDelta = {w, 0};
     }
     // Fewer items may leave the old position past the end.
     Vec2 size = c->size(), view = s->viewRect()->size();
-    if (verticalScroll()) keep.y = std::clamp(keep.y, 0.0f, std::max(0.0f, size.y - view.y));
-    else keep.x = -std::clamp(-keep.x, 0.0f, std::max(0.0f, size.x - view.x));
+    if (verticalScroll())
+        keep.y = std::clamp(keep.y, 0.0f, std::max(0.0f, size.y - view.y));
+    else
+        keep.x = -std::clamp(-keep.x, 0.0f, std::max(0.0f, size.x - view.x));
     c->SetAnchoredPosition(keep);
 }
 
@@ -153,12 +159,15 @@ void RecyclingList::UpdateVisible() {
     first_ = first;
     last_ = last;
     // Cards out of range (or gone) are free to take.
-    cards_.erase(std::remove_if(cards_.begin(), cards_.end(), [](const Card& cd) { return !cd.node; }),
-                 cards_.end());
+    cards_.erase(
+        std::remove_if(cards_.begin(), cards_.end(), [](const Card& cd) { return !cd.node; }),
+        cards_.end());
     std::vector<char> have(last >= first ? last - first + 1 : 0, 0);
     for (auto& cd : cards_) {
-        if (cd.index < first || cd.index > last) cd.index = -1;
-        else have[cd.index - first] = 1;
+        if (cd.index < first || cd.index > last)
+            cd.index = -1;
+        else
+            have[cd.index - first] = 1;
     }
     size_t freeAt = 0;
     for (int i = first; i <= last; ++i) {

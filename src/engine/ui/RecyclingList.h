@@ -14,7 +14,7 @@
 namespace eng {
 
 class RecyclingListAdapter {
-public:
+  public:
     virtual ~RecyclingListAdapter() = default;
     virtual int GetItemCount() = 0;
     // Makes one card under the list's content.
@@ -25,7 +25,7 @@ public:
 
 // An adapter made of three functions.
 class FunctionListAdapter : public RecyclingListAdapter {
-public:
+  public:
     std::function<int()> count;
     std::function<Node*(Node*)> create;
     std::function<void(Node*, int)> bind;
@@ -37,7 +37,7 @@ public:
 };
 
 class RecyclingList : public UiBehaviour {
-public:
+  public:
     Vec2 cellSize{200, 200};
     Vec2 spacing;
     Padding padding;
@@ -66,7 +66,7 @@ public:
     int lastBound() const { return last_; }
     Vec2 ItemTopLeft(int index);  // in the content, from its upper-left corner, y down
 
-private:
+  private:
     struct Card {
         Ref<Node> node;
         int index = -1;

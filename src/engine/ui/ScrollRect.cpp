@@ -66,7 +66,9 @@ RectTransform* ScrollRect::viewRect() {
     return &rectTransform();
 }
 
-Rect ScrollRect::ViewBounds() { return viewRect()->rect(); }
+Rect ScrollRect::ViewBounds() {
+    return viewRect()->rect();
+}
 
 Rect ScrollRect::ContentBounds() {
     RectTransform* c = content.get();
@@ -99,13 +101,17 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) {
     Rect cb = ContentBounds(), vb = ViewBounds();
     if (horizontal) {
         float mn = cb.x + delta.x, mx = cb.xMax() + delta.x;
-        if (mn > vb.x) off.x = vb.x - mn;
-        else if (mx < vb.xMax()) off.x = vb.xMax() - mx;
+        if (mn > vb.x)
+            off.x = vb.x - mn;
+        else if (mx < vb.xMax())
+            off.x = vb.xMax() - mx;
     }
     if (vertical) {
         float mn = cb.y + delta.y, mx = cb.yMax() + delta.y;
-        if (mx < vb.yMax()) off.y = vb.yMax() - mx;
-        else if (mn > vb.y) off.y = vb.y - mn;
+        if (mx < vb.yMax())
+            off.y = vb.yMax() - mx;
+        else if (mn > vb.y)
+            off.y = vb.y - mn;
     }
     return off;
 }
@@ -119,7 +125,9 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     if (p != cur) c->SetAnchoredPosition(p);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     ResolveRefs();
@@ -200,10 +208,14 @@ void ScrollRect::LateUpdate() {
 Vec2 ScrollRect::normalizedPosition() {
     Rect cb = ContentBounds(), vb = ViewBounds();
     Vec2 n;
-    if (cb.w > vb.w + 0.001f) n.x = (vb.x - cb.x) / (cb.w - vb.w);
-    else n.x = vb.x > cb.x ? 1.0f : 0.0f;
-    if (cb.h > vb.h + 0.001f) n.y = (vb.y - cb.y) / (cb.h - vb.h);
-    else n.y = vb.y > cb.y ? 1.0f : 0.0f;
+    if (cb.w > vb.w + 0.001f)
+        n.x = (vb.x - cb.x) / (cb.w - vb.w);
+    else
+        n.x = vb.x > cb.x ? 1.0f : 0.0f;
+    if (cb.h > vb.h + 0.001f)
+        n.y = (vb.y - cb.y) / (cb.h - vb.h);
+    else
+        n.y = vb.y > cb.y ? 1.0f : 0.0f;
     return n;
 }
 

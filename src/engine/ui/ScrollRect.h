@@ -18,7 +18,7 @@ class ScrollRect : public UiBehaviour,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // defaults to this element
     bool horizontal = true;
@@ -27,8 +27,8 @@ public:
     float elasticity = 0.1f;  // seconds to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept per second
-    Vec2 velocity;                     // canvas units per second
-    UiEvent<Vec2> onValueChanged;      // the normalized position
+    Vec2 velocity;                    // canvas units per second
+    UiEvent<Vec2> onValueChanged;     // the normalized position
 
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
@@ -54,7 +54,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-private:
+  private:
     Vec2 CalculateOffset(Vec2 delta);
     void SetContentPosition(Vec2 p);
     void ResolveRefs();

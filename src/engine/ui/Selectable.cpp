@@ -43,7 +43,9 @@ void Selectable::OnPointerUp(PointerEventData&) {
     if (pressed_ > 0) --pressed_;
 }
 
-void Selectable::Update() { ApplyFeedback(world().clock().unscaledDeltaTime()); }
+void Selectable::Update() {
+    ApplyFeedback(world().clock().unscaledDeltaTime());
+}
 
 void Selectable::ApplyFeedback(float dt) {
     bool canUse = IsInteractable();

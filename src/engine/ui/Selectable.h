@@ -9,7 +9,7 @@
 namespace eng {
 
 class Selectable : public UiBehaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // defaults to the graphic on the same node
     bool tintColors = true;
@@ -31,7 +31,7 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
 
-private:
+  private:
     void ApplyFeedback(float dt);
     int pressed_ = 0;  // fingers holding it
 };

@@ -57,13 +57,17 @@ float DefaultTextMeasurer::Width(std::string_view text, float size, const std::s
     return w;
 }
 
-float DefaultTextMeasurer::LineHeight(float size, const std::string&) { return size * 1.2f; }
+float DefaultTextMeasurer::LineHeight(float size, const std::string&) {
+    return size * 1.2f;
+}
 
 void SetTextMeasurer(World& world, std::shared_ptr<TextMeasurer> m) {
     if (m) world.Service<Measurers>().measurer = std::move(m);
 }
 
-TextMeasurer& GetTextMeasurer(World& world) { return *world.Service<Measurers>().measurer; }
+TextMeasurer& GetTextMeasurer(World& world) {
+    return *world.Service<Measurers>().measurer;
+}
 
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth, float size,
                                     const std::string& font, TextMeasurer& m) {
@@ -78,7 +82,8 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, float
             std::string line, spaces;
             auto fits = [&](const std::string& s) { return m.Width(s, size, font) <= maxWidth; };
             auto add = [&](std::string_view token) {
-                std::string candidate = line.empty() ? std::string(token) : line + spaces + std::string(token);
+                std::string candidate =
+                    line.empty() ? std::string(token) : line + spaces + std::string(token);
                 spaces.clear();
                 if (line.empty() || fits(candidate)) {
                     line = std::move(candidate);
@@ -133,10 +138,10 @@ void Text::Load(const nlohmann::json& f) {
     uijson::Read(f, "text", text);
     uijson::Read(f, "font", font);
     uijson::Read(f, "fontSize", fontSize);
-    alignment = static_cast<TextAnchor>(uijson::ReadEnum(
-        f, "alignment", static_cast<int>(alignment),
-        {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
-         "LowerLeft", "LowerCenter", "LowerRight"}));
+    alignment = static_cast<TextAnchor>(
+        uijson::ReadEnum(f, "alignment", static_cast<int>(alignment),
+                         {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                          "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}));
     uijson::Read(f, "lineSpacing", lineSpacing);
     uijson::Read(f, "wrap", wrap);
     uijson::Read(f, "truncateVertical", truncateVertical);
@@ -188,7 +193,9 @@ TextLayout Text::Layout() {
     return out;
 }
 
-float Text::preferredWidth() { return LayoutFor(0, fontSize).size.x; }
+float Text::preferredWidth() {
+    return LayoutFor(0, fontSize).size.x;
+}
 float Text::preferredHeight() {
     return LayoutFor(wrap ? rectTransform().size().x : 0, fontSize).size.y;
 }

@@ -13,15 +13,21 @@
 namespace eng {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 // 0 left / 0.5 centre / 1 right and 0 bottom / 0.5 middle / 1 top.
 Vec2 AnchorFraction(TextAnchor a);
 
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     // Width of one line of UTF-8 text at a font size, in the same units as the size.
     virtual float Width(std::string_view text, float fontSize, const std::string& font) = 0;
@@ -29,7 +35,7 @@ public:
 };
 // Wide (CJK) characters one em, others about half an em.
 class DefaultTextMeasurer : public TextMeasurer {
-public:
+  public:
     float Width(std::string_view text, float fontSize, const std::string& font) override;
     float LineHeight(float fontSize, const std::string& font) override;
 };
@@ -44,7 +50,7 @@ struct TextLayout {
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     std::string font;
     int fontSize = 28;

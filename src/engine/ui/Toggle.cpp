@@ -8,7 +8,9 @@
 
 namespace eng {
 
-void ToggleGroup::Load(const nlohmann::json& f) { uijson::Read(f, "allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::Load(const nlohmann::json& f) {
+    uijson::Read(f, "allowSwitchOff", allowSwitchOff);
+}
 
 void ToggleGroup::Add(Toggle* t) {
     for (auto& r : toggles_)
@@ -22,7 +24,9 @@ void ToggleGroup::Remove(Toggle* t) {
                    toggles_.end());
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return ActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (auto& r : toggles_)

@@ -11,7 +11,7 @@ namespace eng {
 class Toggle;
 
 class ToggleGroup : public UiBehaviour {
-public:
+  public:
     bool allowSwitchOff = false;
 
     void Load(const nlohmann::json& fields) override;
@@ -24,12 +24,12 @@ public:
     void Remove(Toggle* t);
     void NotifyToggleOn(Toggle* t, bool notify);
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
 };
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<bool> onValueChanged;
     Ref<Graphic> graphic;  // the check mark: enabled while on
 
@@ -45,7 +45,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowGraphic();

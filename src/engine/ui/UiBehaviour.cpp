@@ -15,7 +15,9 @@ RectTransform& UiBehaviour::rectTransform() {
     return *rt_;
 }
 
-void UiBehaviour::Awake() { rectTransform(); }
+void UiBehaviour::Awake() {
+    rectTransform();
+}
 
 void UiBehaviour::OnDestroy() {
     if (rt_) rt_->Unregister(this);

@@ -10,13 +10,13 @@
 namespace eng {
 
 class UiBehaviour : public Behaviour {
-public:
+  public:
     RectTransform& rectTransform();
     // Subclasses that override these call the base.
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::shared_ptr<RectTransform> rt_;  // shared: stays valid even when the rect has ended
 };
 

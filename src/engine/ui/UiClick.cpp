@@ -35,7 +35,8 @@ bool VisibleCentre(World& world, Node* target, Vec2& out) {
         Rect box = QuadBounds(e.corners);
         if (e.clipped) {
             float x0 = std::max(box.x, e.clip.x), y0 = std::max(box.y, e.clip.y);
-            float x1 = std::min(box.xMax(), e.clip.xMax()), y1 = std::min(box.yMax(), e.clip.yMax());
+            float x1 = std::min(box.xMax(), e.clip.xMax()),
+                  y1 = std::min(box.yMax(), e.clip.yMax());
             if (x1 <= x0 || y1 <= y0) return false;
             out = {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
             return true;
@@ -59,7 +60,8 @@ UiClickResult CanClickUi(World& world, std::string_view path) {
     Node* handler = FindHandlerNode<IPointerClickHandler>(n);
     if (!handler) return Fail("\"" + p + "\" has nothing that hears a click");
     for (auto& c : handler->components())
-        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && c->isActiveAndEnabled() && !s->IsInteractable())
+        if (auto* s = dynamic_cast<Selectable*>(c.get());
+            s && c->isActiveAndEnabled() && !s->IsInteractable())
             return Fail("\"" + p + "\" is not interactable");
     Vec2 at;
     if (!VisibleCentre(world, n, at)) return Fail("\"" + p + "\" is clipped away by a mask");

@@ -14,15 +14,15 @@ namespace eng {
 struct UiDrawItem {
     enum class Kind { Image, Text } kind = Kind::Image;
     Node* node = nullptr;
-    Vec2 corners[4];  // screen pixels: lower left, upper left, upper right, lower right
-    Rect screenRect;  // bounding box of the corners
+    Vec2 corners[4];     // screen pixels: lower left, upper left, upper right, lower right
+    Rect screenRect;     // bounding box of the corners
     float rotation = 0;  // degrees
     Color color;         // tint and group alpha applied
     Rect clip;           // screen pixels, when clipped
     bool clipped = false;
-    int order = 0;          // position in the list
-    int sortingOrder = 0;   // of the canvas it is drawn with
-    float scale = 1;        // screen pixels per local unit (for text sizes)
+    int order = 0;         // position in the list
+    int sortingOrder = 0;  // of the canvas it is drawn with
+    float scale = 1;       // screen pixels per local unit (for text sizes)
     // Image
     std::string sprite;
     ImageType imageType = ImageType::Simple;

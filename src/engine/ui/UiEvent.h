@@ -10,7 +10,7 @@ namespace eng {
 
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // Returns an id for RemoveListener.
@@ -20,7 +20,10 @@ public:
     }
     void RemoveListener(int id) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->id == id) { entries_.erase(it); return; }
+            if (it->id == id) {
+                entries_.erase(it);
+                return;
+            }
     }
     void RemoveAllListeners() { entries_.clear(); }
     size_t listenerCount() const { return entries_.size(); }
@@ -31,7 +34,7 @@ public:
             if (e.fn) e.fn(args...);
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Listener fn;

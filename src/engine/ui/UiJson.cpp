@@ -22,8 +22,10 @@ void Read(const nlohmann::json& j, const char* key, int& v) {
 }
 void Read(const nlohmann::json& j, const char* key, bool& v) {
     if (auto* f = Field(j, key)) {
-        if (f->is_boolean()) v = f->get<bool>();
-        else if (f->is_number()) v = f->get<double>() != 0;
+        if (f->is_boolean())
+            v = f->get<bool>();
+        else if (f->is_number())
+            v = f->get<double>() != 0;
     }
 }
 void Read(const nlohmann::json& j, const char* key, std::string& v) {

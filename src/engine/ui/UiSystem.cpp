@@ -10,7 +10,9 @@
 
 namespace eng {
 
-UiSystem::UiSystem(World& world) : world_(world) { world.System<Input>().SetInterceptor(this); }
+UiSystem::UiSystem(World& world) : world_(world) {
+    world.System<Input>().SetInterceptor(this);
+}
 
 UiSystem::~UiSystem() {
     // At World teardown the systems are already unlisted: nothing to tell then.
@@ -18,7 +20,9 @@ UiSystem::~UiSystem() {
         in->SetInterceptor(nullptr);
 }
 
-void UiSystem::Step(World&) { RebuildLayouts(); }
+void UiSystem::Step(World&) {
+    RebuildLayouts();
+}
 
 void UiSystem::AddCanvas(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
@@ -147,7 +151,9 @@ void UiSystem::Press(Pointer& p, const Touch& t) {
     p.press = down ? down : click;
     // Copies: a handler may start or end touches and move the pointer list.
     PointerEventData ev = d;
-    if (drag) ExecuteOn<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(ev); });
+    if (drag)
+        ExecuteOn<IInitializePotentialDragHandler>(
+            drag, [&](auto& h) { h.OnInitializePotentialDrag(ev); });
     if (down) ExecuteOn<IPointerDownHandler>(down, [&](auto& h) { h.OnPointerDown(ev); });
     if (Pointer* q = FindPointer(id)) q->data = ev;
 }

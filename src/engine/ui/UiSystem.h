@@ -25,7 +25,7 @@ struct UiHit {
 };
 
 class UiSystem : public WorldSystem, public TouchInterceptor {
-public:
+  public:
     explicit UiSystem(World& world);
     ~UiSystem() override;
     int phase() const override { return Phase::Layout; }
@@ -52,7 +52,7 @@ public:
     // inputs changed (parents first).
     void RebuildLayouts();
 
-private:
+  private:
     struct Pointer {
         int id = 0;
         PointerEventData data;

@@ -92,7 +92,8 @@ struct Walker {
             if (emit && mode == UiWalkMode::Raycast)
                 emit = gr->raycastTarget && c.group.blocksRaycasts;
             if (emit && mode == UiWalkMode::Draw) emit = c.group.alpha > 0;
-            if (emit && point) emit = (!c.clipped || c.clip.Contains(*point)) && QuadContains(corners, *point);
+            if (emit && point)
+                emit = (!c.clipped || c.clip.Contains(*point)) && QuadContains(corners, *point);
             if (emit) {
                 UiElement e;
                 e.graphic = gr;
@@ -111,8 +112,8 @@ struct Walker {
                 Rect box = QuadBounds(corners);
                 c.clip = c.clipped ? Intersect(c.clip, box) : box;
                 c.clipped = true;
-                if (c.clip.w <= 0 || c.clip.h <= 0) return;  // nothing below can show
-                if (point && !c.clip.Contains(*point)) return;     // nor be hit
+                if (c.clip.w <= 0 || c.clip.h <= 0) return;     // nothing below can show
+                if (point && !c.clip.Contains(*point)) return;  // nor be hit
             }
         }
         for (size_t i = 0; i < n->childCount(); ++i) Visit(n->GetChild(i), c, bucket, false);
@@ -130,8 +131,10 @@ bool QuadContains(const Vec2 c[4], Vec2 p) {
     for (int i = 0; i < 4; ++i) {
         Vec2 a = c[i], b = c[(i + 1) % 4];
         float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-        if (cross > 1e-4f) ++pos;
-        else if (cross < -1e-4f) ++neg;
+        if (cross > 1e-4f)
+            ++pos;
+        else if (cross < -1e-4f)
+            ++neg;
     }
     return pos == 0 || neg == 0;
 }
@@ -176,4 +179,3 @@ void WalkUi(World& world, UiWalkMode mode, std::vector<UiElement>& out, const Ve
 }
 
 }  // namespace eng
-

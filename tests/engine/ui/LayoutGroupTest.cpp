@@ -71,7 +71,8 @@ TEST(LayoutGroup, GridFillsRowsFromTheStartCorner) {
     g->cellSize = {100, 80};
     g->spacing = {20, 10};
     std::vector<eng::Node*> kids;
-    for (int i = 0; i < 5; ++i) kids.push_back(u.Element("k" + std::to_string(i), grid, {0, 0}, {1, 1}));
+    for (int i = 0; i < 5; ++i)
+        kids.push_back(u.Element("k" + std::to_string(i), grid, {0, 0}, {1, 1}));
     u.w.Step();
     EXPECT_EQ(TopLeft(grid, kids[2]), (Vec2{240, 0}));  // three fit in 340
     EXPECT_EQ(TopLeft(grid, kids[3]), (Vec2{0, 90}));

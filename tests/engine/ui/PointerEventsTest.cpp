@@ -32,7 +32,7 @@ TEST(Button, ClickFiresOnReleaseOverTheSameButtonOnly) {
     auto* b = u.MakeButton("Start", nullptr, {0, 0}, {200, 100}, &clicks);
     u.input().TouchDown(1, u.Screen({0, 0}));
     u.w.Step();
-    EXPECT_EQ(clicks, 0);  // not on the press
+    EXPECT_EQ(clicks, 0);                      // not on the press
     u.input().TouchMove(1, u.Screen({6, 0}));  // a wobble within the threshold
     u.input().TouchUp(1, u.Screen({6, 0}));
     u.w.Step();

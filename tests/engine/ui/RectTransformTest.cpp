@@ -27,7 +27,7 @@ TEST(CanvasScaler, ScaleFactorFollowsTheReferenceAndTheMatch) {
         {1920, 1080, {2560, 1440}, 1, 0.75f},
         {2560, 1440, {1920, 1080}, 0.5f, 4.0f / 3},
         {1920, 1080, {1920, 1080}, 0, 1},
-        {2048, 1536, {2560, 1440}, 0, 0.8f},        // 4:3 tablet, follow the width
+        {2048, 1536, {2560, 1440}, 0, 0.8f},            // 4:3 tablet, follow the width
         {2048, 1536, {2560, 1440}, 1, 1536.0f / 1440},  // follow the height
         {2048, 1536, {2560, 1440}, 0.5f, std::sqrt(0.8f * 1536.0f / 1440)},  // log-space blend
         {2048, 1536, {3792, 2133}, 0, 2048.0f / 3792},
@@ -37,7 +37,8 @@ TEST(CanvasScaler, ScaleFactorFollowsTheReferenceAndTheMatch) {
         u.w.SetScreenSize(c.sw, c.sh);
         u.scaler->referenceResolution = c.ref;
         u.scaler->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(u.canvas->ScaleFactor(), c.want, 1e-4f) << c.sw << "x" << c.sh << " match " << c.match;
+        EXPECT_NEAR(u.canvas->ScaleFactor(), c.want, 1e-4f)
+            << c.sw << "x" << c.sh << " match " << c.match;
         Vec2 size = u.canvas->CanvasSize();
         EXPECT_NEAR(size.x, c.sw / c.want, 0.05f);
     }
@@ -55,10 +56,10 @@ TEST(RectTransform, AnchorsAndPivotPlaceTheRectInTheParent) {
         Rect wantCanvas;  // in canvas coordinates
     } cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {-50, -25, 100, 50}},
-        {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {-490, 230, 100, 50}},     // top left
-        {{1, 0}, {1, 0}, {1, 0}, {100, 50}, {-10, 10}, {390, -290, 100, 50}},     // bottom right
+        {{0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {-490, 230, 100, 50}},        // top left
+        {{1, 0}, {1, 0}, {1, 0}, {100, 50}, {-10, 10}, {390, -290, 100, 50}},        // bottom right
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {0, 0}, {-480, -290, 960, 580}},  // stretch
-        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {0, 0}, {-500, -300, 1000, 80}},     // bottom bar
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {0, 0}, {-500, -300, 1000, 80}},        // bottom bar
     };
     for (const auto& c : cases) {
         eng::Node* n = u.w.CreateNode("child", parent);

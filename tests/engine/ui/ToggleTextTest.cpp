@@ -15,7 +15,8 @@ struct Tabs : uitest::UiWorld {
     Tabs() {
         group = Element("Tabs", nullptr, {0, 0}, {600, 100})->AddComponent<eng::ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            eng::Node* n = Element("Tab" + std::to_string(i), &group->node(), {-200.0f + 200 * i, 0}, {180, 100});
+            eng::Node* n = Element("Tab" + std::to_string(i), &group->node(),
+                                   {-200.0f + 200 * i, 0}, {180, 100});
             n->AddComponent<eng::Image>();
             auto* t = n->AddComponent<eng::Toggle>();
             auto* mark = Panel("Check", n, {0, 0}, {20, 20});
@@ -74,7 +75,9 @@ TEST(Text, LinesBreakAtSpacesAndBetweenWideCharacters) {
         {"tap the griddle", 90, {"tap the", "griddle"}},
         {"tap the griddle", 0, {"tap the griddle"}},
         {"one\ntwo", 500, {"one", "two"}},
-        {"\xe9\x87\x91\xe5\xb8\x81\xe4\xb8\x8d\xe8\xb6\xb3", 45, {"\xe9\x87\x91\xe5\xb8\x81", "\xe4\xb8\x8d\xe8\xb6\xb3"}},
+        {"\xe9\x87\x91\xe5\xb8\x81\xe4\xb8\x8d\xe8\xb6\xb3",
+         45,
+         {"\xe9\x87\x91\xe5\xb8\x81", "\xe4\xb8\x8d\xe8\xb6\xb3"}},
         {"abcdefghij", 50, {"abcd", "efgh", "ij"}},  // a word wider than the line
     };
     for (const auto& c : cases)
@@ -95,7 +98,9 @@ TEST(Text, BestFitPicksTheLargestSizeThatFitsAndTheMeasurerIsReplaceable) {
     EXPECT_GT(t->LayoutFor(200, l.fontSize + 1).size.y, 50);  // one size up does not fit
 
     struct Fixed : eng::TextMeasurer {
-        float Width(std::string_view s, float size, const std::string&) override { return s.size() * size; }
+        float Width(std::string_view s, float size, const std::string&) override {
+            return s.size() * size;
+        }
         float LineHeight(float size, const std::string&) override { return size; }
     };
     eng::SetTextMeasurer(u.w, std::make_shared<Fixed>());

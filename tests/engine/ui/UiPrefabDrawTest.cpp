@@ -97,7 +97,8 @@ TEST(UiPrefab, EveryComponentLoadsItsFieldsByClassName) {
     int clicks = 0;
     w.Find("Canvas/Bar/Start")->GetComponent<eng::Button>()->onClick.AddListener([&] { ++clicks; });
     w.Step();  // the layout places the bar's children
-    ASSERT_TRUE(eng::ClickUi(w, "Canvas/Bar/Start")) << eng::CanClickUi(w, "Canvas/Bar/Start").reason;
+    ASSERT_TRUE(eng::ClickUi(w, "Canvas/Bar/Start"))
+        << eng::CanClickUi(w, "Canvas/Bar/Start").reason;
     w.Step();
     EXPECT_EQ(clicks, 1);
 }
@@ -145,7 +146,8 @@ TEST(UiDrawList, ItemsCarryWhatTheFrontEndNeeds) {
     EXPECT_EQ(items[0].fillAmount, 0.3f);
     EXPECT_NEAR(items[0].color.a, 0.4f, 1e-5f);  // 0.8 times the group's 0.5
     EXPECT_EQ(items[0].screenRect, (eng::Rect{1010, 490, 100, 100}));
-    EXPECT_EQ(items[1].screenRect, (eng::Rect{610, 490, 100, 100}));  // square sprite in a wide rect
+    EXPECT_EQ(items[1].screenRect,
+              (eng::Rect{610, 490, 100, 100}));  // square sprite in a wide rect
     EXPECT_EQ(items[2].kind, eng::UiDrawItem::Kind::Text);
     EXPECT_EQ(items[2].lines, (std::vector<std::string>{"1200"}));
     EXPECT_EQ(items[2].fontSize, 40);

@@ -50,7 +50,9 @@ struct UiWorld {
         return b;
     }
     // Canvas point -> screen pixels.
-    static eng::Vec2 Screen(eng::Vec2 canvasPoint) { return {canvasPoint.x + 960, canvasPoint.y + 540}; }
+    static eng::Vec2 Screen(eng::Vec2 canvasPoint) {
+        return {canvasPoint.x + 960, canvasPoint.y + 540};
+    }
 
     void Tap(eng::Vec2 screen, int id = 1) {
         input().TouchDown(id, screen);
