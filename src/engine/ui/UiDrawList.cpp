@@ -1,5 +1,6 @@
 #include "engine/ui/UiDrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -62,6 +63,53 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
         out.push_back(std::move(d));
     }
     return out;
+}
+
+namespace {
+// Where a ray from the centre of the unit square at this angle leaves it.
+Vec2 Border(float deg) {
+    float r = deg * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+    float k = 0.5f / std::max(std::fabs(c), std::fabs(s));
+    return {0.5f + c * k, 0.5f + s * k};
+}
+}  // namespace
+
+std::vector<Vec2> FillOutline(FillMethod method, int origin, bool clockwise, float amount) {
+    amount = Clamp01(amount);
+    if (amount <= 0) return {};
+    if (method == FillMethod::Horizontal) {
+        float x0 = origin == 1 ? 1 - amount : 0, x1 = origin == 1 ? 1 : amount;
+        return {{x0, 0}, {x0, 1}, {x1, 1}, {x1, 0}};
+    }
+    if (method == FillMethod::Vertical) {
+        float y0 = origin == 1 ? 1 - amount : 0, y1 = origin == 1 ? 1 : amount;
+        return {{0, y0}, {0, y1}, {1, y1}, {1, y0}};
+    }
+    if (method != FillMethod::Radial360) return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    static const float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float a0 = kStart[std::clamp(origin, 0, 3)];
+    float dir = clockwise ? -1.0f : 1.0f;
+    float sweep = 360 * amount;
+    std::vector<Vec2> out{{0.5f, 0.5f}, Border(a0)};
+    // The square's corners passed on the way, then the end of the sweep.
+    float a = a0;
+    float travelled = 0;
+    while (true) {
+        // Next corner in the direction of travel.
+        float rel = std::fmod((a - 45) * dir + 720, 90.0f);
+        float toCorner = rel < 1e-3f ? 90 : 90 - rel;
+        if (travelled + toCorner >= sweep - 1e-3f) break;
+        travelled += toCorner;
+        a += dir * toCorner;
+        out.push_back(Border(a));
+    }
+    out.push_back(Border(a0 + dir * sweep));
+    return out;
+}
+
+Vec2 UnitToScreen(const UiDrawItem& item, Vec2 u) {
+    const Vec2* c = item.corners;  // lower left, upper left, upper right, lower right
+    return c[0] + (c[3] - c[0]) * u.x + (c[1] - c[0]) * u.y;
 }
 
 }  // namespace eng

@@ -40,4 +40,11 @@ struct UiDrawItem {
 
 std::vector<UiDrawItem> BuildUiDrawList(World& world);
 
+// The visible part of a filled image in the unit square of its rect (0,0 lower left, 1,1 upper
+// right; also the texture coordinates of the sprite): a quad for horizontal and vertical
+// fills, a fan around the centre (the first point) for radial fills. Empty when nothing shows.
+std::vector<Vec2> FillOutline(FillMethod method, int origin, bool clockwise, float amount);
+// A point of the unit square on the item's screen quad.
+Vec2 UnitToScreen(const UiDrawItem& item, Vec2 unit);
+
 }  // namespace eng

@@ -156,3 +156,42 @@ TEST(UiDrawList, ItemsCarryWhatTheFrontEndNeeds) {
 }
 
 }  // namespace
+
+namespace {
+
+void ExpectPoints(const std::vector<eng::Vec2>& got, const std::vector<eng::Vec2>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].x, want[i].x, 1e-4f) << i;
+        EXPECT_NEAR(got[i].y, want[i].y, 1e-4f) << i;
+    }
+}
+
+TEST(UiDrawList, FillOutlinesCoverTheFilledPart) {
+    using eng::FillMethod;
+    ExpectPoints(eng::FillOutline(FillMethod::Horizontal, 0, true, 0.3f),
+                 {{0, 0}, {0, 1}, {0.3f, 1}, {0.3f, 0}});
+    ExpectPoints(eng::FillOutline(FillMethod::Vertical, 1, true, 0.25f),
+                 {{0, 0.75f}, {0, 1}, {1, 1}, {1, 0.75f}});
+    // A quarter from the top, clockwise: the upper right quadrant.
+    ExpectPoints(eng::FillOutline(FillMethod::Radial360, 2, true, 0.25f),
+                 {{0.5f, 0.5f}, {0.5f, 1}, {1, 1}, {1, 0.5f}});
+    // An eighth from the bottom, counter-clockwise: up to the lower right corner.
+    ExpectPoints(eng::FillOutline(FillMethod::Radial360, 0, false, 0.125f),
+                 {{0.5f, 0.5f}, {0.5f, 0}, {1, 0}});
+    // Full circle from the right: every corner, back to the start.
+    auto full = eng::FillOutline(FillMethod::Radial360, 1, true, 1);
+    EXPECT_EQ(full.size(), 7u);
+    EXPECT_NEAR(full.back().x, 1, 1e-4f);
+    EXPECT_NEAR(full.back().y, 0.5f, 1e-4f);
+    EXPECT_TRUE(eng::FillOutline(FillMethod::Radial360, 0, true, 0).empty());
+
+    eng::UiDrawItem item;
+    item.corners[0] = {100, 100};
+    item.corners[1] = {100, 300};
+    item.corners[2] = {500, 300};
+    item.corners[3] = {500, 100};
+    EXPECT_EQ(eng::UnitToScreen(item, {0.5f, 0.25f}), (eng::Vec2{300, 150}));
+}
+
+}  // namespace
