@@ -16,23 +16,23 @@ namespace {
 using nlohmann::json;
 
 // Builds nodes the way the prefab loader does: components by class name, fields, then Awake.
-eng::Node* Build(eng::World& w, const json& spec, eng::Node* parent) {
-    eng::Node* n = w.CreateNode(spec.value("name", ""), parent);
-    for (auto& c : spec.value("components", json::array())) {
+eng::Node* Build(eng::World& w, const json& tree, eng::Node* parent) {
+    eng::Node* n = w.CreateNode(tree.value("name", ""), parent);
+    for (auto& c : tree.value("components", json::array())) {
         auto comp = w.components().Create(c["type"].get<std::string>());
         EXPECT_TRUE(comp) << c["type"];
         if (!comp) continue;
         comp->Load(c);
         n->AddComponentShared(comp);
     }
-    for (auto& ch : spec.value("children", json::array())) Build(w, ch, n);
+    for (auto& ch : tree.value("children", json::array())) Build(w, ch, n);
     return n;
 }
 
 TEST(UiPrefab, EveryComponentLoadsItsFieldsByClassName) {
     eng::World w({.echoLog = false});
     eng::RegisterUiComponents(w.components());
-    json spec = json::parse(R"({
+    json tree = json::parse(R"({
       "name": "Canvas",
       "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 2},
                      {"type": "CanvasScaler", "referenceResolution": [2560, 1440], "matchWidthOrHeight": 1}],
@@ -64,7 +64,7 @@ TEST(UiPrefab, EveryComponentLoadsItsFieldsByClassName) {
                       {"type": "Toggle", "isOn": true, "group": "Tabs"}]}]}
       ]})");
     w.BeginDeferAwake();
-    eng::Node* canvasNode = Build(w, spec, nullptr);
+    eng::Node* canvasNode = Build(w, tree, nullptr);
     w.EndDeferAwake(canvasNode);
 
     auto* canvas = canvasNode->GetComponent<eng::Canvas>();
