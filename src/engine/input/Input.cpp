@@ -21,10 +21,14 @@ void Input::InjectTouch(Touch t) {
     LastQueued& last = Last(t.id);
     t.delta = t.phase == TouchPhase::Began ? Vec2{} : t.position - last.position;
     t.time = world_.clock().unscaledTime();
-    last.position = t.position;
-    last.down = t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved ||
-                t.phase == TouchPhase::Stationary;
     queue_.push_back(t);
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        // Finger ids of some devices never repeat: forget the finger once it is up.
+        lastQueued_.erase(lastQueued_.begin() + (&last - lastQueued_.data()));
+        return;
+    }
+    last.position = t.position;
+    last.down = true;
 }
 
 void Input::TouchDown(int id, Vec2 p) {
