@@ -175,3 +175,19 @@ TEST(UiSystem, EmptyOrVanishingElementsCatchNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PointerEvents, ACanceledTouchEndsItsDragWithoutAClick) {
+    uitest::UiWorld u;
+    eng::Node* card = u.Element("Card", nullptr, {0, 0}, {300, 300});
+    card->AddComponent<eng::Image>();
+    auto* rec = card->AddComponent<Recorder>();
+    u.Drag(u.Screen({0, 0}), u.Screen({50, 0}), 1, 1, false);
+    u.input().TouchCancel(1);
+    u.w.Step();
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "begin", "drag", "up", "end"}));
+    EXPECT_FALSE(u.input().IsFingerDown(1));
+}
+
+}  // namespace
