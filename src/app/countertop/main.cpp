@@ -8,6 +8,7 @@
 
 #include "Options.h"
 #include "engine/control/ControlInterface.h"
+#include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     else if (opts->seconds) maxFrames = static_cast<int64_t>(*opts->seconds * 60.0 + 0.5);
 
     eng::ControlInterface ctl(world);
+    eng::AddInputCommands(ctl, world);
     if (!opts->control.empty()) {
         if (opts->control == "-") return RunControl(world, ctl, std::cin, maxFrames);
         std::ifstream f(opts->control);
