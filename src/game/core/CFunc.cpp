@@ -23,7 +23,9 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-std::string_view Or(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view Or(const char* text) {
+    return text ? std::string_view(text) : std::string_view();
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -34,9 +36,15 @@ int HexDigit(char c) {
 
 }  // namespace
 
-std::string ObjToStr(std::string_view text) { return std::string(text); }
-std::string ObjToStr(const char* text) { return std::string(Or(text)); }
-std::string ObjToStr(const std::string& text) { return text; }
+std::string ObjToStr(std::string_view text) {
+    return std::string(text);
+}
+std::string ObjToStr(const char* text) {
+    return std::string(Or(text));
+}
+std::string ObjToStr(const std::string& text) {
+    return text;
+}
 std::string ObjToStr(const nlohmann::json& v) {
     if (v.is_null()) return "";
     if (v.is_string()) return v.get<std::string>();
@@ -51,9 +59,15 @@ int ObjToInt32(std::string_view text) {
     if (ec != std::errc() || end != text.data() + text.size()) return 0;
     return v;
 }
-int ObjToInt32(const char* text) { return ObjToInt32(Or(text)); }
-int ObjToInt32(const std::string& text) { return ObjToInt32(std::string_view(text)); }
-int ObjToInt32(const nlohmann::json& v) { return ObjToInt32(std::string_view(ObjToStr(v))); }
+int ObjToInt32(const char* text) {
+    return ObjToInt32(Or(text));
+}
+int ObjToInt32(const std::string& text) {
+    return ObjToInt32(std::string_view(text));
+}
+int ObjToInt32(const nlohmann::json& v) {
+    return ObjToInt32(std::string_view(ObjToStr(v)));
+}
 
 float ObjToFloat(std::string_view text) {
     text = Trim(text);
@@ -63,15 +77,23 @@ float ObjToFloat(std::string_view text) {
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return 0;
     return v;
 }
-float ObjToFloat(const char* text) { return ObjToFloat(Or(text)); }
-float ObjToFloat(const std::string& text) { return ObjToFloat(std::string_view(text)); }
-float ObjToFloat(const nlohmann::json& v) { return ObjToFloat(std::string_view(ObjToStr(v))); }
+float ObjToFloat(const char* text) {
+    return ObjToFloat(Or(text));
+}
+float ObjToFloat(const std::string& text) {
+    return ObjToFloat(std::string_view(text));
+}
+float ObjToFloat(const nlohmann::json& v) {
+    return ObjToFloat(std::string_view(ObjToStr(v)));
+}
 
 eng::DateTime ObjToDateTime(std::string_view text) {
     if (auto t = eng::DateTime::Parse(text)) return *t;
     return Fun::GetServerDate();
 }
-eng::DateTime ObjToDateTime(const char* text) { return ObjToDateTime(Or(text)); }
+eng::DateTime ObjToDateTime(const char* text) {
+    return ObjToDateTime(Or(text));
+}
 eng::DateTime ObjToDateTime(const std::string& text) {
     return ObjToDateTime(std::string_view(text));
 }
@@ -79,7 +101,9 @@ eng::DateTime ObjToDateTime(const nlohmann::json& v) {
     return v.is_string() ? ObjToDateTime(v.get<std::string>()) : Fun::GetServerDate();
 }
 
-std::string DateTime2Str(eng::DateTime t) { return t.ToString(); }
+std::string DateTime2Str(eng::DateTime t) {
+    return t.ToString();
+}
 
 int Get_EndNumber(std::string_view text, int n) {
     if (n < 1) n = 1;
@@ -104,8 +128,8 @@ eng::Color StrToColor(std::string_view hex, float alpha) {
 
 std::string GetLocalPath() {
     eng::World* w = eng::World::Current();
-    std::string dir = w ? w->Service<eng::Paths>().persistentDataPath()
-                        : eng::Paths::DefaultPersistentDataPath();
+    std::string dir =
+        w ? w->Service<eng::Paths>().persistentDataPath() : eng::Paths::DefaultPersistentDataPath();
     return std::string(kFileScheme) + dir;
 }
 
@@ -145,8 +169,8 @@ bool StreamWriter(std::string_view path, std::string_view text) {
 }
 
 bool StreamWriter(std::string_view path, const std::vector<uint8_t>& bytes) {
-    return StreamWriter(path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                               bytes.size()));
+    return StreamWriter(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::string StreamReader(std::string_view path) {

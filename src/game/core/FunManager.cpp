@@ -16,7 +16,8 @@ void FunManager::OnApplicationFocus(bool focused) {
 }
 
 void FunManager::AutoSaveDB() {
-    AutoTime = firstUpdateTime ? static_cast<float>(configJson::gAutoSaveTime()) : kFirstSaveSeconds;
+    AutoTime =
+        firstUpdateTime ? static_cast<float>(configJson::gAutoSaveTime()) : kFirstSaveSeconds;
     const float now = static_cast<float>(world().clock().time());
     if (now > saveTimeout + AutoTime) {
         firstUpdateTime = true;

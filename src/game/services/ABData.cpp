@@ -77,8 +77,7 @@ void ReportBucket(const std::string& key, const std::string& value) {
         h.SetABTest_User(key, value);
         return;
     }
-    eng::Log::Info("<color=#0000a0ff>ABTest---> Key : " + key + " , value : " + value +
-                   "</color>");
+    eng::Log::Info("<color=#0000a0ff>ABTest---> Key : " + key + " , value : " + value + "</color>");
 }
 
 // A text the configuration's fields may take as well: the contents of a JSON string that are
@@ -92,7 +91,9 @@ std::optional<std::string> UnquotedScalar(const json& v) {
 
 }  // namespace
 
-ABHooks& ABHooks::inst() { return eng::World::Current()->Service<ABHooks>(); }
+ABHooks& ABHooks::inst() {
+    return eng::World::Current()->Service<ABHooks>();
+}
 
 std::optional<ABKeys> ParseABKeys(std::string_view name) {
     if (name == "ConfigAB") return ABKeys::ConfigAB;

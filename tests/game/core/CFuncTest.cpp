@@ -24,9 +24,20 @@ TEST(CFunc, ConversionsGiveNeutralValuesForBadInput) {
         int expected;
     };
     const IntCase ints[] = {
-        {"12", 12},   {" 7 ", 7}, {"+3", 3},           {"-4", -4}, {"3.5", 0},
-        {"abc", 0},   {"", 0},    {"99999999999", 0}, {nullptr, 0}, {5, 5},
-        {-2147483648, -2147483648}, {2.5, 0}, {true, 0}, {json::array({1}), 0},
+        {"12", 12},
+        {" 7 ", 7},
+        {"+3", 3},
+        {"-4", -4},
+        {"3.5", 0},
+        {"abc", 0},
+        {"", 0},
+        {"99999999999", 0},
+        {nullptr, 0},
+        {5, 5},
+        {-2147483648, -2147483648},
+        {2.5, 0},
+        {true, 0},
+        {json::array({1}), 0},
     };
     for (const auto& c : ints) EXPECT_EQ(CFunc::ObjToInt32(c.v), c.expected) << c.v.dump();
     EXPECT_EQ(CFunc::ObjToInt32(static_cast<const char*>(nullptr)), 0);
@@ -36,9 +47,9 @@ TEST(CFunc, ConversionsGiveNeutralValuesForBadInput) {
         json v;
         float expected;
     };
-    const FloatCase floats[] = {{"2.5", 2.5f}, {"1e3", 1000}, {" -0.5", -0.5f}, {"nan", 0},
-                                {"inf", 0},    {"1e60", 0},   {"x", 0},         {nullptr, 0},
-                                {0.25, 0.25f}};
+    const FloatCase floats[] = {{"2.5", 2.5f}, {"1e3", 1000}, {" -0.5", -0.5f},
+                                {"nan", 0},    {"inf", 0},    {"1e60", 0},
+                                {"x", 0},      {nullptr, 0},  {0.25, 0.25f}};
     for (const auto& c : floats) EXPECT_FLOAT_EQ(CFunc::ObjToFloat(c.v), c.expected) << c.v.dump();
 
     EXPECT_EQ(CFunc::ObjToStr(static_cast<const char*>(nullptr)), "");
@@ -67,12 +78,12 @@ TEST(CFunc, EndNumberCountsDecimalDigitsFromTheEnd) {
     const Case cases[] = {
         {"3f2a9c1e-7b4d-4e8a-9c2f-1a2b3c4d5e6f", 1, 6},  // last character a letter
         {"3f2a9c1e-7b4d-4e8a-9c2f-1a2b3c4d5e6f", 2, 5},
-        {"ab-cd", 1, 0},                                  // no digits at all
+        {"ab-cd", 1, 0},  // no digits at all
         {"", 1, 0},
-        {"x7y", 0, 7},   // n below 1 acts as 1
+        {"x7y", 0, 7},  // n below 1 acts as 1
         {"x7y", -3, 7},
-        {"12", 3, 0},    // fewer digits than asked
-        {"1٣2", 1, 2},   // other scripts' digits are not decimal digits here
+        {"12", 3, 0},   // fewer digits than asked
+        {"1٣2", 1, 2},  // other scripts' digits are not decimal digits here
     };
     for (const auto& c : cases)
         EXPECT_EQ(CFunc::Get_EndNumber(c.text, c.n), c.expected) << c.text << " n=" << c.n;

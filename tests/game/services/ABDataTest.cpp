@@ -66,8 +66,16 @@ TEST_F(ABDataTest, HalvesSplitPlayersByTheLastDigitOfTheirId) {
         int bucket;
     };
     const Case cases[] = {
-        {"0000-1", 0}, {"0000-2", 0}, {"0000-3", 0}, {"0000-4", 0}, {"0000-5", 0},
-        {"0000-6", 1}, {"0000-7", 1}, {"0000-8", 1}, {"0000-9", 1}, {"0000-0", 1},
+        {"0000-1", 0},
+        {"0000-2", 0},
+        {"0000-3", 0},
+        {"0000-4", 0},
+        {"0000-5", 0},
+        {"0000-6", 1},
+        {"0000-7", 1},
+        {"0000-8", 1},
+        {"0000-9", 1},
+        {"0000-0", 1},
         {"3f2a9c1e-7b4d-4e8a-9c2f-1a2b3c4d5e6f", 1},  // ends in a letter: its last digit is 6
         {"3f2a9c1e-7b4d-4e8a-9c2f-1a2b3c4d5e3f", 0},
         {"no-digits-here", 1},  // as last digit 0: value 9
@@ -155,9 +163,8 @@ TEST_F(ABDataTest, UncoveredValuesKeepTheStoredBucket) {
 }
 
 TEST_F(ABDataTest, TheBucketsOverridesApplyInOrderUntilOneFails) {
-    const std::string ab =
-        R"("open":true,"arg":"0,10","ab":{"a":{"saveTime":11},)"
-        R"("b":{"zsLevel":9,"saveTime":"30","noSuchField":1,"ad_cd":3}})";
+    const std::string ab = R"("open":true,"arg":"0,10","ab":{"a":{"saveTime":11},)"
+                           R"("b":{"zsLevel":9,"saveTime":"30","noSuchField":1,"ad_cd":3}})";
     StartWith(Experiment(ab), "uid-1");
     EXPECT_EQ(Bucket(), 1);
     EXPECT_EQ(config.zsLevel, 9);
@@ -172,8 +179,7 @@ TEST_F(ABDataTest, TheBucketsOverridesApplyInOrderUntilOneFails) {
     EXPECT_FALSE(config.ABTest.at("ConfigAB").UserABChanged);
 
     // An override may even replace the experiments themselves without harm.
-    const std::string self =
-        R"("open":true,"arg":"0,10","ab":{"b":{"ABTest":{},"zsLevel":7}})";
+    const std::string self = R"("open":true,"arg":"0,10","ab":{"b":{"ABTest":{},"zsLevel":7}})";
     config = *initCdnConfig(Experiment(self), 1);
     assignExperiments(config, *UserData::inst());
     EXPECT_TRUE(config.ABTest.empty());
