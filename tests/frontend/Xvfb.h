@@ -1,5 +1,5 @@
-// A private X server for the window tests: Xvfb picks a free display number itself
-// (-displayfd), DISPLAY points at it while the tests run, and it is ended afterwards.
+// The window tests' private X server: started once per test process on a free display
+// number, ended after the last test.
 #pragma once
 
 #include <string>
@@ -16,8 +16,8 @@ public:
 }  // namespace test
 
 // Skips the calling test with a clear message when there is no Xvfb.
-#define REQUIRE_XVFB()                                                           \
-    do {                                                                         \
-        std::string why_;                                                        \
+#define REQUIRE_XVFB()                                                                   \
+    do {                                                                                 \
+        std::string why_;                                                                \
         if (!test::Xvfb::Ensure(&why_)) GTEST_SKIP() << "window test skipped: " << why_; \
     } while (0)
