@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/SpriteAtlas.h"
@@ -47,7 +48,7 @@ private:
     };
     SDL_Renderer* renderer_;
     std::vector<std::unique_ptr<Loaded>> atlases_;
-    std::map<std::string, SpriteRef> index_;
+    std::unordered_map<std::string, SpriteRef> index_;
     std::set<std::string> missing_;
 };
 

@@ -1,11 +1,25 @@
 #include "engine/audio/AudioSource.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClips.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 
 namespace eng {
+
+void AudioSource::Load(const nlohmann::json& f) {
+    volume = f.value("volume", volume);
+    pitch = f.value("pitch", pitch);
+    loop = f.value("loop", loop);
+    playOnAwake = f.value("playOnAwake", playOnAwake);
+    if (auto it = f.find("clip"); it != f.end() && it->is_string()) {
+        clip = AudioClips::Of(world()).Find(it->get<std::string>());
+        if (!clip) Log::Error("audio source " + node().name + ": no clip " + it->get<std::string>());
+    }
+}
 
 void AudioSource::Awake() {
     if (playOnAwake && isActiveAndEnabled()) Play();

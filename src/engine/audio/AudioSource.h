@@ -20,6 +20,9 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
+    // Prefab fields: "clip" (a name in the World's AudioClips), "volume", "pitch", "loop",
+    // "playOnAwake".
+    void Load(const nlohmann::json& fields) override;
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;

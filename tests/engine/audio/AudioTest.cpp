@@ -92,6 +92,24 @@ TEST_F(AudioFixture, OneShotEndsAfterItsLengthInUnscaledTimeLoopWraps) {
     EXPECT_EQ(device().voices().size(), 1u);
 }
 
+TEST_F(AudioFixture, PrefabFieldsNameTheClipAndPlayOnAwake) {
+    eng::AudioClips::Of(world).Add(clip);
+    // As a prefab builds it: fields first, then Awake.
+    world.BeginDeferAwake();
+    auto* node = world.CreateNode("music");
+    auto* s = node->AddComponent<AudioSource>();
+    s->Load(nlohmann::json::parse(R"({"clip":"beep","volume":0.5,"loop":true,"playOnAwake":true})"));
+    EXPECT_FALSE(s->isPlaying());
+    world.EndDeferAwake(node);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->clip, clip);
+    EXPECT_FLOAT_EQ(device().Find(s->voice())->volume, 0.5f);
+    auto* bad = world.CreateNode("bad")->AddComponent<AudioSource>();
+    bad->Load(nlohmann::json::parse(R"({"clip":"nope"})"));
+    EXPECT_FALSE(bad->clip);
+    EXPECT_TRUE(world.Logs().Contains("no clip nope"));
+}
+
 TEST_F(AudioFixture, WithoutClipNothingPlays) {
     auto* s = world.CreateNode("empty")->AddComponent<AudioSource>();
     s->Play();
