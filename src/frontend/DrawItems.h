@@ -45,6 +45,8 @@ struct TextItem {
     eng::Vec2 anchor{0.5f, 0.5f};  // which point of the text's box sits at the transform
     float wrapWidth = 0;     // pass units; 0: no wrapping
     TextAlign align = TextAlign::Center;
+    float outline = 0;  // pass units; > 0 draws an outline ring of outlineColor under the text
+    eng::Color outlineColor = eng::Color::Black();
     std::optional<eng::Rect> clip;
 };
 

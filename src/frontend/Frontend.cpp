@@ -109,6 +109,12 @@ int Frontend::Run() {
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
     }
+    // Closing the window is the desktop's way of leaving the app: the game hears the focus
+    // loss it saves on, as when a phone switches away.
+    if (world_.focused()) {
+        eng::WorldScope scope(world_);
+        world_.SetFocus(false);
+    }
     return 0;
 }
 

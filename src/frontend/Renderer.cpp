@@ -266,6 +266,17 @@ void Renderer::Draw(const TextItem& t) {
     if (!tex) return;
     eng::Vec2 size{tex.w / pxPerUnit, tex.h / pxPerUnit};
     eng::Vec2 p0{-t.anchor.x * size.x, -t.anchor.y * size.y};
+    int ring = t.outline > 0 ? std::max(1, static_cast<int>(std::lround(t.outline * pxPerUnit))) : 0;
+    if (ring > 0) {
+        // The ring is the text grown by ring pixels on every side; it goes under the glyphs.
+        TextTexture o = text_.Get(t.text, px, wrap, static_cast<int>(t.align), ring);
+        if (o) {
+            float r = ring / pxPerUnit;
+            Bind(o.texture, t.clip);
+            EmitRect(m, p0 - eng::Vec2{r, r}, p0 - eng::Vec2{r, r} + eng::Vec2{o.w / pxPerUnit, o.h / pxPerUnit},
+                     {0, 1}, {1, 0}, t.outlineColor);
+        }
+    }
     Bind(tex.texture, t.clip);
     EmitRect(m, p0, p0 + size, {0, 1}, {1, 0}, t.color);
 }

@@ -60,12 +60,14 @@ TTF_Font* TextCache::Font(int pixelSize) {
     return f;
 }
 
-TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, int align) {
+TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, int align,
+                           int outline) {
     if (text.empty() || pixelSize <= 0) return {};
     pixelSize = std::min(pixelSize, 512);
     std::string key = text;
     key += '\0';
-    key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(align);
+    key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(align) +
+           ',' + std::to_string(outline);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
@@ -77,9 +79,11 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth
                                                : TTF_WRAPPED_ALIGN_CENTER);
     SDL_Color white{255, 255, 255, 255};
     bool multi = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    TTF_SetFontOutline(font, std::max(outline, 0));
     SDL_Surface* s = multi ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                             static_cast<Uint32>(std::max(wrapWidth, 0)))
                            : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    TTF_SetFontOutline(font, 0);
     if (!s) return {};
     TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
     SDL_FreeSurface(s);

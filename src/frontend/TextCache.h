@@ -32,8 +32,10 @@ public:
     bool fontFound() const { return !fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
 
-    // align: 0 left, 1 centre, 2 right (lines of a wrapped or multi-line text).
-    TextTexture Get(const std::string& text, int pixelSize, int wrapWidth = 0, int align = 1);
+    // align: 0 left, 1 centre, 2 right (lines of a wrapped or multi-line text). outline > 0
+    // gives the glyphs' outline ring of that many pixels instead (2 * outline wider and taller).
+    TextTexture Get(const std::string& text, int pixelSize, int wrapWidth = 0, int align = 1,
+                    int outline = 0);
     // Drops textures unused for a while; called once per drawn frame.
     void EndFrame();
     size_t size() const { return entries_.size(); }

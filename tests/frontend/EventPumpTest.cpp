@@ -131,3 +131,33 @@ TEST_F(PumpFixture, FrameStepsTheWorldInFixedSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FocusProbe : eng::Behaviour {
+    std::vector<bool> heard;
+    void OnApplicationFocus(bool f) override { heard.push_back(f); }
+};
+
+// Closing the window is leaving the app: the game hears the focus loss it saves on.
+TEST(RunWindowed, ClosingTheWindowLosesFocusFirst) {
+    REQUIRE_XVFB();
+    eng::World world{eng::WorldOptions{.screenWidth = 640, .screenHeight = 360, .echoLog = false}};
+    auto* probe = world.CreateNode("probe")->AddComponent<FocusProbe>();
+    fe::WindowOptions o;
+    o.window.width = 640;
+    o.window.height = 360;
+    o.audio = false;
+    fe::FrameHooks h;
+    h.start = [](fe::Frontend&) {
+        SDL_Event q{};
+        q.type = SDL_QUIT;
+        SDL_PushEvent(&q);
+    };
+    EXPECT_EQ(fe::RunWindowed(world, o, std::move(h)), 0);
+    EXPECT_FALSE(world.focused());
+    ASSERT_FALSE(probe->heard.empty());
+    EXPECT_FALSE(probe->heard.back());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
@@ -105,6 +106,13 @@ struct RenderFixture : ::testing::Test {
         label.fontSize = 48;
         label.transform = At({640, 80});
         r.Draw(label);
+        fe::TextItem outlined;
+        outlined.text = "一二三";
+        outlined.fontSize = 64;
+        outlined.outline = 4;
+        outlined.outlineColor = {1, 0, 0, 1};
+        outlined.transform = At({640, 400});
+        r.Draw(outlined);
     }
 
     fe::Image Render() {
@@ -158,8 +166,20 @@ TEST_F(RenderFixture, FillsClipsMissingSpritesAndText) {
     for (int y = 50; y < 110; ++y)
         for (int x = 540; x < 620; ++x) bright += at(x, y).g > 0.8f;
     EXPECT_GT(bright, 100) << "no glyph pixels where the Chinese text is";
+    // The outlined text: white glyphs with a red ring around them.
+    int white = 0, red = 0;
+    for (int y = 340; y < 460; ++y) {
+        for (int x = 520; x < 760; ++x) {
+            Color c = at(x, y);
+            white += Near(c, Color::White(), 0.1f);
+            red += Near(c, {1, 0, 0, 1}, 0.1f);
+        }
+    }
+    EXPECT_GT(white, 200);
+    EXPECT_GT(red, 200);
+    // Each text is rasterised once however many frames draw it (outline ring included).
     Render();
-    EXPECT_EQ(front->text().size(), 1u);
+    EXPECT_EQ(front->text().size(), 3u);
 }
 
 TEST_F(RenderFixture, ScreenshotIsSavedAsPng) {
@@ -178,7 +198,7 @@ TEST_F(RenderFixture, ScreenshotIsSavedAsPng) {
     auto* p = static_cast<uint8_t*>(rgba->pixels) + (720 - 1 - 260) * rgba->pitch + 440 * 4;
     EXPECT_TRUE(Near({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, kGold));
     SDL_FreeSurface(rgba);
-    if (!getenv("KEEP")) std::remove(path.c_str());
+    if (!std::getenv("CT_KEEP_SCREENSHOT")) std::remove(path.c_str());  // set it to look at the scene
 }
 
 }  // namespace
