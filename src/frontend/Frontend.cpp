@@ -50,7 +50,7 @@ bool Frontend::Open(FrameHooks hooks) {
         hooks_.input.screenshot = [this] { RequestScreenshot(NextScreenshotPath()); };
     if (options_.audio) {
         auto& clips = eng::AudioClips::Of(world_);
-        if (clips.Names().empty()) clips.LoadRecipes(options_.audioDir);
+        if (clips.Names().empty()) clips.LoadFolder(options_.audioDir);
         audio_ = std::make_shared<MixerAudioDevice>();
         if (audio_->Open()) eng::SetAudioDevice(world_, audio_);
         else audio_.reset();  // no sound card: the game runs on the null device

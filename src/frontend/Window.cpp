@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace fe {
@@ -25,8 +27,15 @@ bool Window::Open(const WindowSettings& s) {
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               s.width, s.height, flags);
+    int w = s.width, h = s.height;
+    SDL_Rect usable;
+    if (s.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && w > 0 && h > 0) {
+        float k = std::min({1.0f, 0.9f * usable.w / w, 0.9f * usable.h / h});
+        w = static_cast<int>(w * k);
+        h = static_cast<int>(h * k);
+    }
+    window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                               h, flags);
     if (!window_) {
         eng::Log::Error(std::string("SDL window: ") + SDL_GetError());
         Close();

@@ -12,6 +12,9 @@ struct WindowSettings {
     std::string title = "Countertop";
     int width = 1920, height = 1080;
     bool fullscreen = false;
+    // Shrink to fit the display's usable area (keeping the aspect) when the size was not asked
+    // for: a 1920x1080 window does not fit a 1920x1080 desktop with a panel.
+    bool fitToDisplay = false;
     bool vsync = true;
     bool hidden = false;  // tests and benchmarks
     bool software = false;  // the software renderer (exact pixels under any driver)

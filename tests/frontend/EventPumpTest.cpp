@@ -105,6 +105,7 @@ TEST_F(PumpFixture, FingersWheelFocusAndKeys) {
     Push(focus);
     Key(SDLK_ESCAPE);
     Key(SDLK_F12);
+    Key(SDLK_F11);
     front->events().Pump();
 
     ASSERT_EQ(touches.size(), 2u);
@@ -117,6 +118,7 @@ TEST_F(PumpFixture, FingersWheelFocusAndKeys) {
     EXPECT_FALSE(world.focused());
     EXPECT_EQ(escapes, 1);
     EXPECT_EQ(screenshots, 1);
+    EXPECT_TRUE(front->window().fullscreen());  // F11 toggles
 }
 
 TEST_F(PumpFixture, FrameStepsTheWorldInFixedSteps) {

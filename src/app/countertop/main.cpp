@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
         win.window.width = opts->windowW;
         win.window.height = opts->windowH;
         win.window.fullscreen = opts->fullscreen;
+        win.window.fitToDisplay = !opts->windowSet;
         win.maxFrames = maxFrames;
         if (!opts->assetsDir.empty()) {
             win.atlasDir = opts->assetsDir + "/atlas";

@@ -185,7 +185,7 @@ TEST(AudioClips, GameRecipesLoadWithTheirLengths) {
     auto& clips = eng::AudioClips::Of(world);
     int files = 0;
     for (auto& f : eng::File::List(kRecipes)) files += f.ends_with(".json");
-    EXPECT_EQ(clips.LoadRecipes(kRecipes), files);
+    EXPECT_EQ(clips.LoadFolder(kRecipes), files);
     auto click = clips.Find("ui_click1");
     ASSERT_TRUE(click);
     EXPECT_NEAR(click->length, 0.06, 1e-3);  // 40 ms tone + 20 ms release
@@ -198,6 +198,42 @@ TEST(AudioClips, GameRecipesLoadWithTheirLengths) {
     EXPECT_FALSE(clips.LoadRecipeText("broken", "{not json"));
     EXPECT_TRUE(world.Logs().Contains("sound recipe broken"));
     EXPECT_FALSE(clips.Has("broken"));
+}
+
+TEST(AudioClips, WavFileLengthFromItsHeader) {
+    eng::World world{eng::WorldOptions{.echoLog = false}};
+    auto le = [](std::string& out, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    // 0.25 s of 16-bit stereo at 8000 Hz, with an extra chunk before the samples.
+    std::string wav = "RIFF";
+    le(wav, 0, 4);
+    wav += "WAVEfmt ";
+    le(wav, 16, 4);
+    le(wav, 1, 2);
+    le(wav, 2, 2);
+    le(wav, 8000, 4);
+    le(wav, 8000 * 4, 4);
+    le(wav, 4, 2);
+    le(wav, 16, 2);
+    wav += "LIST";
+    le(wav, 3, 4);
+    wav += "abc";
+    wav += '\0';  // odd chunks are padded
+    wav += "data";
+    le(wav, 2000 * 4, 4);
+    wav += std::string(2000 * 4, '\0');
+    std::string dir = std::string(CT_BINARY_DIR) + "/test-audio-wav";
+    ASSERT_TRUE(eng::File::WriteAtomic(dir + "/pop.wav", wav));
+    ASSERT_TRUE(eng::File::WriteAtomic(dir + "/junk.wav", "RIFF1234WAVEnothing"));
+    auto& clips = eng::AudioClips::Of(world);
+    EXPECT_EQ(clips.LoadFolder(dir), 1);
+    auto pop = clips.Find("pop");
+    ASSERT_TRUE(pop);
+    EXPECT_DOUBLE_EQ(pop->length, 0.25);
+    EXPECT_EQ(pop->path, dir + "/pop.wav");
+    EXPECT_FALSE(clips.Has("junk"));
+    EXPECT_TRUE(world.Logs().Contains("junk.wav"));
 }
 
 }  // namespace
