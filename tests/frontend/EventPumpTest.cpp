@@ -29,7 +29,8 @@ struct PumpFixture : ::testing::Test {
         h.input.pinch = [this](const fe::Pinch& p) { pinches.push_back(p); };
         h.input.escape = [this] { ++escapes; };
         h.input.screenshot = [this] { ++screenshots; };
-        ASSERT_TRUE(front->Open(std::move(h)));
+        ASSERT_TRUE(front->Open(std::move(h)))
+            << (world.Logs().Since(0).empty() ? "" : world.Logs().Since(0).back().text);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
     }
@@ -156,7 +157,8 @@ TEST(RunWindowed, ClosingTheWindowLosesFocusFirst) {
         q.type = SDL_QUIT;
         SDL_PushEvent(&q);
     };
-    EXPECT_EQ(fe::RunWindowed(world, o, std::move(h)), 0);
+    ASSERT_EQ(fe::RunWindowed(world, o, std::move(h)), 0)
+        << (world.Logs().Since(0).empty() ? "" : world.Logs().Since(0).back().text);
     EXPECT_FALSE(world.focused());
     ASSERT_FALSE(probe->heard.empty());
     EXPECT_FALSE(probe->heard.back());

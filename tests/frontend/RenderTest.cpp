@@ -52,7 +52,8 @@ struct RenderFixture : ::testing::Test {
         o.window.height = 720;
         o.audio = false;
         front = std::make_unique<fe::Frontend>(world, o);
-        ASSERT_TRUE(front->Open()) << "no window under Xvfb";
+        ASSERT_TRUE(front->Open())
+            << (world.Logs().Since(0).empty() ? "" : world.Logs().Since(0).back().text);
         int w, h;
         front->window().OutputSize(w, h);
         ASSERT_EQ(w, 1280);
@@ -70,6 +71,15 @@ struct RenderFixture : ::testing::Test {
         stool.sprite = "dengzi";
         stool.transform = At({3, -1});
         r.Draw(stool);
+        fe::QuadItem hanging = stool;  // flipped about its pivot: it hangs from its position
+        hanging.flipY = true;
+        hanging.transform = At({5, 2});
+        r.Draw(hanging);
+        fe::QuadItem tinted;
+        tinted.sprite = "panel";
+        tinted.color = {0.5f, 1, 1, 1};
+        tinted.transform = At({-3, -1.5f});
+        r.Draw(tinted);
         fe::QuadItem bar;  // a plain 1 x 0.5 quad turned upright
         bar.size = {1, 0.5f};
         bar.color = {0, 0, 1, 1};
@@ -138,6 +148,11 @@ TEST_F(RenderFixture, SpritesLandWhereTheCameraMapsThem) {
     // The stool stands on its position: its foot is 10 art px above it, nothing below it.
     EXPECT_TRUE(Near(px({3, -1 + 0.1f}), kChrome)) << Hex(px({3, -0.9f}));
     EXPECT_TRUE(Near(px({3, -1 - 0.1f}), kBackground));
+    EXPECT_TRUE(Near(px({5, 2 - 0.1f}), kChrome)) << Hex(px({5, 1.9f}));
+    EXPECT_TRUE(Near(px({5, 2 + 0.1f}), kBackground));
+    // The tint multiplies the panel's cream face.
+    Color cream = Color::FromHex("#FFF3DC");
+    EXPECT_TRUE(Near(px({-3, -1.5f}), {cream.r * 0.5f, cream.g, cream.b, 1})) << Hex(px({-3, -1.5f}));
     // Turned by 90 degrees the bar is 0.5 wide and 1 tall.
     EXPECT_TRUE(Near(px({-2, 2.4f}), {0, 0, 1, 1}));
     EXPECT_TRUE(Near(px({-2.4f, 2}), kBackground));
@@ -180,6 +195,29 @@ TEST_F(RenderFixture, FillsClipsMissingSpritesAndText) {
     // Each text is rasterised once however many frames draw it (outline ring included).
     Render();
     EXPECT_EQ(front->text().size(), 3u);
+}
+
+TEST_F(RenderFixture, NineSliceKeepsBordersAtArtSize) {
+    // The panel stretched five times as wide: sliced, its 4 px outline stays 4 px.
+    auto frame = [&](bool sliced) {
+        auto& r = front->renderer();
+        r.BeginFrame(kBackground);
+        fe::QuadItem panel;
+        panel.sprite = "panel";
+        panel.size = {1200, 180};
+        panel.sliced = sliced;
+        panel.transform = At({640, 360});
+        r.Draw(panel);
+        fe::Image img = r.ReadPixels();
+        r.Present();
+        return img;
+    };
+    const Color brown = Color::FromHex("#4A2E21"), cream = Color::FromHex("#FFF3DC");
+    fe::Image sliced = frame(true), stretched = frame(false);
+    EXPECT_TRUE(Near(sliced.At(40 + 4, 360), brown, 0.1f)) << Hex(sliced.At(44, 360));
+    EXPECT_TRUE(Near(sliced.At(40 + 12, 360), cream)) << Hex(sliced.At(52, 360));
+    EXPECT_TRUE(Near(stretched.At(40 + 12, 360), brown, 0.1f)) << Hex(stretched.At(52, 360));
+    EXPECT_TRUE(Near(sliced.At(640, 360), cream));
 }
 
 TEST_F(RenderFixture, ScreenshotIsSavedAsPng) {
