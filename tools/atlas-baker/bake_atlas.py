@@ -181,8 +181,22 @@ def pack(sizes, padding, max_size):
     return best[1], max(best[2], 1), best[3]
 
 
+def prefix_classes(root, prefix):
+    """Scopes class names to their sprite: a <style> applies to the whole atlas document."""
+    for el in root.iter():
+        if el.get("class"):
+            el.set("class", " ".join(prefix + c for c in el.get("class").split()))
+        if el.tag == f"{{{SVG_NS}}}style" and el.text:
+            # Rewrite selectors only, never the declarations inside the braces.
+            parts = re.split(r"(\{[^}]*\})", el.text)
+            el.text = "".join(p if p.startswith("{") else
+                              re.sub(r"\.([A-Za-z_][\w-]*)", lambda m: "." + prefix + m.group(1), p)
+                              for p in parts)
+
+
 def prefix_ids(root, prefix):
     """Makes every id unique to its sprite and rewrites the references to it."""
+    prefix_classes(root, prefix)
     ids = {el.get("id") for el in root.iter() if el.get("id")}
     if not ids:
         return
