@@ -127,17 +127,6 @@ void EventPump::Handle(const SDL_Event& e) {
             EmitTouch(id, phase, pos);
             break;
         }
-        case SDL_MULTIGESTURE: {
-            // Trackpads and touch screens report two-finger spread as a distance change.
-            if (!hooks_.pinch || e.mgesture.dDist == 0) break;
-            int ow, oh;
-            window_.OutputSize(ow, oh);
-            Pinch p;
-            p.center = {e.mgesture.x * ow, (1.0f - e.mgesture.y) * oh};
-            p.factor = 1.0f + e.mgesture.dDist * 4.0f;
-            hooks_.pinch(p);
-            break;
-        }
         default: break;
     }
 }

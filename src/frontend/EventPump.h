@@ -1,7 +1,9 @@
 // Turns SDL events into the engine's input: the mouse is finger 0, touch-screen fingers are
-// 1, 2, ...; positions become engine screen pixels (origin lower left, y up). Wheel and
-// trackpad pinches become a pinch signal for the gesture recognisers. Keys the game binds
-// (Escape, F12) and window focus go to hooks.
+// 1, 2, ...; positions become engine screen pixels (origin lower left, y up). The wheel (and a
+// trackpad's two-finger scroll, which SDL reports as a precise wheel) becomes a pinch signal
+// for the gesture recognisers; a touch screen's pinch arrives as plain finger touches, which
+// the pinch recogniser reads itself. Keys the game binds (Escape, F12) and window focus go to
+// hooks.
 #pragma once
 
 #include <cstdint>
