@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kQuads = 2000;
-const char* const kSprites[] = {"jinbi", "heart", "dengzi", "btn_green", "panel"};
+const char* const kSprites[] = {"jinbi", "heart", "dengzi"};  // one atlas: one texture
 
 struct Quad {
     const char* sprite;
@@ -26,9 +26,8 @@ std::vector<Quad> MakeQuads(int w, int h) {
     eng::Random rnd(7);
     std::vector<Quad> q;
     for (int i = 0; i < kQuads; ++i)
-        q.push_back({kSprites[i % 3],  // the small sprites, one texture
-                     rnd.Range(0.0f, float(w)), rnd.Range(0.0f, float(h)), rnd.Range(0.0f, 360.0f),
-                     rnd.Range(0.5f, 1.5f)});
+        q.push_back({kSprites[i % 3], rnd.Range(0.0f, float(w)), rnd.Range(0.0f, float(h)),
+                     rnd.Range(0.0f, 360.0f), rnd.Range(0.5f, 1.5f)});
     return q;
 }
 
@@ -58,7 +57,8 @@ struct Scene {
 
 void BM_FrontendQuads(benchmark::State& state) {
     if (!Display().running()) return state.SkipWithError(Display().error().c_str());
-    Scene s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    Scene s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            state.range(2) != 0);
     if (!s.front) return state.SkipWithError("no window");
     auto& r = s.front->renderer();
     fe::QuadItem item;
@@ -79,7 +79,8 @@ void BM_FrontendQuads(benchmark::State& state) {
 // The same sprites, sizes and turns with one SDL_RenderCopyEx per quad.
 void BM_BareSdlQuads(benchmark::State& state) {
     if (!Display().running()) return state.SkipWithError(Display().error().c_str());
-    Scene s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    Scene s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+            state.range(2) != 0);
     if (!s.front) return state.SkipWithError("no window");
     SDL_Renderer* sdl = s.front->window().sdlRenderer();
     struct Src {
@@ -91,7 +92,8 @@ void BM_BareSdlQuads(benchmark::State& state) {
     for (auto& q : s.quads) {
         auto sp = s.front->atlases().Find(q.sprite);
         if (!sp) return state.SkipWithError("sample atlas missing: build first");
-        srcs.push_back({sp.texture, {sp.frame->x, sp.frame->y, sp.frame->w, sp.frame->h},
+        srcs.push_back({sp.texture,
+                        {sp.frame->x, sp.frame->y, sp.frame->w, sp.frame->h},
                         {sp.frame->pivot.x, 1 - sp.frame->pivot.y}});
     }
     int h = static_cast<int>(state.range(1));
@@ -114,8 +116,12 @@ void BM_BareSdlQuads(benchmark::State& state) {
 }  // namespace
 
 // Arguments: width, height, software renderer (0: the accelerated one SDL picks).
-#define CT_RENDER_ARGS \
-    ->Args({1280, 720, 0})->Args({1920, 1080, 0})->Args({1280, 720, 1})->Args({1920, 1080, 1}) \
-    ->Unit(benchmark::kMillisecond)->UseRealTime()
+#define CT_RENDER_ARGS                  \
+    ->Args({1280, 720, 0})              \
+        ->Args({1920, 1080, 0})         \
+        ->Args({1280, 720, 1})          \
+        ->Args({1920, 1080, 1})         \
+        ->Unit(benchmark::kMillisecond) \
+        ->UseRealTime()
 BENCHMARK(BM_FrontendQuads) CT_RENDER_ARGS;
 BENCHMARK(BM_BareSdlQuads) CT_RENDER_ARGS;

@@ -24,12 +24,12 @@ struct Fill {
 };
 
 struct QuadItem {
-    std::string sprite;          // atlas sprite name; empty: a plain quad of the colour
-    eng::Affine2 transform;      // places the pivot; rotation, scale and z come along
-    eng::Vec2 size;              // in pass units; {0, 0}: the sprite's own size
-    std::optional<eng::Vec2> pivot;  // 0..1 from the lower left; default: the sprite's pivot
+    std::string sprite;                 // atlas sprite name; empty: a plain quad of the colour
+    eng::Affine2 transform;             // places the pivot; rotation, scale and z come along
+    eng::Vec2 size;                     // in pass units; {0, 0}: the sprite's own size
+    std::optional<eng::Vec2> pivot;     // 0..1 from the lower left; default: the sprite's pivot
     bool flipX = false, flipY = false;  // mirrored about the pivot
-    bool sliced = false;         // nine-slice with the sprite's border (size then stretches)
+    bool sliced = false;                // nine-slice with the sprite's border (size then stretches)
     eng::Color color = eng::Color::White();
     Fill fill;
     std::optional<eng::Rect> clip;  // engine screen pixels
@@ -38,12 +38,12 @@ struct QuadItem {
 enum class TextAlign { Left, Center, Right };
 
 struct TextItem {
-    std::string text;        // UTF-8; '\n' breaks lines
-    float fontSize = 32;     // pass units (canvas: pixels)
+    std::string text;     // UTF-8; '\n' breaks lines
+    float fontSize = 32;  // pass units (canvas: pixels)
     eng::Color color = eng::Color::White();
-    eng::Affine2 transform;  // places the anchor point
+    eng::Affine2 transform;        // places the anchor point
     eng::Vec2 anchor{0.5f, 0.5f};  // which point of the text's box sits at the transform
-    float wrapWidth = 0;     // pass units; 0: no wrapping
+    float wrapWidth = 0;           // pass units; 0: no wrapping
     TextAlign align = TextAlign::Center;
     float outline = 0;  // pass units; > 0 draws an outline ring of outlineColor under the text
     eng::Color outlineColor = eng::Color::Black();

@@ -52,8 +52,10 @@ void EventPump::EmitTouch(int id, eng::TouchPhase phase, eng::Vec2 pos) {
     auto it = last_.find(id);
     t.delta = it != last_.end() && phase != eng::TouchPhase::Began ? pos - it->second : eng::Vec2{};
     t.time = world_.clock().unscaledTime();
-    if (phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Canceled) last_.erase(id);
-    else last_[id] = pos;
+    if (phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Canceled)
+        last_.erase(id);
+    else
+        last_[id] = pos;
     if (hooks_.touch) hooks_.touch(t);
 }
 
@@ -65,7 +67,9 @@ void EventPump::Handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: world_.SetFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    world_.SetFocus(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A finger held while the window loses focus never sees its release.
                     if (mouseDown_) {
@@ -74,15 +78,21 @@ void EventPump::Handle(const SDL_Event& e) {
                     }
                     world_.SetFocus(false);
                     break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
-                default: break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SyncScreenSize();
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE && hooks_.escape) hooks_.escape();
-            else if (e.key.keysym.sym == SDLK_F12 && hooks_.screenshot) hooks_.screenshot();
-            else if (e.key.keysym.sym == SDLK_F11) window_.ToggleFullscreen();
+            if (e.key.keysym.sym == SDLK_ESCAPE && hooks_.escape)
+                hooks_.escape();
+            else if (e.key.keysym.sym == SDLK_F12 && hooks_.screenshot)
+                hooks_.screenshot();
+            else if (e.key.keysym.sym == SDLK_F11)
+                window_.ToggleFullscreen();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -120,14 +130,15 @@ void EventPump::Handle(const SDL_Event& e) {
             eng::Vec2 pos{e.tfinger.x * ow, (1.0f - e.tfinger.y) * oh};
             int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
-            auto phase = e.type == SDL_FINGERDOWN   ? eng::TouchPhase::Began
+            auto phase = e.type == SDL_FINGERDOWN ? eng::TouchPhase::Began
                          : e.type == SDL_FINGERUP ? eng::TouchPhase::Ended
                                                   : eng::TouchPhase::Moved;
             if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
             EmitTouch(id, phase, pos);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -39,7 +39,7 @@ struct InputHooks {
 };
 
 class EventPump {
-public:
+  public:
     EventPump(Window& window, eng::World& world, InputHooks& hooks)
         : window_(window), world_(world), hooks_(hooks) {}
 
@@ -53,7 +53,7 @@ public:
     // The World's screen follows the drawable size.
     void SyncScreenSize();
 
-private:
+  private:
     void EmitTouch(int id, eng::TouchPhase phase, eng::Vec2 pos);
     int FingerId(int64_t sdlFinger, bool allocate);
 
@@ -62,9 +62,9 @@ private:
     InputHooks& hooks_;
     bool quit_ = false;
     bool mouseDown_ = false;
-    std::map<int, eng::Vec2> last_;          // finger -> last position
-    std::map<int64_t, int> fingers_;         // SDL finger -> our id
-    float wheelStep_ = 1.1f;                 // zoom factor per wheel notch
+    std::map<int, eng::Vec2> last_;   // finger -> last position
+    std::map<int64_t, int> fingers_;  // SDL finger -> our id
+    float wheelStep_ = 1.1f;          // zoom factor per wheel notch
 };
 
 }  // namespace fe

@@ -6,7 +6,7 @@
 namespace fe {
 
 class FixedStepper {
-public:
+  public:
     explicit FixedStepper(double step = 1.0 / 60.0, int maxStepsPerFrame = 4)
         : step_(step), maxSteps_(maxStepsPerFrame) {}
     // Real seconds since the last call -> steps to run now.
@@ -14,7 +14,7 @@ public:
     double backlog() const { return acc_; }
     double step() const { return step_; }
 
-private:
+  private:
     double step_;
     int maxSteps_;
     double acc_ = 0;

@@ -52,14 +52,18 @@ bool Frontend::Open(FrameHooks hooks) {
         auto& clips = eng::AudioClips::Of(world_);
         if (clips.Names().empty()) clips.LoadFolder(options_.audioDir);
         audio_ = std::make_shared<MixerAudioDevice>();
-        if (audio_->Open()) eng::SetAudioDevice(world_, audio_);
-        else audio_.reset();  // no sound card: the game runs on the null device
+        if (audio_->Open())
+            eng::SetAudioDevice(world_, audio_);
+        else
+            audio_.reset();  // no sound card: the game runs on the null device
     }
     if (hooks_.start) hooks_.start(*this);
     return true;
 }
 
-void Frontend::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+void Frontend::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+}
 
 std::string Frontend::NextScreenshotPath() const {
     std::time_t now = std::time(nullptr);
@@ -76,8 +80,10 @@ void Frontend::Draw() {
     if (!screenshotPath_.empty()) {
         Image img = renderer_->ReadPixels();
         eng::File::CreateDirectories(eng::File::Parent(screenshotPath_));
-        if (img.SavePng(screenshotPath_)) eng::Log::Info("screenshot " + screenshotPath_);
-        else eng::Log::Error("screenshot " + screenshotPath_ + ": " + IMG_GetError());
+        if (img.SavePng(screenshotPath_))
+            eng::Log::Info("screenshot " + screenshotPath_);
+        else
+            eng::Log::Error("screenshot " + screenshotPath_ + ": " + IMG_GetError());
         screenshotPath_.clear();
     }
     renderer_->Present();
@@ -97,7 +103,8 @@ bool Frontend::Frame(double realSeconds) {
 
 int Frontend::Run() {
     using clock = std::chrono::steady_clock;
-    const auto minFrame = std::chrono::duration<double>(options_.maxFps > 0 ? 1.0 / options_.maxFps : 0);
+    const auto minFrame =
+        std::chrono::duration<double>(options_.maxFps > 0 ? 1.0 / options_.maxFps : 0);
     auto last = clock::now();
     while (true) {
         auto frameStart = clock::now();

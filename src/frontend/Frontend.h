@@ -24,13 +24,13 @@ namespace fe {
 
 struct WindowOptions {
     WindowSettings window;
-    std::string atlasDir;       // default: the build tree's assets/atlas
-    std::string audioDir;       // sound recipes; default: the build tree's assets/audio
+    std::string atlasDir;  // default: the build tree's assets/atlas
+    std::string audioDir;  // sound recipes; default: the build tree's assets/audio
     std::string screenshotDir = ".";
     bool audio = true;
     int maxFps = 60;
     int maxCatchUpSteps = 4;
-    int64_t maxFrames = -1;     // simulation steps before the loop ends; -1: until closed
+    int64_t maxFrames = -1;  // simulation steps before the loop ends; -1: until closed
 };
 
 class Frontend;
@@ -45,7 +45,7 @@ struct FrameHooks {
 };
 
 class Frontend {
-public:
+  public:
     Frontend(eng::World& world, WindowOptions options);
     ~Frontend();
     Frontend(const Frontend&) = delete;
@@ -73,7 +73,7 @@ public:
     FrameHooks& hooks() { return hooks_; }
     MixerAudioDevice* audio() { return audio_ ? audio_.get() : nullptr; }
 
-private:
+  private:
     eng::World& world_;
     WindowOptions options_;
     FrameHooks hooks_;

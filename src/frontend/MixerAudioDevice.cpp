@@ -10,7 +10,9 @@
 
 namespace fe {
 
-MixerAudioDevice::~MixerAudioDevice() { Close(); }
+MixerAudioDevice::~MixerAudioDevice() {
+    Close();
+}
 
 bool MixerAudioDevice::Open(int channels) {
     if (open_) return true;
@@ -80,8 +82,8 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const eng::AudioClip
     return out;
 }
 
-eng::VoiceId MixerAudioDevice::Play(const std::shared_ptr<const eng::AudioClip>& clip,
-                                    float volume, float, bool loop) {
+eng::VoiceId MixerAudioDevice::Play(const std::shared_ptr<const eng::AudioClip>& clip, float volume,
+                                    float, bool loop) {
     if (!open_ || !clip) return 0;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
@@ -105,7 +107,8 @@ int MixerAudioDevice::ChannelOf(eng::VoiceId voice) const {
 
 void MixerAudioDevice::SetVolume(eng::VoiceId v, float volume) {
     int ch = ChannelOf(v);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    if (ch >= 0)
+        Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
 }
 
 void MixerAudioDevice::Pause(eng::VoiceId v) {

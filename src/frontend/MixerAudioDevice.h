@@ -14,7 +14,7 @@ struct Mix_Chunk;
 namespace fe {
 
 class MixerAudioDevice : public eng::AudioDevice {
-public:
+  public:
     MixerAudioDevice() = default;
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;
@@ -35,7 +35,7 @@ public:
     // The channel a voice plays on, or -1 when it has ended.
     int ChannelOf(eng::VoiceId voice) const;
 
-private:
+  private:
     struct Chunk {
         std::weak_ptr<const eng::AudioClip> clip;  // a chunk outlives no reload of its clip
         std::vector<uint8_t> pcm;

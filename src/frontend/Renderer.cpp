@@ -116,8 +116,9 @@ void Renderer::Flush() {
     if (indices_.empty()) return;
     if (boundClip_) {
         const eng::Rect& r = *boundClip_;
-        SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(outH_ - r.yMax())),
-                   static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+        SDL_Rect c{static_cast<int>(std::floor(r.x)),
+                   static_cast<int>(std::floor(outH_ - r.yMax())), static_cast<int>(std::ceil(r.w)),
+                   static_cast<int>(std::ceil(r.h))};
         SDL_RenderSetClipRect(sdl_, &c);
     } else {
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -167,13 +168,14 @@ void Renderer::DrawMissing(const QuadItem& q, const eng::Affine2& m, eng::Vec2 s
 void Renderer::Draw(const QuadItem& q) {
     ++stats_.quads;
     eng::Affine2 m = view_ * q.transform;
-    if (q.flipX || q.flipY) m = m * eng::Affine2{q.flipX ? -1.0f : 1.0f, 0, 0, q.flipY ? -1.0f : 1.0f, 0, 0, 0};
+    if (q.flipX || q.flipY)
+        m = m * eng::Affine2{q.flipX ? -1.0f : 1.0f, 0, 0, q.flipY ? -1.0f : 1.0f, 0, 0, 0};
     SpriteRef sp;
     if (!q.sprite.empty()) {
         sp = atlases_.FindOrReport(q.sprite);
         if (!sp) {
-            eng::Vec2 size = q.size.x != 0 || q.size.y != 0 ? q.size
-                                                            : eng::Vec2{64, 64} * unitsPerArtPixel_;
+            eng::Vec2 size =
+                q.size.x != 0 || q.size.y != 0 ? q.size : eng::Vec2{64, 64} * unitsPerArtPixel_;
             DrawMissing(q, m, size);
             return;
         }
@@ -203,8 +205,10 @@ void Renderer::Draw(const QuadItem& q) {
         float sy = bb + bt > size.y ? size.y / (bb + bt) : 1.0f;
         float xs[4] = {p0.x, p0.x + bl * sx, p1.x - br * sx, p1.x};
         float ys[4] = {p0.y, p0.y + bb * sy, p1.y - bt * sy, p1.y};
-        float us[4] = {uv0.x, uv0.x + f.border[0] / sp.atlasW, uv1.x - f.border[2] / sp.atlasW, uv1.x};
-        float vs[4] = {uv0.y, uv0.y - f.border[1] / sp.atlasH, uv1.y + f.border[3] / sp.atlasH, uv1.y};
+        float us[4] = {uv0.x, uv0.x + f.border[0] / sp.atlasW, uv1.x - f.border[2] / sp.atlasW,
+                       uv1.x};
+        float vs[4] = {uv0.y, uv0.y - f.border[1] / sp.atlasH, uv1.y + f.border[3] / sp.atlasH,
+                       uv1.y};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
@@ -215,7 +219,8 @@ void Renderer::Draw(const QuadItem& q) {
 
     float a = eng::Clamp01(q.fill.amount);
     switch (q.fill.method) {
-        case FillMethod::None: break;
+        case FillMethod::None:
+            break;
         case FillMethod::Horizontal:
             if (a <= 0) return;
             if (q.fill.origin == 1) {
@@ -266,15 +271,17 @@ void Renderer::Draw(const TextItem& t) {
     if (!tex) return;
     eng::Vec2 size{tex.w / pxPerUnit, tex.h / pxPerUnit};
     eng::Vec2 p0{-t.anchor.x * size.x, -t.anchor.y * size.y};
-    int ring = t.outline > 0 ? std::max(1, static_cast<int>(std::lround(t.outline * pxPerUnit))) : 0;
+    int ring =
+        t.outline > 0 ? std::max(1, static_cast<int>(std::lround(t.outline * pxPerUnit))) : 0;
     if (ring > 0) {
         // The ring is the text grown by ring pixels on every side; it goes under the glyphs.
         TextTexture o = text_.Get(t.text, px, wrap, static_cast<int>(t.align), ring);
         if (o) {
             float r = ring / pxPerUnit;
             Bind(o.texture, t.clip);
-            EmitRect(m, p0 - eng::Vec2{r, r}, p0 - eng::Vec2{r, r} + eng::Vec2{o.w / pxPerUnit, o.h / pxPerUnit},
-                     {0, 1}, {1, 0}, t.outlineColor);
+            EmitRect(m, p0 - eng::Vec2{r, r},
+                     p0 - eng::Vec2{r, r} + eng::Vec2{o.w / pxPerUnit, o.h / pxPerUnit}, {0, 1},
+                     {1, 0}, t.outlineColor);
         }
     }
     Bind(tex.texture, t.clip);
@@ -288,7 +295,8 @@ Image Renderer::ReadPixels() {
     img.h = outH_;
     img.rgba.resize(static_cast<size_t>(outW_) * outH_ * 4);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), outW_ * 4) != 0)
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), outW_ * 4) !=
+        0)
         return {};
     return img;
 }

@@ -34,7 +34,7 @@ struct Image {
 };
 
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* sdl, TextureAtlases& atlases, TextCache& text);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -64,7 +64,7 @@ public:
     };
     const Stats& stats() const { return stats_; }  // of the frame so far
 
-private:
+  private:
     void Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip);
     void Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Vec2* uv, int count,
               eng::Color color);

@@ -37,7 +37,8 @@ std::string TextCache::FindFontFile() {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) eng::Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        eng::Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
     fontPath_ = FindFontFile();
     if (fontPath_.empty()) eng::Log::Error("no font found through fontconfig: texts are not drawn");
 }
@@ -66,8 +67,8 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth
     pixelSize = std::min(pixelSize, 512);
     std::string key = text;
     key += '\0';
-    key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(align) +
-           ',' + std::to_string(outline);
+    key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' +
+           std::to_string(align) + ',' + std::to_string(outline);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return it->second.tex;
@@ -80,9 +81,10 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth
     SDL_Color white{255, 255, 255, 255};
     bool multi = wrapWidth > 0 || text.find('\n') != std::string::npos;
     TTF_SetFontOutline(font, std::max(outline, 0));
-    SDL_Surface* s = multi ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                            static_cast<Uint32>(std::max(wrapWidth, 0)))
-                           : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SDL_Surface* s =
+        multi ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                               static_cast<Uint32>(std::max(wrapWidth, 0)))
+              : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     TTF_SetFontOutline(font, 0);
     if (!s) return {};
     TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};

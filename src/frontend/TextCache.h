@@ -21,7 +21,7 @@ struct TextTexture {
 };
 
 class TextCache {
-public:
+  public:
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -41,7 +41,7 @@ public:
     size_t size() const { return entries_.size(); }
     size_t capacity = 1024;
 
-private:
+  private:
     TTF_Font* Font(int pixelSize);
     struct Entry {
         TextTexture tex;

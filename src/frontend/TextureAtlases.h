@@ -25,7 +25,7 @@ struct SpriteRef {
 };
 
 class TextureAtlases {
-public:
+  public:
     explicit TextureAtlases(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureAtlases();
     TextureAtlases(const TextureAtlases&) = delete;
@@ -41,7 +41,7 @@ public:
     const std::set<std::string>& missing() const { return missing_; }
     size_t atlasCount() const { return atlases_.size(); }
 
-private:
+  private:
     struct Loaded {
         eng::SpriteAtlas meta;
         SDL_Texture* texture = nullptr;

@@ -31,8 +31,8 @@ bool VirtualDisplay::Start(int width, int height) {
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -noreset: an X server resets when its last client leaves, and refuses connections
     // meanwhile; tests open and close many windows in a row.
-    std::vector<std::string> args = {bin,       "-displayfd", "3",   "-screen", "0",
-                                     screen,    "-nolisten",  "tcp", "-noreset"};
+    std::vector<std::string> args = {bin,    "-displayfd", "3",   "-screen", "0",
+                                     screen, "-nolisten",  "tcp", "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

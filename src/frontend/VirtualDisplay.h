@@ -3,13 +3,13 @@
 // runs, and it is ended with this object.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 namespace fe {
 
 class VirtualDisplay {
-public:
+  public:
     VirtualDisplay() = default;
     ~VirtualDisplay() { Stop(); }
     VirtualDisplay(const VirtualDisplay&) = delete;
@@ -23,7 +23,7 @@ public:
     const std::string& display() const { return display_; }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     pid_t pid_ = 0;
     std::string display_, error_;
 };

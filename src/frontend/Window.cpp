@@ -9,7 +9,9 @@
 
 namespace fe {
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::Open(const WindowSettings& s) {
     if (isOpen()) return true;
@@ -45,7 +47,8 @@ bool Window::Open(const WindowSettings& s) {
     Uint32 rflags = s.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (s.vsync && !s.software) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_ && !s.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_ && !s.software)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         eng::Log::Error(std::string("SDL renderer: ") + SDL_GetError());
         Close();

@@ -16,12 +16,12 @@ struct WindowSettings {
     // for: a 1920x1080 window does not fit a 1920x1080 desktop with a panel.
     bool fitToDisplay = false;
     bool vsync = true;
-    bool hidden = false;  // tests and benchmarks
+    bool hidden = false;    // tests and benchmarks
     bool software = false;  // the software renderer (exact pixels under any driver)
 };
 
 class Window {
-public:
+  public:
     Window() = default;
     ~Window();
     Window(const Window&) = delete;
@@ -44,7 +44,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     std::string rendererName() const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;

@@ -24,17 +24,22 @@ struct Baker : ::testing::Test {
     }
     void Svg(const std::string& name, const std::string& left, const std::string& right) {
         // Both halves use the same class and id names on purpose.
-        eng::File::WriteAtomic(dir + "/src/" + name + ".svg",
+        eng::File::WriteAtomic(
+            dir + "/src/" + name + ".svg",
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
-            "<style>.c { fill: " + left + "; }</style>"
-            "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"" + right +
-            "\"/><stop offset=\"1\" stop-color=\"" + right + "\"/></linearGradient></defs>"
-            "<rect class=\"c\" width=\"10\" height=\"20\"/>"
-            "<rect x=\"10\" width=\"10\" height=\"20\" fill=\"url(#g)\"/></svg>");
+            "<style>.c { fill: " +
+                left +
+                "; }</style>"
+                "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"" +
+                right + "\"/><stop offset=\"1\" stop-color=\"" + right +
+                "\"/></linearGradient></defs>"
+                "<rect class=\"c\" width=\"10\" height=\"20\"/>"
+                "<rect x=\"10\" width=\"10\" height=\"20\" fill=\"url(#g)\"/></svg>");
     }
     int Bake() {
         return std::system(("python3 '" + kBaker + "' '" + dir + "/src' '" + dir +
-                            "/out' --name t >/dev/null 2>&1").c_str());
+                            "/out' --name t >/dev/null 2>&1")
+                               .c_str());
     }
 };
 
@@ -53,7 +58,7 @@ TEST_F(Baker, SpritesKeepTheirOwnStylesAndPivots) {
     auto atlas = eng::SpriteAtlas::Load(dir + "/out/t.json");
     ASSERT_TRUE(atlas);
     ASSERT_EQ(atlas->sprites.size(), 3u);
-    EXPECT_EQ(atlas->Find("tree")->pivot, (eng::Vec2{0.5f, 0}));      // by pattern
+    EXPECT_EQ(atlas->Find("tree")->pivot, (eng::Vec2{0.5f, 0}));       // by pattern
     EXPECT_EQ(atlas->Find("tent")->pivot, (eng::Vec2{0.25f, 0.75f}));  // the exact name wins
     EXPECT_EQ(atlas->Find("coin")->pivot, (eng::Vec2{0.5f, 0.5f}));    // the default
 
@@ -64,8 +69,8 @@ TEST_F(Baker, SpritesKeepTheirOwnStylesAndPivots) {
     struct Want {
         const char* sprite;
         uint32_t left, right;
-    } wants[] = {{"tree", 0xff0000, 0x0000ff}, {"tent", 0x00ff00, 0xffff00},
-                 {"coin", 0xffffff, 0x000000}};
+    } wants[] = {
+        {"tree", 0xff0000, 0x0000ff}, {"tent", 0x00ff00, 0xffff00}, {"coin", 0xffffff, 0x000000}};
     for (auto& w : wants) {
         const auto* f = atlas->Find(w.sprite);
         EXPECT_EQ(PixelAt(s, f->x + 5, f->y + 10), w.left) << w.sprite;

@@ -12,8 +12,8 @@ TEST(FixedStepper, StepsFollowRealTimeWithBoundedCatchUp) {
         double frame;   // real seconds per drawn frame
         double jitter;  // frames alternate between frame * (1 - jitter) and * (1 + jitter)
         int frames;
-        int steps;         // total steps expected
-        int maxPerFrame;   // most steps any one frame ran
+        int steps;        // total steps expected
+        int maxPerFrame;  // most steps any one frame ran
     } cases[] = {
         {"60 Hz display", 1.0 / 60, 0, 60, 60, 1},
         {"jittery 60 Hz: one step every frame, never 0 then 2", 1.0 / 60, 0.015, 60, 60, 1},
@@ -39,7 +39,7 @@ TEST(FixedStepper, StallBacklogIsDropped) {
     EXPECT_EQ(s.Advance(5.0), 4);
     EXPECT_LT(s.backlog(), 1.0 / 60);
     EXPECT_EQ(s.Advance(1.0 / 60), 1);  // back to normal at once
-    EXPECT_EQ(s.Advance(-1), 0);         // a clock going backwards adds nothing
+    EXPECT_EQ(s.Advance(-1), 0);        // a clock going backwards adds nothing
 }
 
 }  // namespace

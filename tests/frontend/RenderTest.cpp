@@ -32,7 +32,9 @@ std::string Hex(Color c) {
     return buf;
 }
 
-eng::Affine2 At(Vec2 p, float rot = 0) { return eng::Affine2::FromTRS({p.x, p.y, 0}, rot, eng::Vec3::One()); }
+eng::Affine2 At(Vec2 p, float rot = 0) {
+    return eng::Affine2::FromTRS({p.x, p.y, 0}, rot, eng::Vec3::One());
+}
 
 struct RenderFixture : ::testing::Test {
     eng::World world{eng::WorldOptions{.screenWidth = 1280, .screenHeight = 720, .echoLog = false}};
@@ -152,7 +154,8 @@ TEST_F(RenderFixture, SpritesLandWhereTheCameraMapsThem) {
     EXPECT_TRUE(Near(px({5, 2 + 0.1f}), kBackground));
     // The tint multiplies the panel's cream face.
     Color cream = Color::FromHex("#FFF3DC");
-    EXPECT_TRUE(Near(px({-3, -1.5f}), {cream.r * 0.5f, cream.g, cream.b, 1})) << Hex(px({-3, -1.5f}));
+    EXPECT_TRUE(Near(px({-3, -1.5f}), {cream.r * 0.5f, cream.g, cream.b, 1}))
+        << Hex(px({-3, -1.5f}));
     // Turned by 90 degrees the bar is 0.5 wide and 1 tall.
     EXPECT_TRUE(Near(px({-2, 2.4f}), {0, 0, 1, 1}));
     EXPECT_TRUE(Near(px({-2.4f, 2}), kBackground));
@@ -164,7 +167,7 @@ TEST_F(RenderFixture, FillsClipsMissingSpritesAndText) {
     EXPECT_TRUE(Near(at(150, 620), {0, 1, 0, 1}));  // the filled half
     EXPECT_TRUE(Near(at(250, 620), kBackground));   // the empty half
     const Color yellow{1, 1, 0, 1};
-    EXPECT_TRUE(Near(at(1125, 625), yellow));       // top-right quarter
+    EXPECT_TRUE(Near(at(1125, 625), yellow));  // top-right quarter
     EXPECT_TRUE(Near(at(1075, 625), kBackground));
     EXPECT_TRUE(Near(at(1125, 575), kBackground));
     EXPECT_TRUE(Near(at(1125, 200), {1, 0, 0, 1}));  // inside the clip
@@ -236,7 +239,8 @@ TEST_F(RenderFixture, ScreenshotIsSavedAsPng) {
     auto* p = static_cast<uint8_t*>(rgba->pixels) + (720 - 1 - 260) * rgba->pitch + 440 * 4;
     EXPECT_TRUE(Near({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, kGold));
     SDL_FreeSurface(rgba);
-    if (!std::getenv("CT_KEEP_SCREENSHOT")) std::remove(path.c_str());  // set it to look at the scene
+    if (!std::getenv("CT_KEEP_SCREENSHOT"))
+        std::remove(path.c_str());  // set it to look at the scene
 }
 
 }  // namespace

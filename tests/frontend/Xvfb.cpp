@@ -11,7 +11,7 @@ fe::VirtualDisplay gDisplay;
 bool gTried = false;
 
 class XvfbEnvironment : public ::testing::Environment {
-public:
+  public:
     void TearDown() override { Xvfb::Shutdown(); }
 };
 [[maybe_unused]] auto* const gEnv = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
@@ -26,6 +26,8 @@ bool Xvfb::Ensure(std::string* why) {
     return gDisplay.running();
 }
 
-void Xvfb::Shutdown() { gDisplay.Stop(); }
+void Xvfb::Shutdown() {
+    gDisplay.Stop();
+}
 
 }  // namespace test

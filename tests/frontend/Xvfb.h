@@ -7,7 +7,7 @@
 namespace test {
 
 class Xvfb {
-public:
+  public:
     // Starts the server once per process; false (with the reason) when it cannot run.
     static bool Ensure(std::string* why = nullptr);
     static void Shutdown();

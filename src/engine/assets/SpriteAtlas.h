@@ -13,10 +13,10 @@ namespace eng {
 
 struct SpriteFrame {
     std::string name;
-    int x = 0, y = 0, w = 0, h = 0;   // pixels in the atlas image, y from the image's top
-    Vec2 pivot{0.5f, 0.5f};           // 0..1 from the sprite's lower-left corner
-    Vec2 size;                        // world units
-    float border[4] = {0, 0, 0, 0};   // nine-slice insets in art px: left, bottom, right, top
+    int x = 0, y = 0, w = 0, h = 0;  // pixels in the atlas image, y from the image's top
+    Vec2 pivot{0.5f, 0.5f};          // 0..1 from the sprite's lower-left corner
+    Vec2 size;                       // world units
+    float border[4] = {0, 0, 0, 0};  // nine-slice insets in art px: left, bottom, right, top
     bool sliced() const { return border[0] + border[1] + border[2] + border[3] > 0; }
 };
 

@@ -11,7 +11,9 @@
 
 namespace eng {
 
-AudioClips& AudioClips::Of(World& world) { return world.Service<AudioClips>(); }
+AudioClips& AudioClips::Of(World& world) {
+    return world.Service<AudioClips>();
+}
 
 void AudioClips::Add(std::shared_ptr<AudioClip> clip) {
     if (!clip || clip->name.empty()) return;

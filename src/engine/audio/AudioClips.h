@@ -14,7 +14,7 @@ namespace eng {
 class World;
 
 class AudioClips {
-public:
+  public:
     static AudioClips& Of(World& world);
 
     void Add(std::shared_ptr<AudioClip> clip);
@@ -32,7 +32,7 @@ public:
     // line) when it is not a readable PCM WAV.
     bool AddWavFile(const std::string& name, const std::string& path);
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
 };
 

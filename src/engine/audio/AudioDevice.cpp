@@ -35,7 +35,9 @@ void NullAudioDevice::Pause(VoiceId v) {
 void NullAudioDevice::Resume(VoiceId v) {
     if (auto it = voices_.find(v); it != voices_.end()) it->second.paused = false;
 }
-void NullAudioDevice::Stop(VoiceId v) { voices_.erase(v); }
+void NullAudioDevice::Stop(VoiceId v) {
+    voices_.erase(v);
+}
 
 const NullAudioDevice::Voice* NullAudioDevice::Find(VoiceId v) const {
     auto it = voices_.find(v);

@@ -16,7 +16,7 @@ class World;
 using VoiceId = uint32_t;  // 0 is "no voice"
 
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts the clip from its beginning. Returns 0 when it cannot play.
     virtual VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume, float pitch,
@@ -30,7 +30,7 @@ public:
 };
 
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         float volume = 1, pitch = 1;
@@ -49,7 +49,7 @@ public:
     const Voice* Find(VoiceId voice) const;
     int startedCount() const { return started_; }
 
-private:
+  private:
     std::map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;
     int started_ = 0;

@@ -17,7 +17,8 @@ void AudioSource::Load(const nlohmann::json& f) {
     playOnAwake = f.value("playOnAwake", playOnAwake);
     if (auto it = f.find("clip"); it != f.end() && it->is_string()) {
         clip = AudioClips::Of(world()).Find(it->get<std::string>());
-        if (!clip) Log::Error("audio source " + node().name + ": no clip " + it->get<std::string>());
+        if (!clip)
+            Log::Error("audio source " + node().name + ": no clip " + it->get<std::string>());
     }
 }
 
@@ -25,8 +26,12 @@ void AudioSource::Awake() {
     if (playOnAwake && isActiveAndEnabled()) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::Play() {
     if (!clip) return;

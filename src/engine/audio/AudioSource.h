@@ -13,7 +13,7 @@
 namespace eng {
 
 class AudioSource : public Behaviour {
-public:
+  public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;  // 0..1; changes reach the device within the frame
     float pitch = 1;   // playback rate
@@ -38,7 +38,7 @@ public:
     double time() const;
     VoiceId voice() const { return voice_; }
 
-private:
+  private:
     friend class AudioSystem;
     // Advances the play position; false once a one-shot has ended.
     bool Advance(double dt);
@@ -54,7 +54,7 @@ private:
 // Steps every playing source once per frame: play positions, ends of one-shots, volume and
 // pitch changes.
 class AudioSystem : public WorldSystem {
-public:
+  public:
     explicit AudioSystem(World&) {}
     static constexpr int kPhase = 700;  // after the frame's behaviours, tweens and layout
     int phase() const override { return kPhase; }
@@ -62,7 +62,7 @@ public:
     void Track(AudioSource* source);
     size_t playingCount() const;
 
-private:
+  private:
     std::vector<std::weak_ptr<Component>> sources_;
 };
 

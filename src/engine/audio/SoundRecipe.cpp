@@ -36,18 +36,24 @@ bool ParseWave(const std::string& s, Wave& w) {
                                                           {"saw", Wave::Saw},
                                                           {"noise", Wave::Noise}};
     for (auto& [n, v] : kWaves)
-        if (s == n) { w = v; return true; }
+        if (s == n) {
+            w = v;
+            return true;
+        }
     return false;
 }
 
 double Envelope(const Voice& v, double t, double dur) {
     if (t < 0) return 0;
     double level;
-    if (t < v.attack) level = t / v.attack;
-    else if (t < v.attack + v.decay) level = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
-    else level = v.sustain;
+    if (t < v.attack)
+        level = t / v.attack;
+    else if (t < v.attack + v.decay)
+        level = 1 - (1 - v.sustain) * (t - v.attack) / v.decay;
+    else
+        level = v.sustain;
     if (t >= dur) {
-        double held = dur < v.attack ? dur / v.attack
+        double held = dur < v.attack             ? dur / v.attack
                       : dur < v.attack + v.decay ? 1 - (1 - v.sustain) * (dur - v.attack) / v.decay
                                                  : v.sustain;
         double r = (t - dur) / std::max(v.release, 1e-6);
@@ -59,10 +65,14 @@ double Envelope(const Voice& v, double t, double dur) {
 double Oscillator(Wave w, double phase, double duty, uint32_t& noise) {
     double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return std::sin(kTau * p);
-        case Wave::Square: return p < duty ? 1.0 : -1.0;
-        case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
-        case Wave::Saw: return 2 * p - 1;
+        case Wave::Sine:
+            return std::sin(kTau * p);
+        case Wave::Square:
+            return p < duty ? 1.0 : -1.0;
+        case Wave::Triangle:
+            return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+        case Wave::Saw:
+            return 2 * p - 1;
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;  // fixed seed: the same recipe, the same PCM
             return static_cast<double>(noise >> 8) / 8388608.0 - 1.0;
@@ -71,9 +81,15 @@ double Oscillator(Wave w, double phase, double duty, uint32_t& noise) {
 }
 
 bool ReadVoice(const nlohmann::json& j, Voice& v, std::string& error) {
-    if (!j.is_object()) { error = "a voice must be an object"; return false; }
+    if (!j.is_object()) {
+        error = "a voice must be an object";
+        return false;
+    }
     std::string wave = j.value("wave", "sine");
-    if (!ParseWave(wave, v.wave)) { error = "unknown wave \"" + wave + "\""; return false; }
+    if (!ParseWave(wave, v.wave)) {
+        error = "unknown wave \"" + wave + "\"";
+        return false;
+    }
     v.volume = j.value("volume", v.volume);
     v.duty = std::clamp(j.value("duty", v.duty), 0.05, 0.95);
     v.attack = std::max(j.value("attack", v.attack), 1e-4);
@@ -82,24 +98,39 @@ bool ReadVoice(const nlohmann::json& j, Voice& v, std::string& error) {
     v.release = std::max(j.value("release", v.release), 0.0);
     v.arpStep = std::max(j.value("arpStep", v.arpStep), 1e-3);
     if (auto it = j.find("arpeggio"); it != j.end()) {
-        if (!it->is_array()) { error = "arpeggio must be a list of semitones"; return false; }
+        if (!it->is_array()) {
+            error = "arpeggio must be a list of semitones";
+            return false;
+        }
         for (auto& s : *it) {
-            if (!s.is_number()) { error = "arpeggio must be a list of semitones"; return false; }
+            if (!s.is_number()) {
+                error = "arpeggio must be a list of semitones";
+                return false;
+            }
             v.arpeggio.push_back(s.get<int>());
         }
     }
     double start = j.value("start", 0.0);
     if (auto it = j.find("notes"); it != j.end()) {
         // A pattern: note names (or "-" for a rest), each one step long.
-        if (!it->is_string()) { error = "notes must be a text of note names"; return false; }
+        if (!it->is_string()) {
+            error = "notes must be a text of note names";
+            return false;
+        }
         double step = j.value("step", 0.25);
-        if (step <= 0) { error = "step must be above 0"; return false; }
+        if (step <= 0) {
+            error = "step must be above 0";
+            return false;
+        }
         std::istringstream in(it->get<std::string>());
         std::string tok;
         double t = start;
         while (in >> tok) {
             double f = tok == "-" ? 0 : NoteFrequency(tok);
-            if (tok != "-" && f <= 0) { error = "unknown note \"" + tok + "\""; return false; }
+            if (tok != "-" && f <= 0) {
+                error = "unknown note \"" + tok + "\"";
+                return false;
+            }
             v.notes.push_back({t, step * j.value("gate", 0.9), f});
             t += step;
         }
@@ -110,11 +141,17 @@ bool ReadVoice(const nlohmann::json& j, Voice& v, std::string& error) {
     n.duration = j.value("duration", 0.1);
     if (auto it = j.find("note"); it != j.end() && it->is_string()) {
         n.freq = NoteFrequency(it->get<std::string>());
-        if (n.freq <= 0) { error = "unknown note \"" + it->get<std::string>() + "\""; return false; }
+        if (n.freq <= 0) {
+            error = "unknown note \"" + it->get<std::string>() + "\"";
+            return false;
+        }
     } else {
         n.freq = j.value("freq", 440.0);
     }
-    if (v.wave != Wave::Noise && n.freq <= 0) { error = "freq must be above 0"; return false; }
+    if (v.wave != Wave::Noise && n.freq <= 0) {
+        error = "freq must be above 0";
+        return false;
+    }
     v.slideTo = j.value("slide", 0.0);
     v.notes.push_back(n);
     return true;
@@ -129,8 +166,13 @@ double NoteFrequency(const std::string& s) {
     if (letter < 'A' || letter > 'G') return 0;
     int semi = kSemis[letter - 'A'];
     size_t i = 1;
-    if (s[i] == '#') { ++semi; ++i; }
-    else if (s[i] == 'b') { --semi; ++i; }
+    if (s[i] == '#') {
+        ++semi;
+        ++i;
+    } else if (s[i] == 'b') {
+        --semi;
+        ++i;
+    }
     if (i >= s.size()) return 0;
     int octave = 0;
     bool neg = s[i] == '-';
@@ -147,7 +189,10 @@ double NoteFrequency(const std::string& s) {
 
 std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohmann::json& recipe,
                                             std::string& error) {
-    if (!recipe.is_object()) { error = "a recipe must be a JSON object"; return nullptr; }
+    if (!recipe.is_object()) {
+        error = "a recipe must be a JSON object";
+        return nullptr;
+    }
     auto vs = recipe.find("voices");
     if (vs == recipe.end() || !vs->is_array() || vs->empty()) {
         error = "a recipe needs a list of voices";
@@ -179,8 +224,8 @@ std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohm
         for (auto& n : v.notes) {
             if (n.freq <= 0 && v.wave != Wave::Noise) continue;
             size_t from = static_cast<size_t>(n.start * rate);
-            size_t to = std::min(pcm.size(),
-                                 static_cast<size_t>((n.start + n.duration + v.release) * rate) + 1);
+            size_t to = std::min(
+                pcm.size(), static_cast<size_t>((n.start + n.duration + v.release) * rate) + 1);
             double phase = 0;
             for (size_t i = from; i < to; ++i) {
                 double t = static_cast<double>(i) / rate - n.start;

@@ -23,8 +23,8 @@ TEST(SpriteAtlas, EverySampleSvgIsBakedWithItsPivot) {
         std::string name = f.substr(0, f.size() - 4);
         const auto* s = atlas->Find(name);
         ASSERT_TRUE(s) << name << " is missing from the atlas";
-        std::string pivot = settings["sprites"].value(name, nlohmann::json::object())
-                                .value("pivot", "center");
+        std::string pivot =
+            settings["sprites"].value(name, nlohmann::json::object()).value("pivot", "center");
         eng::Vec2 want = pivot == "bottom" ? eng::Vec2{0.5f, 0} : eng::Vec2{0.5f, 0.5f};
         EXPECT_EQ(s->pivot, want) << name;
         EXPECT_GT(s->w, 0);

@@ -98,7 +98,8 @@ TEST_F(AudioFixture, PrefabFieldsNameTheClipAndPlayOnAwake) {
     world.BeginDeferAwake();
     auto* node = world.CreateNode("music");
     auto* s = node->AddComponent<AudioSource>();
-    s->Load(nlohmann::json::parse(R"({"clip":"beep","volume":0.5,"loop":true,"playOnAwake":true})"));
+    s->Load(
+        nlohmann::json::parse(R"({"clip":"beep","volume":0.5,"loop":true,"playOnAwake":true})"));
     EXPECT_FALSE(s->isPlaying());
     world.EndDeferAwake(node);
     EXPECT_TRUE(s->isPlaying());
