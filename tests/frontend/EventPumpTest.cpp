@@ -122,6 +122,18 @@ TEST_F(PumpFixture, FingersWheelFocusAndKeys) {
     EXPECT_TRUE(front->window().fullscreen());  // F11 toggles
 }
 
+TEST_F(PumpFixture, TheWorldsScreenFollowsTheWindowSize) {
+    SDL_SetWindowSize(front->window().sdlWindow(), 800, 450);
+    for (int i = 0; i < 50 && world.screenWidth() != 800; ++i) {
+        SDL_Delay(10);
+        front->events().Pump();
+    }
+    EXPECT_EQ(world.screenWidth(), 800);
+    EXPECT_EQ(world.screenHeight(), 450);
+    front->Draw();
+    EXPECT_EQ(front->renderer().outputWidth(), 800);
+}
+
 TEST_F(PumpFixture, FrameStepsTheWorldInFixedSteps) {
     front->Frame(1.0 / 60);
     EXPECT_EQ(world.clock().frameCount(), 1);
