@@ -14,6 +14,9 @@ namespace fe {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
+// Alpha: the usual "over". Additive: light adds up (glows, sparkles, fire).
+enum class BlendMode { Alpha, Additive };
+
 // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top,
 // 3 left (where the filled sector starts).
 struct Fill {
@@ -32,6 +35,7 @@ struct QuadItem {
     bool sliced = false;                // nine-slice with the sprite's border (size then stretches)
     eng::Color color = eng::Color::White();
     Fill fill;
+    BlendMode blend = BlendMode::Alpha;
     std::optional<eng::Rect> clip;  // engine screen pixels
 };
 

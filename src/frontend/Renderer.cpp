@@ -105,11 +105,12 @@ void Renderer::BeginCanvas(float scale, eng::Vec2 offset) {
     unitsPerArtPixel_ = 1;
 }
 
-void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip) {
-    if (texture == boundTexture_ && clip == boundClip_) return;
+void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip, BlendMode blend) {
+    if (texture == boundTexture_ && clip == boundClip_ && blend == boundBlend_) return;
     Flush();
     boundTexture_ = texture;
     boundClip_ = clip;
+    boundBlend_ = blend;
 }
 
 void Renderer::Flush() {
@@ -123,6 +124,13 @@ void Renderer::Flush() {
     } else {
         SDL_RenderSetClipRect(sdl_, nullptr);
     }
+    // A texture is shared by many batches: its blend mode is set for each.
+    SDL_BlendMode mode =
+        boundBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (boundTexture_)
+        SDL_SetTextureBlendMode(boundTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
     SDL_RenderGeometry(sdl_, boundTexture_, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++stats_.batches;
@@ -154,7 +162,7 @@ void Renderer::EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::
 
 void Renderer::DrawMissing(const QuadItem& q, const eng::Affine2& m, eng::Vec2 size) {
     // A magenta and black checker nobody takes for art.
-    Bind(nullptr, q.clip);
+    Bind(nullptr, q.clip, q.blend);
     eng::Vec2 piv = q.pivot.value_or(eng::Vec2{0.5f, 0.5f});
     eng::Vec2 o{-piv.x * size.x, -piv.y * size.y};
     eng::Vec2 half = size * 0.5f;
@@ -194,7 +202,7 @@ void Renderer::Draw(const QuadItem& q) {
         uv0 = {float(f.x) / sp.atlasW, float(f.y + f.h) / sp.atlasH};
         uv1 = {float(f.x + f.w) / sp.atlasW, float(f.y) / sp.atlasH};
     }
-    Bind(sp.texture, q.clip);
+    Bind(sp.texture, q.clip, q.blend);
 
     if (q.sliced && sp && sp.frame->sliced() && q.fill.method == FillMethod::None) {
         const auto& f = *sp.frame;

@@ -65,7 +65,8 @@ class Renderer {
     const Stats& stats() const { return stats_; }  // of the frame so far
 
   private:
-    void Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip);
+    void Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip,
+              BlendMode blend = BlendMode::Alpha);
     void Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Vec2* uv, int count,
               eng::Color color);
     void EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 uv0, eng::Vec2 uv1,
@@ -82,6 +83,7 @@ class Renderer {
     std::vector<int> indices_;
     SDL_Texture* boundTexture_ = nullptr;
     std::optional<eng::Rect> boundClip_;
+    BlendMode boundBlend_ = BlendMode::Alpha;
     Stats stats_;
 };
 

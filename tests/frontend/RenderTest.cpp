@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,13 @@ struct RenderFixture : ::testing::Test {
         clipped.transform = At({1100, 200});
         clipped.clip = eng::Rect{1100, 0, 200, 720};
         r.Draw(clipped);
+        fe::QuadItem glow;
+        glow.size = {20, 20};
+        glow.color = {0.5f, 0, 0.5f, 1};
+        glow.blend = fe::BlendMode::Additive;
+        glow.transform = At({1000, 300});
+        r.Draw(glow);
+        r.Draw(glow);  // twice: light adds up
         fe::QuadItem missing;
         missing.sprite = "no_such_sprite";
         missing.transform = At({60, 60});
@@ -170,6 +178,10 @@ TEST_F(RenderFixture, FillsClipsMissingSpritesAndText) {
     EXPECT_TRUE(Near(at(1125, 625), yellow));  // top-right quarter
     EXPECT_TRUE(Near(at(1075, 625), kBackground));
     EXPECT_TRUE(Near(at(1125, 575), kBackground));
+    // Two additive quads on the background add up (clamped at full).
+    EXPECT_TRUE(Near(at(1000, 300), {std::min(1.0f, kBackground.r + 1), kBackground.g,
+                                     std::min(1.0f, kBackground.b + 1), 1}))
+        << Hex(at(1000, 300));
     EXPECT_TRUE(Near(at(1125, 200), {1, 0, 0, 1}));  // inside the clip
     EXPECT_TRUE(Near(at(1075, 200), kBackground));   // cut away
     // The missing sprite is a magenta checker, reported once.
