@@ -103,6 +103,15 @@ struct RenderFixture : ::testing::Test {
         quarter.transform = At({1100, 600});
         quarter.fill = {fe::FillMethod::Radial360, 2, 0.25f, true};
         r.Draw(quarter);
+        fe::QuadItem ccw = quarter;  // a quarter counter-clockwise from the bottom
+        ccw.size = {80, 80};
+        ccw.transform = At({1200, 400});
+        ccw.fill = {fe::FillMethod::Radial360, 0, 0.25f, false};
+        r.Draw(ccw);
+        fe::QuadItem most = ccw;  // 60 % clockwise from the top: past the bottom-left corner
+        most.transform = At({1200, 500});
+        most.fill = {fe::FillMethod::Radial360, 2, 0.6f, true};
+        r.Draw(most);
         fe::QuadItem clipped;
         clipped.size = {100, 100};
         clipped.color = {1, 0, 0, 1};
@@ -178,6 +187,14 @@ TEST_F(RenderFixture, FillsClipsMissingSpritesAndText) {
     EXPECT_TRUE(Near(at(1125, 625), yellow));  // top-right quarter
     EXPECT_TRUE(Near(at(1075, 625), kBackground));
     EXPECT_TRUE(Near(at(1125, 575), kBackground));
+    EXPECT_TRUE(Near(at(1220, 380), yellow));  // bottom-right
+    EXPECT_TRUE(Near(at(1180, 380), kBackground));
+    EXPECT_TRUE(Near(at(1220, 420), kBackground));
+    // 216 degrees from the top clockwise: both right quarters and the bottom-left's lower part.
+    for (Vec2 p : {Vec2{20, 20}, Vec2{20, -20}, Vec2{-10, -30}})
+        EXPECT_TRUE(Near(at(1200 + int(p.x), 500 + int(p.y)), yellow)) << p.x << "," << p.y;
+    for (Vec2 p : {Vec2{-30, -10}, Vec2{-20, 20}})
+        EXPECT_TRUE(Near(at(1200 + int(p.x), 500 + int(p.y)), kBackground)) << p.x << "," << p.y;
     // Two additive quads on the background add up (clamped at full).
     EXPECT_TRUE(Near(at(1000, 300), {std::min(1.0f, kBackground.r + 1), kBackground.g,
                                      std::min(1.0f, kBackground.b + 1), 1}))
