@@ -9,6 +9,7 @@
 #include <ctime>
 #include <thread>
 
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -42,6 +43,9 @@ bool Frontend::Open(FrameHooks hooks) {
     if (!window_.Open(options_.window)) return false;
     atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer());
     atlases_->LoadFolder(options_.atlasDir);
+    // The engine's side of the same atlases (sizes and pivots), unless the game loaded them.
+    auto& meta = eng::SpriteAtlases::Of(world_);
+    if (meta.atlases().empty()) meta.LoadFolder(options_.atlasDir);
     text_ = std::make_unique<TextCache>(window_.sdlRenderer());
     renderer_ = std::make_unique<Renderer>(window_.sdlRenderer(), *atlases_, *text_);
     pump_ = std::make_unique<EventPump>(window_, world_, hooks_.input);

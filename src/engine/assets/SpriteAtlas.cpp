@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -59,6 +60,27 @@ std::vector<SpriteAtlas> SpriteAtlas::LoadFolder(const std::string& dir) {
         if (auto a = Load(File::Join(dir, f))) out.push_back(std::move(*a));
     }
     return out;
+}
+
+SpriteAtlases& SpriteAtlases::Of(World& world) {
+    return world.Service<SpriteAtlases>();
+}
+
+void SpriteAtlases::Add(SpriteAtlas atlas) {
+    atlases_.push_back(std::move(atlas));
+}
+
+int SpriteAtlases::LoadFolder(const std::string& dir) {
+    auto loaded = SpriteAtlas::LoadFolder(dir);
+    int n = static_cast<int>(loaded.size());
+    for (auto& a : loaded) Add(std::move(a));
+    return n;
+}
+
+const SpriteFrame* SpriteAtlases::Find(const std::string& sprite) const {
+    for (auto it = atlases_.rbegin(); it != atlases_.rend(); ++it)
+        if (const SpriteFrame* f = it->Find(sprite)) return f;
+    return nullptr;
 }
 
 }  // namespace eng

@@ -35,4 +35,23 @@ struct SpriteAtlas {
     static std::vector<SpriteAtlas> LoadFolder(const std::string& dir);
 };
 
+class World;
+
+// Every atlas a World knows, by sprite name: sizes and pivots for headless runs (bounds, hit
+// areas, native sizes) and for the content check. A later atlas wins a name both hold.
+class SpriteAtlases {
+  public:
+    static SpriteAtlases& Of(World& world);
+
+    void Add(SpriteAtlas atlas);
+    // Every <atlas>.json of the folder; returns how many loaded.
+    int LoadFolder(const std::string& dir);
+    const SpriteFrame* Find(const std::string& sprite) const;
+    bool Has(const std::string& sprite) const { return Find(sprite) != nullptr; }
+    const std::vector<SpriteAtlas>& atlases() const { return atlases_; }
+
+  private:
+    std::vector<SpriteAtlas> atlases_;
+};
+
 }  // namespace eng

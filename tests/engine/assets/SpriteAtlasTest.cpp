@@ -45,6 +45,19 @@ TEST(SpriteAtlas, EverySampleSvgIsBakedWithItsPivot) {
     EXPECT_TRUE(atlas->Find("panel")->sliced());
 }
 
+TEST(SpriteAtlas, AWorldsAtlasesAnswerByNameLaterWins) {
+    eng::World world{eng::WorldOptions{.echoLog = false}};
+    auto& all = eng::SpriteAtlases::Of(world);
+    EXPECT_EQ(all.LoadFolder(std::string(CT_BUILD_ASSETS_DIR) + "/atlas"), 1);
+    ASSERT_TRUE(all.Has("jinbi"));
+    EXPECT_FLOAT_EQ(all.Find("jinbi")->size.x, 0.8f);
+    auto patch = eng::SpriteAtlas::Parse(
+        R"({"atlas":"patch","sprites":{"jinbi":{"x":0,"y":0,"w":50,"h":50}}})", "patch");
+    all.Add(*patch);
+    EXPECT_FLOAT_EQ(all.Find("jinbi")->size.x, 0.5f);
+    EXPECT_FALSE(all.Has("no_such_sprite"));
+}
+
 TEST(SpriteAtlas, MalformedMetadataIsRefused) {
     eng::World world{eng::WorldOptions{.echoLog = false}};
     EXPECT_FALSE(eng::SpriteAtlas::Parse("[]", "a"));
