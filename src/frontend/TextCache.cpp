@@ -13,7 +13,7 @@
 namespace fe {
 
 namespace {
-std::string FcMatch(const char* family) {
+[[maybe_unused]] std::string FcMatch(const char* family) {
     std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
     std::string out;
     if (FILE* p = popen(cmd.c_str(), "r")) {
@@ -27,6 +27,13 @@ std::string FcMatch(const char* family) {
 }  // namespace
 
 std::string TextCache::FindFontFile() {
+#ifdef __ANDROID__
+    // No fontconfig on phones: the system's CJK face.
+    for (const char* f :
+         {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/DroidSansFallback.ttf"})
+        if (eng::File::Exists(f)) return f;
+    return {};
+#else
     // fc-match always answers with something; keep it only when the face can write Chinese.
     for (const char* family : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"}) {
         std::string f = FcMatch((std::string(family) + ":lang=zh-cn").c_str());
@@ -34,6 +41,7 @@ std::string TextCache::FindFontFile() {
     }
     std::string any = FcMatch("sans");
     return eng::File::Exists(any) ? any : std::string();
+#endif
 }
 
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {

@@ -16,6 +16,12 @@ namespace fe {
 
 bool VirtualDisplay::Start(int width, int height) {
     if (running()) return true;
+#if defined(__ANDROID__) || !defined(__unix__)
+    (void)width;
+    (void)height;
+    error_ = "no Xvfb on this platform";
+    return false;
+#else
     std::string bin;
     for (const char* p : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
         if (access(p, X_OK) == 0) bin = p;
@@ -70,6 +76,7 @@ bool VirtualDisplay::Start(int width, int height) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // a mixer without a sound card
     return true;
+#endif
 }
 
 void VirtualDisplay::Stop() {
