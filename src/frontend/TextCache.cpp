@@ -103,6 +103,20 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth
     return t;
 }
 
+void TextCache::Measure(const std::string& text, int pixelSize, int wrapWidth, int& w, int& h) {
+    w = h = 0;
+    if (text.empty() || pixelSize <= 0) return;
+    pixelSize = std::min(pixelSize, 512);
+    if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
+        // Wrapped layout is SDL_ttf's own: ask it through the texture (cached for the draw).
+        TextTexture t = Get(text, pixelSize, wrapWidth);
+        w = t.w;
+        h = t.h;
+        return;
+    }
+    if (TTF_Font* f = Font(pixelSize)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+}
+
 void TextCache::EndFrame() {
     ++frame_;
     if (entries_.size() <= capacity) return;

@@ -36,6 +36,9 @@ class TextCache {
     // gives the glyphs' outline ring of that many pixels instead (2 * outline wider and taller).
     TextTexture Get(const std::string& text, int pixelSize, int wrapWidth = 0, int align = 1,
                     int outline = 0);
+    // The pixel size the text takes (what Get's texture would measure), without rendering
+    // it when it is not cached. {0, 0} without a font.
+    void Measure(const std::string& text, int pixelSize, int wrapWidth, int& w, int& h);
     // Drops textures unused for a while; called once per drawn frame.
     void EndFrame();
     size_t size() const { return entries_.size(); }

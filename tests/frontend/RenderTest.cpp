@@ -229,6 +229,22 @@ TEST_F(RenderFixture, FillsClipsMissingSpritesAndText) {
     EXPECT_EQ(front->text().size(), 3u);
 }
 
+TEST_F(RenderFixture, TextMeasuresMatchWhatIsDrawn) {
+    auto& text = front->text();
+    int w1, h1, w2, h2, ww, wh;
+    text.Measure("金币", 40, 0, w1, h1);
+    text.Measure("金币金币", 40, 0, w2, h2);
+    EXPECT_GT(w1, 60);  // two wide glyphs at 40 px
+    EXPECT_NEAR(w2, 2 * w1, 2);
+    EXPECT_EQ(h1, h2);
+    fe::TextTexture t = text.Get("金币金币", 40);
+    EXPECT_EQ(t.w, w2);
+    EXPECT_EQ(t.h, h2);
+    text.Measure("金币金币", 40, w2 / 2 + 4, ww, wh);  // wrapped onto two lines
+    EXPECT_LE(ww, w2 / 2 + 4);
+    EXPECT_GT(wh, h2 * 3 / 2);
+}
+
 TEST_F(RenderFixture, NineSliceKeepsBordersAtArtSize) {
     // The panel stretched five times as wide: sliced, its 4 px outline stays 4 px.
     auto frame = [&](bool sliced) {
