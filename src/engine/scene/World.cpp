@@ -6,7 +6,12 @@ namespace eng {
 
 namespace {
 thread_local World* gCurrent = nullptr;
-thread_local std::vector<World*> gLive;  // so no World is ever left pointing at an ended one
+// Every live World of this thread, so none is left pointing at an ended one. Never freed: a
+// World with static storage may end after the thread's other objects.
+std::vector<World*>& Live() {
+    thread_local std::vector<World*>* live = new std::vector<World*>();
+    return *live;
+}
 }
 
 World* World::Current() { return gCurrent; }
@@ -23,7 +28,7 @@ World::World(WorldOptions options)
     logs_.echo = options.echoLog;
     previousCurrent_ = gCurrent;
     gCurrent = this;
-    gLive.push_back(this);
+    Live().push_back(this);
     root_ = std::make_shared<Node>(*this, "");
     deviceClock_.Start(DateTime::SystemNow());
 }
@@ -43,8 +48,9 @@ World::~World() {
         services_.clear();
         root_.reset();
     }
-    gLive.erase(std::remove(gLive.begin(), gLive.end(), this), gLive.end());
-    for (World* w : gLive)
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (World* w : live)
         if (w->previousCurrent_ == this) w->previousCurrent_ = previousCurrent_;
     gCurrent = after == this ? nullptr : after;
 }

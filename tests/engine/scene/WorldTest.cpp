@@ -111,3 +111,9 @@ TEST(World, ClockScalesDeltaAndCountsFrames) {
 }
 
 }  // namespace
+
+TEST(World, DestroyingANestedWorldHandsCurrentBackToTheOuterOne) {
+    eng::World outer({.echoLog = false});
+    { eng::World inner({.echoLog = false}); }
+    EXPECT_EQ(eng::World::Current(), &outer);
+}

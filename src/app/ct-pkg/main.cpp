@@ -1,0 +1,176 @@
+// ct-pkg: builds and inspects content packages.
+//   ct-pkg build <description.json> <tables-dir> <out.data>   description: game.json or its "pkg"
+//   ct-pkg list <pkg.data>
+//   ct-pkg unpack <pkg.data> <dir>
+//   ct-pkg verify <pkg.data> [--ver N] [--sprites foodSpriteName.json]
+//   ct-pkg config <game.json>
+// Exit status: 0 fine, 1 content errors, 2 bad usage.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/io/File.h"
+#include "engine/scene/World.h"
+#include "game/config/DataManager.h"
+#include "game/config/JsonPackage.h"
+#include "game/config/configJson.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: ct-pkg build <description.json> <tables-dir> <out.data>\n"
+                 "       ct-pkg list <pkg.data>\n"
+                 "       ct-pkg unpack <pkg.data> <dir>\n"
+                 "       ct-pkg verify <pkg.data> [--ver N] [--sprites foodSpriteName.json]\n"
+                 "       ct-pkg config <game.json>\n");
+    return 2;
+}
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "ct-pkg: %s\n", text.c_str());
+    return 1;
+}
+
+std::optional<ct::PkgInfo> Open(const std::string& path, std::string& why) {
+    auto bytes = eng::File::ReadAll(path);
+    if (!bytes) {
+        why = "cannot read " + path;
+        return std::nullopt;
+    }
+    auto plain = ct::LZMA4::Decompress(*bytes, &why);
+    if (!plain) {
+        why = path + ": " + why;
+        return std::nullopt;
+    }
+    auto info = ct::JsonPackage::GetJsonFromPkg(*plain, &why);
+    if (!info) why = path + ": " + why;
+    return info;
+}
+
+// Loads every table with the game's own readers in a fresh World; prints each error.
+bool LoadsCleanly(const ct::PkgInfo& info, const std::string& spritesText) {
+    eng::World world({.echoLog = false});
+    auto& dm = ct::DataManager::Instance();
+    bool ok = dm.LoadPkgJson(info);
+    if (!spritesText.empty() && !dm.LoadFoodSpriteName(spritesText)) ok = false;
+    for (const auto& line : world.Logs().Since(0)) {
+        // An unknown entry is logged as an error by the game but does not fail it; say so.
+        std::fprintf(stderr, "%s%s\n", line.level == eng::LogLevel::Error ? "error: " : "",
+                     line.text.c_str());
+        if (line.level == eng::LogLevel::Error) ok = false;
+    }
+    if (ok) {
+        std::printf(
+            "pkgver %d: %zu levels, %zu levels (2nd), %zu foods, %zu stations, "
+            "%zu+%zu guest levels, %zu+%zu boxes, %zu shops\n",
+            info.pkgver, dm._levelDic.size(), dm._levelDic2.size(), dm.foodDic.size(),
+            dm.craftingTableDic.size(), dm._guestLevelDic.size(), dm._guestLevelDic2.size(),
+            dm.levelBoxDic.size(), dm.placeBoxDic.size(), dm.shopDic.size());
+    }
+    return ok;
+}
+
+int Build(const std::string& descPath, const std::string& tables, const std::string& out) {
+    eng::World world({.echoLog = false});
+    auto desc = eng::File::ReadAll(descPath);
+    if (!desc) return Fail("cannot read " + descPath);
+    std::string why;
+    auto packed = ct::JsonPackage::ReadGameJsonToPkg(*desc, tables, &why);
+    if (!packed) return Fail(descPath + ": " + why);
+    auto info = ct::JsonPackage::GetJsonFromPkg(*ct::LZMA4::Decompress(*packed), &why);
+    if (!info) return Fail(why);
+    if (!LoadsCleanly(*info, ""))
+        return Fail("tables of " + descPath + " do not load; not written");
+    if (!eng::File::WriteAtomic(out, *packed)) return Fail("文件写入失败:" + out);
+    std::printf("wrote %s (%zu bytes, %d entries)\n", out.c_str(), packed->size(), info->size);
+    return 0;
+}
+
+int List(const std::string& path) {
+    std::string why;
+    auto info = Open(path, why);
+    if (!info) return Fail(why);
+    std::printf("pkgver %d, %d entries\n", info->pkgver, info->size);
+    for (const auto& name : info->list)
+        std::printf("  %-12s %8zu bytes\n", name.c_str(), info->data.at(name).size());
+    return 0;
+}
+
+bool SafeName(const std::string& n) {
+    return !n.empty() && n != "." && n != ".." && n.find('/') == std::string::npos &&
+           n.find('\\') == std::string::npos && n.find('\0') == std::string::npos;
+}
+
+int Unpack(const std::string& path, const std::string& dir) {
+    std::string why;
+    auto info = Open(path, why);
+    if (!info) return Fail(why);
+    // A description beside the texts lets "build" make the same package again.
+    std::string desc = "{\"pkgver\":" + std::to_string(info->pkgver) + ",\"pkgdatas\":[";
+    for (size_t i = 0; i < info->list.size(); ++i) {
+        const std::string& name = info->list[i];
+        if (!SafeName(name)) return Fail("entry name \"" + name + "\" is not a safe file name");
+        if (!eng::File::WriteAtomic(eng::File::Join(dir, name + ".json"), info->data.at(name)))
+            return Fail("cannot write into " + dir);
+        desc += std::string(i ? "," : "") + "{\"n\":\"" + name + "\",\"dir\":\"\",\"v\":\"\"," +
+                "\"file\":\"" + name + ".json\"}";
+    }
+    desc += "]}\n";
+    if (!eng::File::WriteAtomic(eng::File::Join(dir, "pkg.json"), desc))
+        return Fail("cannot write into " + dir);
+    std::printf("unpacked %d entries into %s\n", info->size, dir.c_str());
+    return 0;
+}
+
+int Verify(const std::string& path, const std::vector<std::string>& opts) {
+    std::optional<int> ver;
+    std::string sprites;
+    for (size_t i = 0; i < opts.size(); ++i) {
+        if (opts[i] == "--ver" && i + 1 < opts.size()) {
+            ver = std::atoi(opts[++i].c_str());
+        } else if (opts[i] == "--sprites" && i + 1 < opts.size()) {
+            auto text = eng::File::ReadAll(opts[++i]);
+            if (!text) return Fail("cannot read " + opts[i]);
+            sprites = *text;
+        } else {
+            return Usage();
+        }
+    }
+    std::string why;
+    auto info = Open(path, why);
+    if (!info) return Fail(why);
+    bool ok = true;
+    if (ver && *ver != info->pkgver) {
+        std::fprintf(stderr, "error: package version %d, expected %d\n", info->pkgver, *ver);
+        ok = false;
+    }
+    if (!LoadsCleanly(*info, sprites)) ok = false;
+    return ok ? 0 : 1;
+}
+
+int Config(const std::string& path) {
+    eng::World world({.echoLog = true});
+    auto text = eng::File::ReadAll(path);
+    if (!text) return Fail("cannot read " + path);
+    auto c = ct::initCdnConfig(*text, 1);
+    if (!c) return Fail(path + " is not a configuration");
+    if (c->state != "suc" || c->ver < 1) return Fail(path + ": state must be \"suc\" and ver >= 1");
+    if (!c->pkg) return Fail(path + " names no package (pkg)");
+    std::printf("%s: ver %d, pkgver %d\n", path.c_str(), c->ver, c->pkg->pkgver);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Usage();
+    const std::string& cmd = args[0];
+    if (cmd == "build" && args.size() == 4) return Build(args[1], args[2], args[3]);
+    if (cmd == "list" && args.size() == 2) return List(args[1]);
+    if (cmd == "unpack" && args.size() == 3) return Unpack(args[1], args[2]);
+    if (cmd == "verify" && args.size() >= 2) return Verify(args[1], {args.begin() + 2, args.end()});
+    if (cmd == "config" && args.size() == 2) return Config(args[1]);
+    return Usage();
+}

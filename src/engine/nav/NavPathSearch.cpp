@@ -1,0 +1,300 @@
+// The path search of NavGrid: A* over the cells, then corners pulled tight.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/nav/NavGrid.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kDiag = 1.41421356f;
+
+struct Open {
+    float f, h;
+    int cell;
+};
+// A min-heap on f, nearer the goal first on ties, then the lower cell: deterministic.
+// A function object, not a function pointer, so the heap operations inline it.
+struct Later {
+    bool operator()(const Open& a, const Open& b) const {
+        if (a.f != b.f) return a.f > b.f;
+        if (a.h != b.h) return a.h > b.h;
+        return a.cell > b.cell;
+    }
+};
+
+float Octile(int dx, int dy) {
+    dx = std::abs(dx);
+    dy = std::abs(dy);
+    return static_cast<float>(dx + dy) + (kDiag - 2) * static_cast<float>(std::min(dx, dy));
+}
+
+}  // namespace
+
+void NavGrid::PrepareScratch() const {
+    size_t n = cells_.size();
+    if (g_.size() != n) {
+        g_.assign(n, 0);
+        parent_.assign(n, -1);
+        seen_.assign(n, 0);
+        closed_.assign(n, 0);
+        stamp_ = 0;
+    }
+    if (++stamp_ == 0) {  // wrapped: old stamps would read as fresh
+        std::fill(seen_.begin(), seen_.end(), 0);
+        std::fill(closed_.begin(), closed_.end(), 0);
+        stamp_ = 1;
+    }
+}
+
+bool NavGrid::SearchAStar(int start, int goal, std::vector<int>& path) const {
+    PrepareScratch();
+    const int gx = goal % w_, gy = goal / w_;
+    thread_local std::vector<Open> heap;
+    heap.clear();
+    g_[start] = 0;
+    parent_[start] = -1;
+    seen_[start] = stamp_;
+    float h0 = Octile(start % w_ - gx, start / w_ - gy);
+    heap.push_back({h0, h0, start});
+    bool found = false;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), Later{});
+        Open cur = heap.back();
+        heap.pop_back();
+        int c = cur.cell;
+        if (closed_[c] == stamp_) continue;
+        closed_[c] = stamp_;
+        if (c == goal) {
+            found = true;
+            break;
+        }
+        int x = c % w_, y = c / w_;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int nx = x + dx, ny = y + dy;
+                if ((!dx && !dy) || nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
+                int nb = ny * w_ + nx;
+                if (!cells_[nb] || closed_[nb] == stamp_) continue;
+                if (dx && dy && (!cells_[y * w_ + nx] || !cells_[ny * w_ + x])) continue;
+                float ng = g_[c] + ((dx && dy) ? kDiag : 1.0f);
+                if (seen_[nb] == stamp_ && ng >= g_[nb]) continue;
+                seen_[nb] = stamp_;
+                g_[nb] = ng;
+                parent_[nb] = c;
+                float h = Octile(nx - gx, ny - gy);
+                heap.push_back({ng + h, h, nb});
+                std::push_heap(heap.begin(), heap.end(), Later{});
+            }
+    }
+    path.clear();
+    if (!found) return false;
+    for (int c = goal; c >= 0; c = parent_[c]) path.push_back(c);
+    std::reverse(path.begin(), path.end());
+    return true;
+}
+
+// Jump point search for grids where a diagonal step needs both cells beside it open: from
+// each expanded cell only the directions that can start a shorter path are followed, and a
+// run goes on until it meets the goal or a cell where the way can turn (a jump point).
+int NavGrid::Jump(int x, int y, int dx, int dy, int goal) const {
+    const int gx = goal % w_, gy = goal / w_;
+    for (;;) {
+        x += dx;
+        y += dy;
+        if (!IsOpen(x, y)) return -1;
+        if (x == gx && y == gy) return y * w_ + x;
+        if (dx && dy) {
+            // A diagonal run stops where one of its straight runs finds something.
+            if (Jump(x, y, dx, 0, goal) >= 0 || Jump(x, y, 0, dy, goal) >= 0) return y * w_ + x;
+        } else if (dx) {
+            if ((IsOpen(x, y - 1) && !IsOpen(x - dx, y - 1)) ||
+                (IsOpen(x, y + 1) && !IsOpen(x - dx, y + 1)))
+                return y * w_ + x;
+        } else {
+            if ((IsOpen(x - 1, y) && !IsOpen(x - 1, y - dy)) ||
+                (IsOpen(x + 1, y) && !IsOpen(x + 1, y - dy)))
+                return y * w_ + x;
+        }
+        if (!IsOpen(x + dx, y) || !IsOpen(x, y + dy))
+            return -1;  // the next step would cut a corner
+    }
+}
+
+bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const {
+    PrepareScratch();
+    const int gx = goal % w_, gy = goal / w_;
+    thread_local std::vector<Open> heap;
+    heap.clear();
+    g_[start] = 0;
+    parent_[start] = -1;
+    seen_[start] = stamp_;
+    float h0 = Octile(start % w_ - gx, start / w_ - gy);
+    heap.push_back({h0, h0, start});
+    bool found = false;
+    int dirs[8][2];
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), Later{});
+        Open cur = heap.back();
+        heap.pop_back();
+        int c = cur.cell;
+        if (closed_[c] == stamp_) continue;
+        closed_[c] = stamp_;
+        if (c == goal) {
+            found = true;
+            break;
+        }
+        int x = c % w_, y = c / w_;
+        int nd = 0;
+        if (parent_[c] < 0) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy) {
+                        dirs[nd][0] = dx;
+                        dirs[nd][1] = dy;
+                        ++nd;
+                    }
+        } else {
+            int p = parent_[c];
+            int dx = (x > p % w_) - (x < p % w_), dy = (y > p / w_) - (y < p / w_);
+            auto add = [&](int ax, int ay) {
+                dirs[nd][0] = ax;
+                dirs[nd][1] = ay;
+                ++nd;
+            };
+            if (dx && dy) {
+                add(dx, 0);
+                add(0, dy);
+                add(dx, dy);
+            } else if (dx) {
+                add(dx, 0);
+                add(0, 1);
+                add(0, -1);
+                add(dx, 1);
+                add(dx, -1);
+            } else {
+                add(0, dy);
+                add(1, 0);
+                add(-1, 0);
+                add(1, dy);
+                add(-1, dy);
+            }
+        }
+        for (int k = 0; k < nd; ++k) {
+            int dx = dirs[k][0], dy = dirs[k][1];
+            if (!IsOpen(x + dx, y + dy)) continue;
+            if (dx && dy && (!IsOpen(x + dx, y) || !IsOpen(x, y + dy))) continue;
+            int j = Jump(x, y, dx, dy, goal);
+            if (j < 0 || closed_[j] == stamp_) continue;
+            int jx = j % w_, jy = j / w_;
+            float ng = g_[c] + Octile(jx - x, jy - y);
+            if (seen_[j] == stamp_ && ng >= g_[j]) continue;
+            seen_[j] = stamp_;
+            g_[j] = ng;
+            parent_[j] = c;
+            float h = Octile(jx - gx, jy - gy);
+            heap.push_back({ng + h, h, j});
+            std::push_heap(heap.begin(), heap.end(), Later{});
+        }
+    }
+    path.clear();
+    if (!found) return false;
+    // Fill in the cells between jump points, so the corner pulling has every cell to aim at.
+    for (int c = goal; c >= 0; c = parent_[c]) {
+        path.push_back(c);
+        int p = parent_[c];
+        if (p < 0) break;
+        int x = c % w_, y = c / w_;
+        int dx = (p % w_ > x) - (p % w_ < x), dy = (p / w_ > y) - (p / w_ < y);
+        for (x += dx, y += dy; y * w_ + x != p; x += dx, y += dy) path.push_back(y * w_ + x);
+    }
+    std::reverse(path.begin(), path.end());
+    return true;
+}
+
+NavPath NavGrid::FindPath(Vec2 from, Vec2 to) const {
+    NavPath path;
+    if (empty()) return path;
+    path.corners.push_back(from);
+    Vec2 startPt = from;
+    int s = CellAt(from);
+    if (!Walkable(s)) {
+        s = NearestCell(from, -1, startPt);
+        path.corners.push_back(startPt);
+    }
+    Vec2 goalPt = to;
+    int goal = CellAt(to);
+    path.status = NavPathStatus::Complete;
+    if (!Walkable(goal) || comp_[goal] != comp_[s]) {
+        goal = NearestCell(to, comp_[s], goalPt);
+        path.status = NavPathStatus::Partial;
+    }
+    std::vector<int> cells;
+    bool found = goal == s                 ? (cells = {s}, true)
+                 : search == Search::AStar ? SearchAStar(s, goal, cells)
+                                           : SearchJumpPoint(s, goal, cells);
+    if (!found) {  // same component, so this cannot happen
+        path.status = NavPathStatus::Invalid;
+        path.corners.clear();
+        return path;
+    }
+    std::vector<Vec2> raw{startPt};
+    for (size_t i = 1; i + 1 < cells.size(); ++i) raw.push_back(CellCenter(cells[i]));
+    raw.push_back(goalPt);
+
+    // Pull the corners tight: from each corner go on while the next point is still in sight.
+    if (raw.size() > 2 && LineOfSight(raw.front(), raw.back())) raw = {raw.front(), raw.back()};
+    std::vector<Vec2> pulled{raw.front()};
+    size_t anchor = 0;
+    for (size_t i = 1; i + 1 < raw.size(); ++i) {
+        if (LineOfSight(raw[anchor], raw[i + 1])) continue;
+        pulled.push_back(raw[i]);
+        anchor = i;
+    }
+    pulled.push_back(raw.back());
+    Tighten(pulled);
+    path.corners.insert(path.corners.end(), pulled.begin() + 1, pulled.end());
+    return path;
+}
+
+// Corners pulled from cell centres sit where the grid path happened to run, which depends on
+// how its ties were broken. Sliding each corner towards the chord of its neighbours, as far as
+// both sides stay in sight, brings them to the obstacles' corners. Every accepted move keeps
+// both segments clear, so the path stays as safe as before, only shorter.
+void NavGrid::Tighten(std::vector<Vec2>& c) const {
+    for (int pass = 0; pass < 4 && c.size() > 2; ++pass) {
+        bool moved = false;
+        for (size_t i = 1; i + 1 < c.size();) {
+            Vec2 a = c[i - 1], b = c[i + 1], p = c[i];
+            if (LineOfSight(a, b)) {
+                c.erase(c.begin() + static_cast<std::ptrdiff_t>(i));
+                moved = true;
+                continue;
+            }
+            Vec2 ab = b - a;
+            float t =
+                std::clamp(Vec2::Dot(p - a, ab) / std::max(ab.SqrLength(), 1e-12f), 0.0f, 1.0f);
+            Vec2 q = a + ab * t;  // the chord's point nearest the corner
+            float lo = 0, hi = 1;
+            for (int k = 0; k < 10; ++k) {
+                float mid = (lo + hi) * 0.5f;
+                Vec2 m = Vec2::Lerp(p, q, mid);
+                if (LineOfSight(a, m) && LineOfSight(m, b))
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            if (lo > 0) {
+                Vec2 np = Vec2::Lerp(p, q, lo);
+                moved = moved || Vec2::Distance(np, p) > cs_ * 0.05f;
+                c[i] = np;
+            }
+            ++i;
+        }
+        if (!moved) break;
+    }
+}
+
+}  // namespace eng

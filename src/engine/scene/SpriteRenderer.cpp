@@ -1,0 +1,23 @@
+#include "engine/scene/SpriteRenderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/JsonFields.h"
+
+namespace eng {
+
+void SpriteRenderer::Load(const nlohmann::json& f) {
+    Renderer::Load(f);
+    json_fields::Read(f, "sprite", sprite);
+    json_fields::Read(f, "flipX", flipX);
+    json_fields::Read(f, "flipY", flipY);
+    std::string mode;
+    json_fields::Read(f, "drawMode", mode);
+    if (mode == "Simple")
+        drawMode = SpriteDrawMode::Simple;
+    else if (mode == "Sliced")
+        drawMode = SpriteDrawMode::Sliced;
+    json_fields::ReadVec2(f, "size", size);
+}
+
+}  // namespace eng

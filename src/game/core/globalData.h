@@ -1,0 +1,31 @@
+// Deployment settings and working endpoints of the current World: the content base, the
+// address built from it, the web endpoint, and the hosts whose answers carry no server clock.
+#pragma once
+
+#include <string>
+
+namespace ct {
+
+struct globalData {
+    static globalData& inst();  // the current World's
+
+    int allowMinVerGameJson = 1;
+    std::string _resUrl;     // built-in content base; empty = no network content
+    std::string _nowResUrl;  // working content address, set at start-up
+    std::string _webUrl;
+    std::string ResForder = "android";
+    // Answers from these hosts are not a trusted clock. Empty = none configured.
+    std::string officeNetPrefix;
+    std::string testServerHost;
+
+    const std::string& defaultResUrl() const { return _resUrl; }
+    const std::string& resUrl() const { return _nowResUrl; }
+    const std::string& webUrl() const { return _webUrl; }
+    void setWebUrl(const std::string& url) { _webUrl = url; }
+    // url + "/zh" + lan_sys from its third character on ("zh_android" -> "/zh_android").
+    void setResUrl(const std::string& url, const std::string& lan_sys) {
+        _nowResUrl = url + "/zh" + (lan_sys.size() > 2 ? lan_sys.substr(2) : std::string());
+    }
+};
+
+}  // namespace ct

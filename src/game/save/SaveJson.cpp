@@ -1,0 +1,211 @@
+#include "game/save/SaveJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace ct::savejson {
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view key, std::string_view what, const json& j) {
+    throw SaveFormatError(std::string(key) + ": expected " + std::string(what) + ", got " +
+                          j.type_name());
+}
+
+template <class Int>
+Int ReadInteger(const json& j, std::string_view key) {
+    using L = std::numeric_limits<Int>;
+    if (j.is_number_integer() && !j.is_number_unsigned()) {
+        int64_t v = j.get<int64_t>();
+        if (v >= static_cast<int64_t>(L::min()) && v <= static_cast<int64_t>(L::max()))
+            return static_cast<Int>(v);
+    } else if (j.is_number_unsigned()) {
+        uint64_t v = j.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(L::max())) return static_cast<Int>(v);
+    } else if (j.is_number_float()) {
+        // 5.0 is a whole number; 5.5 is not an integer value.
+        double d = j.get<double>();
+        if (std::isfinite(d) && d == std::trunc(d) && d >= static_cast<double>(L::min()) &&
+            d < -static_cast<double>(L::min()))
+            return static_cast<Int>(d);
+    } else {
+        Fail(key, "an integer", j);
+    }
+    throw SaveFormatError(std::string(key) + ": integer out of range: " + j.dump());
+}
+
+}  // namespace
+
+int ReadIntKey(const std::string& text, std::string_view key) {
+    int v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size() || text.empty())
+        throw SaveFormatError(std::string(key) + ": key is not an integer: " + text);
+    return v;
+}
+
+namespace {
+
+void ExpectArray(const json& j, std::string_view key) {
+    if (!j.is_array()) Fail(key, "an array", j);
+}
+void ExpectObject(const json& j, std::string_view key) {
+    if (!j.is_object()) Fail(key, "an object", j);
+}
+
+}  // namespace
+
+json ToJson(int v) {
+    return v;
+}
+json ToJson(int64_t v) {
+    return v;
+}
+json ToJson(float v) {
+    if (!std::isfinite(v)) return 0;  // JSON has no infinity or NaN
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    double d = 0;
+    std::from_chars(buf, r.ptr, d);
+    return d;
+}
+json ToJson(bool v) {
+    return v;
+}
+json ToJson(const std::string& v) {
+    return v;
+}
+json ToJson(const std::optional<std::string>& v) {
+    return v ? json(*v) : json(nullptr);
+}
+json ToJson(const eng::DateTime& v) {
+    return v.ToString();
+}
+json ToJson(const std::vector<int>& v) {
+    return json(v);
+}
+json ToJson(const std::map<int, int>& v) {
+    json o = json::object();
+    for (auto& [k, x] : v) o[std::to_string(k)] = x;
+    return o;
+}
+json ToJson(const std::map<int, bool>& v) {
+    json o = json::object();
+    for (auto& [k, x] : v) o[std::to_string(k)] = x;
+    return o;
+}
+json ToJson(const std::map<int, std::vector<int>>& v) {
+    json o = json::object();
+    for (auto& [k, x] : v) o[std::to_string(k)] = x;
+    return o;
+}
+json ToJson(const std::vector<std::map<int, int>>& v) {
+    json a = json::array();
+    for (auto& m : v) a.push_back(ToJson(m));
+    return a;
+}
+json ToJson(const std::map<std::string, int>& v) {
+    json o = json::object();
+    for (auto& [k, x] : v) o[k] = x;
+    return o;
+}
+
+void FromJson(const json& j, int& out, std::string_view key) {
+    out = ReadInteger<int>(j, key);
+}
+void FromJson(const json& j, int64_t& out, std::string_view key) {
+    out = ReadInteger<int64_t>(j, key);
+}
+void FromJson(const json& j, float& out, std::string_view key) {
+    if (!j.is_number()) Fail(key, "a number", j);
+    out = static_cast<float>(j.get<double>());
+}
+void FromJson(const json& j, bool& out, std::string_view key) {
+    if (!j.is_boolean()) Fail(key, "true or false", j);
+    out = j.get<bool>();
+}
+void FromJson(const json& j, std::string& out, std::string_view key) {
+    if (j.is_null()) {
+        out.clear();
+        return;
+    }
+    if (!j.is_string()) Fail(key, "a text", j);
+    out = j.get<std::string>();
+}
+void FromJson(const json& j, std::optional<std::string>& out, std::string_view key) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    if (!j.is_string()) Fail(key, "a text", j);
+    out = j.get<std::string>();
+}
+void FromJson(const json& j, eng::DateTime& out, std::string_view key) {
+    if (!j.is_string()) Fail(key, "a date text", j);
+    auto d = eng::DateTime::Parse(j.get_ref<const std::string&>());
+    if (!d) throw SaveFormatError(std::string(key) + ": not a date: " + j.dump());
+    out = *d;
+}
+void FromJson(const json& j, std::vector<int>& out, std::string_view key) {
+    out.clear();
+    if (j.is_null()) return;
+    ExpectArray(j, key);
+    out.reserve(j.size());
+    for (auto& e : j) out.push_back(ReadInteger<int>(e, key));
+}
+void FromJson(const json& j, std::map<int, int>& out, std::string_view key) {
+    out.clear();
+    if (j.is_null()) return;
+    ExpectObject(j, key);
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out[ReadIntKey(it.key(), key)] = ReadInteger<int>(it.value(), key);
+}
+void FromJson(const json& j, std::map<int, bool>& out, std::string_view key) {
+    out.clear();
+    if (j.is_null()) return;
+    ExpectObject(j, key);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool b = false;
+        FromJson(it.value(), b, key);
+        out[ReadIntKey(it.key(), key)] = b;
+    }
+}
+void FromJson(const json& j, std::map<int, std::vector<int>>& out, std::string_view key) {
+    out.clear();
+    if (j.is_null()) return;
+    ExpectObject(j, key);
+    for (auto it = j.begin(); it != j.end(); ++it)
+        FromJson(it.value(), out[ReadIntKey(it.key(), key)], key);
+}
+void FromJson(const json& j, std::vector<std::map<int, int>>& out, std::string_view key) {
+    out.clear();
+    if (j.is_null()) return;
+    ExpectArray(j, key);
+    for (auto& e : j) FromJson(e, out.emplace_back(), key);
+}
+void FromJson(const json& j, std::map<std::string, int>& out, std::string_view key) {
+    out.clear();
+    if (j.is_null()) return;
+    ExpectObject(j, key);
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out[it.key()] = ReadInteger<int>(it.value(), key);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string Dump(const json& j) {
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace ct::savejson

@@ -1,0 +1,107 @@
+// Conversions between the saved records' value types and their JSON form, shared by the
+// records of this folder. Reading a value of the wrong kind throws SaveFormatError, which the
+// record's parser turns into a failed parse; nothing here escapes the save code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+
+namespace ct::savejson {
+
+struct SaveFormatError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using json = nlohmann::json;
+
+json ToJson(int v);
+json ToJson(int64_t v);
+json ToJson(float v);  // the float's shortest text, so 0.1f is written as 0.1
+json ToJson(bool v);
+json ToJson(const std::string& v);
+json ToJson(const std::optional<std::string>& v);  // none is null
+json ToJson(const eng::DateTime& v);               // "yyyy-MM-dd HH:mm:ss"
+json ToJson(const std::vector<int>& v);
+json ToJson(const std::map<int, int>& v);  // keys as decimal text
+json ToJson(const std::map<int, bool>& v);
+json ToJson(const std::map<int, std::vector<int>>& v);
+json ToJson(const std::vector<std::map<int, int>>& v);
+json ToJson(const std::map<std::string, int>& v);
+
+// `key` names the value in the error message. Collections read null as empty.
+void FromJson(const json& j, int& out, std::string_view key);
+void FromJson(const json& j, int64_t& out, std::string_view key);
+void FromJson(const json& j, float& out, std::string_view key);
+void FromJson(const json& j, bool& out, std::string_view key);
+void FromJson(const json& j, std::string& out, std::string_view key);  // null reads as empty
+void FromJson(const json& j, std::optional<std::string>& out, std::string_view key);
+void FromJson(const json& j, eng::DateTime& out, std::string_view key);
+void FromJson(const json& j, std::vector<int>& out, std::string_view key);
+void FromJson(const json& j, std::map<int, int>& out, std::string_view key);
+void FromJson(const json& j, std::map<int, bool>& out, std::string_view key);
+void FromJson(const json& j, std::map<int, std::vector<int>>& out, std::string_view key);
+void FromJson(const json& j, std::vector<std::map<int, int>>& out, std::string_view key);
+void FromJson(const json& j, std::map<std::string, int>& out, std::string_view key);
+
+// A map key's decimal text as an integer.
+int ReadIntKey(const std::string& text, std::string_view key);
+
+// Keys of a saved record match its property names without regard to (ASCII) letter case.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// One saved property of record R: its JSON key, how a JSON value is set on the record (through
+// its setter) and how the JSON value is taken from it.
+template <class R>
+struct Property {
+    const char* name;
+    void (*read)(R&, const json&);
+    json (*write)(const R&);
+};
+
+// Sets every key of `obj` that names a property; other keys are ignored. J is the JSON type
+// (a template parameter so that this header needs only the forward declaration).
+template <class R, size_t N, class J>
+void ReadProperties(R& r, const Property<R> (&props)[N], const J& obj) {
+    if (!obj.is_object())
+        throw SaveFormatError(std::string("expected an object, got ") + obj.type_name());
+    for (auto it = obj.begin(); it != obj.end(); ++it)
+        for (const auto& p : props)
+            if (EqualsNoCase(p.name, it.key())) {
+                p.read(r, it.value());
+                break;
+            }
+}
+
+template <class R, size_t N, class J>
+void WriteProperties(const R& r, const Property<R> (&props)[N], J& obj) {
+    for (const auto& p : props) obj[p.name] = p.write(r);
+}
+
+// The compact one-line text of a JSON value; texts stay UTF-8 (invalid bytes replaced).
+std::string Dump(const json& j);
+
+}  // namespace ct::savejson
+
+// The Property entry of a record's property `name`, read through `set_name` and written from
+// `name()` with the conversions above. For the .cpp files that define the records' tables.
+#define CT_SAVE_PROPERTY(R, name)                               \
+    ::ct::savejson::Property<R> {                               \
+#name,                                                        \
+            [](R& r, const ::ct::savejson::json& j) {                 \
+                std::decay_t<decltype(r.name())> v{};                 \
+                ::ct::savejson::FromJson(j, v, #name);                \
+                r.set_##name(std::move(v));                           \
+            },                                                        \
+            [](const R& r) { return ::ct::savejson::ToJson(r.name()); } \
+    }

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/nav/NavGrid.h"
+#include "engine/scene/Collider2D.h"
+
+namespace {
+
+using eng::NavPolygon;
+using eng::Vec2;
+
+NavPolygon Box(float x0, float y0, float x1, float y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 ab = b - a;
+    float t = std::clamp(Vec2::Dot(p - a, ab) / ab.SqrLength(), 0.0f, 1.0f);
+    return Vec2::Distance(p, a + ab * t);
+}
+
+// True when some point of the path lies strictly inside the polygon.
+bool Crosses(const eng::NavPath& path, const NavPolygon& obstacle) {
+    // Shrunk by a hair so a point on the border does not count.
+    Vec2 c{0, 0};
+    for (Vec2 v : obstacle) c += v;
+    c = c / static_cast<float>(obstacle.size());
+    NavPolygon inner;
+    for (Vec2 v : obstacle) inner.push_back(c + (v - c) * 0.999f);
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        Vec2 a = path.corners[i - 1], b = path.corners[i];
+        int steps = static_cast<int>(Vec2::Distance(a, b) / 0.01f) + 1;
+        for (int k = 0; k <= steps; ++k)
+            if (eng::PolygonContains(inner, Vec2::Lerp(a, b, static_cast<float>(k) / steps)))
+                return true;
+    }
+    return false;
+}
+
+TEST(NavGrid, PathGoesAroundAWallTautAndNeverThroughIt) {
+    // A 20 x 10 floor with a wall up from the bottom, open above y = 8.
+    const NavPolygon wall = Box(8, 0, 12, 8);
+    for (float cell : {0.1f, 0.25f}) {
+        eng::NavGrid grid;
+        grid.Build({Box(0, 0, 20, 10)}, {wall}, cell);
+        eng::NavPath path = grid.FindPath({2, 2}, {18, 2});
+        ASSERT_EQ(path.status, eng::NavPathStatus::Complete) << cell;
+        EXPECT_EQ(path.corners.front(), (Vec2{2, 2}));
+        EXPECT_EQ(path.corners.back(), (Vec2{18, 2}));
+        EXPECT_FALSE(Crosses(path, wall)) << cell;
+        // The taut path over the wall's two top corners is 2 * |(6, 6)| + 4 = 20.97; a detour
+        // along the top of the room would be 31.
+        EXPECT_GE(path.Length(), 20.97f);
+        EXPECT_LE(path.Length(), 20.97f + 4 * cell) << cell;
+        EXPECT_LE(path.corners.size(), 5u) << cell;  // pulled tight, not cell by cell
+    }
+}
+
+TEST(NavGrid, RotatedObstaclesAndAgentRadiusKeepTheirDistance) {
+    const NavPolygon diamond = {{10, 1}, {14, 5}, {10, 9}, {6, 5}};
+    eng::NavGrid grid;
+    grid.Build({Box(0, 0, 20, 10)}, {diamond}, 0.1f, 0.5f);
+    eng::NavPath path = grid.FindPath({2, 5}, {18, 5});
+    ASSERT_EQ(path.status, eng::NavPathStatus::Complete);
+    EXPECT_FALSE(Crosses(path, diamond));
+    // With a radius of 0.5 every point of the path keeps half a unit off the diamond.
+    float closest = 1e9f;
+    for (size_t i = 1; i < path.corners.size(); ++i)
+        for (int k = 0; k <= 200; ++k) {
+            Vec2 p = Vec2::Lerp(path.corners[i - 1], path.corners[i], k / 200.0f);
+            for (size_t e = 0; e < diamond.size(); ++e)
+                closest = std::min(
+                    closest, DistanceToSegment(p, diamond[e], diamond[(e + 1) % diamond.size()]));
+        }
+    EXPECT_GE(closest, 0.5f);
+    EXPECT_FALSE(grid.LineOfSight({2, 5}, {18, 5}));
+    EXPECT_TRUE(grid.LineOfSight({2, 9.8f}, {18, 9.8f}) || grid.LineOfSight({2, 0.2f}, {18, 0.2f}));
+}
+
+TEST(NavGrid, OutsideOrUnreachableGoalsBecomeTheNearestReachablePoint) {
+    eng::NavGrid grid;
+    // Two rooms with no door between them: x 0..8 and x 12..20.
+    grid.Build({Box(0, 0, 20, 10)}, {Box(8, -1, 12, 11)}, 0.1f);
+    struct Case {
+        Vec2 to;
+        Vec2 want;
+    };
+    const Case cases[] = {
+        {{-5, 5}, {0, 5}},     // beyond the left wall
+        {{4, 30}, {4, 10}},    // far above
+        {{16, 5}, {7.9f, 5}},  // in the other room: the nearest point of this one
+        {{10, 5}, {7.9f, 5}},  // inside the wall
+    };
+    for (const Case& c : cases) {
+        eng::NavPath path = grid.FindPath({2, 5}, c.to);
+        EXPECT_EQ(path.status, eng::NavPathStatus::Partial) << c.to.x << "," << c.to.y;
+        EXPECT_NEAR(path.end().x, c.want.x, 0.11f) << c.to.x << "," << c.to.y;
+        EXPECT_NEAR(path.end().y, c.want.y, 0.11f) << c.to.x << "," << c.to.y;
+        EXPECT_TRUE(grid.IsWalkable(path.end()));
+    }
+    Vec2 p;
+    ASSERT_TRUE(grid.NearestWalkable({25, 12}, p));
+    EXPECT_NEAR(p.x, 20, 0.01f);
+    EXPECT_NEAR(p.y, 10, 0.01f);
+    EXPECT_FALSE(grid.Connected({2, 5}, {16, 5}));
+    EXPECT_TRUE(grid.Connected({2, 5}, {-3, 5}));
+
+    // A start off the area walks onto it first.
+    eng::NavPath fromOutside = grid.FindPath({-2, 5}, {4, 5});
+    ASSERT_GE(fromOutside.corners.size(), 2u);
+    EXPECT_EQ(fromOutside.corners[0], (Vec2{-2, 5}));
+    EXPECT_NEAR(fromOutside.corners[1].x, 0, 0.01f);
+    EXPECT_EQ(fromOutside.status, eng::NavPathStatus::Complete);
+}
+
+TEST(NavGrid, JumpPointSearchMatchesPlainAStarOnAClutteredFloor) {
+    std::vector<NavPolygon> obstacles = {
+        Box(-18, 2, 6, 3), Box(9, 2, 18, 3),        Box(-10, -6, -7, -3),
+        Box(3, -6, 7, -3), Box(-6, 4.5f, -3, 6.5f), {{14, 4}, {17, 7}, {16, 7.5f}, {13, 4.5f}}};
+    eng::NavGrid jump, plain;
+    plain.search = eng::NavGrid::Search::AStar;  // a setting: kept by Build
+    jump.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, 0.2f);
+    plain.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, 0.2f);
+    ASSERT_EQ(plain.search, eng::NavGrid::Search::AStar);
+    const Vec2 pts[] = {{-19, -7}, {19, 7},    {0, 0},   {-12, 5}, {12, -5},   {7.5f, 2.5f},
+                        {-5, -7},  {16, 5.5f}, {-19, 7}, {19, -7}, {-8, -4.5f}};
+    for (Vec2 a : pts)
+        for (Vec2 b : pts) {
+            if (!jump.IsWalkable(a) || !jump.IsWalkable(b)) continue;
+            eng::NavPath pj = jump.FindPath(a, b), pa = plain.FindPath(a, b);
+            ASSERT_EQ(pj.status, eng::NavPathStatus::Complete);
+            ASSERT_EQ(pa.status, eng::NavPathStatus::Complete);
+            // Both grid paths are shortest on the grid, but where two ways round an obstacle
+            // are nearly as long there, each may take a different one: a few percent apart.
+            EXPECT_NEAR(pj.Length(), pa.Length(), 0.05f * pa.Length())
+                << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+            for (auto& o : obstacles) EXPECT_FALSE(Crosses(pj, o));
+        }
+}
+
+TEST(NavGrid, EmptyAreaGivesNoPath) {
+    eng::NavGrid grid;
+    grid.Build({}, {}, 0.1f);
+    EXPECT_TRUE(grid.empty());
+    EXPECT_EQ(grid.FindPath({0, 0}, {1, 1}).status, eng::NavPathStatus::Invalid);
+    grid.Build({Box(0, 0, 4, 4)}, {Box(-1, -1, 5, 5)}, 0.1f);  // all covered
+    EXPECT_TRUE(grid.empty());
+    Vec2 p;
+    EXPECT_FALSE(grid.NearestWalkable({1, 1}, p));
+
+    // A cell size far too fine for the floor is coarsened rather than eating the memory.
+    grid.Build({Box(0, 0, 4000, 1500)}, {}, 0.01f);
+    EXPECT_LE(grid.width() * grid.height(), 1000000);
+    EXPECT_GT(grid.cellSize(), 2.0f);
+}
+
+}  // namespace
