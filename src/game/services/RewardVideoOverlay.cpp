@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace ct {
 
@@ -53,8 +58,54 @@ void RewardVideoOverlay::End(bool completed) {
     if (fn) fn(completed);
 }
 
-void RewardVideoOverlay::BuildView() {}
+// A canvas above every screen of the game; its backdrop takes every touch while it plays.
+void RewardVideoOverlay::BuildView() {
+    eng::World& w = world();
+    eng::Node& root = node();
+    eng::EnsureRect(&root);
+    auto* canvas = root.AddComponent<eng::Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    auto* scaler = root.AddComponent<eng::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 0.5f;
 
-void RewardVideoOverlay::RefreshView() { shown_ = SecondsLeft(); }
+    eng::Node* back = w.CreateNode("Background", &root);
+    eng::EnsureRect(back)->StretchToParent();
+    back->AddComponent<eng::Image>()->color = eng::Color{0, 0, 0, 0.85f};
+
+    eng::Node* count = w.CreateNode("Countdown", &root);
+    auto* countRect = eng::EnsureRect(count);
+    countRect->sizeDelta = {600, 240};
+    auto* text = count->AddComponent<eng::Text>();
+    text->fontSize = 160;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->color = eng::Color::White();
+
+    eng::Node* close = w.CreateNode("Close", &root);
+    auto* closeRect = eng::EnsureRect(close);
+    closeRect->anchorMin = closeRect->anchorMax = closeRect->pivot = {1, 1};
+    closeRect->sizeDelta = {120, 120};
+    closeRect->SetAnchoredPosition({-40, -40});
+    close->AddComponent<eng::Image>()->color = eng::Color{1, 1, 1, 0.9f};
+    eng::Ref<RewardVideoOverlay> self(this);
+    close->AddComponent<eng::Button>()->onClick.AddListener([self] {
+        if (RewardVideoOverlay* o = self.get()) o->CloseEarly();
+    });
+    eng::Node* label = w.CreateNode("Label", close);
+    eng::EnsureRect(label)->StretchToParent();
+    auto* x = label->AddComponent<eng::Text>();
+    x->SetText(std::string(1, 'X'));
+    x->fontSize = 72;
+    x->alignment = eng::TextAnchor::MiddleCenter;
+    x->color = eng::Color{0, 0, 0, 1};
+}
+
+void RewardVideoOverlay::RefreshView() {
+    int left = SecondsLeft();
+    if (left == shown_) return;
+    shown_ = left;
+    if (eng::Node* n = node().Find("Countdown"))
+        if (auto* t = n->GetComponent<eng::Text>()) t->SetText(std::to_string(left));
+}
 
 }  // namespace ct

@@ -1,6 +1,7 @@
 // The desktop stand-in of a rewarded video: a full-screen overlay counting down in real
 // (unscaled) time, so it plays on while the game is paused at time scale 0. It completes when
-// the countdown ends or ends early through its close button ("RewardVideoAd/Close").
+// the countdown ends or ends early through its close button ("RewardVideoAd/Close"); the
+// countdown text is "RewardVideoAd/Countdown".
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@ namespace ct {
 class RewardVideoOverlay : public eng::Behaviour {
 public:
     static constexpr const char* kNodeName = "RewardVideoAd";
+    static constexpr int kSortingOrder = 30000;  // above every screen
 
     // Puts a new overlay on top of everything; onEnd(completed) runs once when it ends.
     static RewardVideoOverlay* Create(eng::World& world, double seconds,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiClick.h"
 #include "game/services/MyAnalytics.h"
 #include "game/services/AdTestWorld.h"
 
@@ -72,7 +73,8 @@ TEST(MyAds, VideoClosedEarlyPaysNothing) {
     t.ads->OnShowRewardVideo(RewardTypeEnum::FreeDiamond);
     ASSERT_TRUE(t.world.RunUntil(60, [&] { return t.overlay() != nullptr; }));
     t.world.RunSeconds(1);
-    t.overlay()->CloseEarly();
+    eng::UiClickResult click = eng::ClickUi(t.world, "RewardVideoAd/Close");
+    ASSERT_TRUE(click.ok) << click.reason;
     t.world.RunSeconds(1);
 
     EXPECT_EQ(t.overlay(), nullptr);
