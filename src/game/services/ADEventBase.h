@@ -13,7 +13,7 @@
 namespace ct {
 
 class ADEventBase : public eng::Behaviour {
-public:
+  public:
     using Method = std::function<void(const std::vector<std::string>& args)>;
 
     int rewardType = -1;  // RewardTypeEnum of the pending rewarded video
@@ -24,10 +24,10 @@ public:
     void DoEvent(const std::string& name, std::vector<std::string> args = {});
     bool HasMethod(const std::string& name) const { return methods_.count(name) > 0; }
 
-protected:
+  protected:
     void DefineMethod(std::string name, Method method);
 
-private:
+  private:
     eng::Routine DoEventSteps(std::string name, std::vector<std::string> args);
     std::map<std::string, Method, std::less<>> methods_;
 };

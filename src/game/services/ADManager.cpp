@@ -40,9 +40,8 @@ const RouteRow kRoutes[] = {
     {&AdsManager::onRewardLoaded, "onRewardLoaded", "激励加载成功"},
     {&AdsManager::onRewardLoadFialed, "onRewardLoadFialed", "激励视频加载失败"},
     {&AdsManager::onRewardOpen, "onRewardOpen", "激励视频开始播放"},
-    {&AdsManager::onRewardInterrupt,
-     "onRewardInterrupt",
-     "中途关闭广告", "AdsState.REWARD_CLOSE,可能手动关闭,没播放完"},
+    {&AdsManager::onRewardInterrupt, "onRewardInterrupt", "中途关闭广告",
+     "AdsState.REWARD_CLOSE,可能手动关闭,没播放完"},
     {&AdsManager::onRewardPlayError, "onRewardPlayError", "激励视频播放失败"},
     {&AdsManager::onRewardComplete, "onRewardComplete", "激励用户"},
     {&AdsManager::onRewardClick, "onRewardClick", "激励视频点击"},
@@ -94,8 +93,7 @@ void ADManager::InitADManager(ADEventBase* facade) {
         });
     }
 
-    auto text = [&](Signal<const std::string&> AdsManager::*slot, const char* name,
-                    bool forward) {
+    auto text = [&](Signal<const std::string&> AdsManager::*slot, const char* name, bool forward) {
         int id = (bridge->*slot).Add([self, name, forward](const std::string& s) {
             if (ADManager* m = self.get())
                 m->Route(name, forward ? std::vector<std::string>{s} : std::vector<std::string>{});

@@ -15,7 +15,7 @@ class World;
 namespace ct {
 
 class ADManager : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kNodeName = "ADManager";
     // Waited before every SDK call and every routed event, in real time, so the waits run on
     // while the game stands still at time scale 0 (the revive offer).
@@ -37,7 +37,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     void Unsubscribe();
     void Route(const char* name, std::vector<std::string> args = {});
 

@@ -23,6 +23,8 @@ enum class InterstitialTypeEnum : int { noset = -1 };
 enum class IntersPageTypeEnum : int { noset = -1 };
 
 // Only these reward types pay anything.
-constexpr bool IsPayableRewardType(int type) { return type >= 1 && type <= 10; }
+constexpr bool IsPayableRewardType(int type) {
+    return type >= 1 && type <= 10;
+}
 
 }  // namespace ct

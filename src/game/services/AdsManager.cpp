@@ -93,18 +93,30 @@ void AdsManager::OnDestroy() {
 
 void AdsManager::OnHostMessage(std::string_view method, std::string_view text) {
     std::string t(text);
-    if (method == "Callback") Callback(text);
-    else if (method == "GetIDCallback") GetIDCallback(t);
-    else if (method == "ImpressionCallback") ImpressionCallback(t);
-    else if (method == "AnalyticsCallback") AnalyticsCallback(t);
-    else if (method == "ReyunAttributionCallback") ReyunAttributionCallback(t);
-    else if (method == "RewardSecretKeyCallback") RewardSecretKeyCallback(t);
-    else if (method == "AbnormalUserCallback") AbnormalUserCallback(t);
-    else eng::Log::Error("AdsManager has no method " + std::string(method));
+    if (method == "Callback")
+        Callback(text);
+    else if (method == "GetIDCallback")
+        GetIDCallback(t);
+    else if (method == "ImpressionCallback")
+        ImpressionCallback(t);
+    else if (method == "AnalyticsCallback")
+        AnalyticsCallback(t);
+    else if (method == "ReyunAttributionCallback")
+        ReyunAttributionCallback(t);
+    else if (method == "RewardSecretKeyCallback")
+        RewardSecretKeyCallback(t);
+    else if (method == "AbnormalUserCallback")
+        AbnormalUserCallback(t);
+    else
+        eng::Log::Error("AdsManager has no method " + std::string(method));
 }
 
-HostObject* AdsManager::handle() { return HostBridge::Of(world()).GetStatic(kAndroidClass); }
-HostObject* AdsManager::activity() { return HostBridge::Of(world()).Activity(); }
+HostObject* AdsManager::handle() {
+    return HostBridge::Of(world()).GetStatic(kAndroidClass);
+}
+HostObject* AdsManager::activity() {
+    return HostBridge::Of(world()).Activity();
+}
 
 HostValue AdsManager::CallSdk(std::string_view method, std::vector<HostValue> args) {
     HostObject* h = handle();
@@ -121,7 +133,9 @@ void AdsManager::Init() {
     CallSdk("initAds", {activity()});
 }
 
-bool AdsManager::IsAvailableRewardVideo() { return HostBool(CallSdk("hasRewardVideo", {activity()})); }
+bool AdsManager::IsAvailableRewardVideo() {
+    return HostBool(CallSdk("hasRewardVideo", {activity()}));
+}
 void AdsManager::ShowRewardVideo(const std::string& scenes) {
     CallSdk("showRewardVideo", {activity(), scenes});
 }
@@ -131,30 +145,72 @@ bool AdsManager::IsAvailableInterstitial() {
 void AdsManager::ShowInterstitial(const std::string& scenes) {
     CallSdk("showInterstitial", {activity(), scenes});
 }
-bool AdsManager::IsAvailableIntersPage() { return HostBool(CallSdk("hasIntersPage", {activity()})); }
+bool AdsManager::IsAvailableIntersPage() {
+    return HostBool(CallSdk("hasIntersPage", {activity()}));
+}
 void AdsManager::ShowIntersPage(const std::string& scenes) {
     CallSdk("showIntersPage", {activity(), scenes});
 }
-void AdsManager::ShowBanner(bool isTop) { CallSdk("showBanner", {activity(), isTop}); }
-void AdsManager::HideBanenr() { CallSdk("hideBanner", {}); }
-void AdsManager::LoadSplash(bool isTop) { CallSdk("loadSplash", {activity(), isTop}); }
-void AdsManager::ShowSplash() { CallSdk("showSplash", {activity()}); }
-void AdsManager::LoadInterstitialAD() { CallSdk("loadInterstitialAd", {activity()}); }
-void AdsManager::LoadRewardedAD() { CallSdk("loadRewardedAd", {activity()}); }
-void AdsManager::LoadNative(double w, double h) { CallSdk("loadNativeAd", {activity(), w, h}); }
-void AdsManager::ShowNative(double x, double y) { CallSdk("showNativeAd", {activity(), x, y}); }
-void AdsManager::HideNative() { CallSdk("hideNative", {}); }
-bool AdsManager::IsAvailableNative() { return HostBool(CallSdk("hasNative", {})); }
-bool AdsManager::CheckGdprStatus() { return HostBool(CallSdk("getGDPRStatus", {})); }
-void AdsManager::AgreeGDPR(bool b) { CallSdk("agreeGDPR", {b}); }
-void AdsManager::AgreeCOPPA(bool b) { CallSdk("agreeCOPPA", {b}); }
-std::string AdsManager::GetIPAddress() { return HostString(CallSdk("getRealCountry", {})); }
-void AdsManager::SetAdSoundEnable(bool b) { CallSdk("setAdSoundEnable", {b}); }
-void AdsManager::SetTopOnChannel(const std::string& s) { CallSdk("setChannel", {s}); }
-void AdsManager::SetTopOnSupChannel(const std::string& s) { CallSdk("setSubChannel", {s}); }
-void AdsManager::ShowOpenOrInstallAppDialog() { CallSdk("showOpenOrInstallAppDialog", {}); }
-void AdsManager::SetDownloadDialog(bool b) { CallSdk("showAppDialog", {b}); }
-bool AdsManager::IsValidUser() { return HostBool(CallSdk("isValidUser", {})); }
+void AdsManager::ShowBanner(bool isTop) {
+    CallSdk("showBanner", {activity(), isTop});
+}
+void AdsManager::HideBanenr() {
+    CallSdk("hideBanner", {});
+}
+void AdsManager::LoadSplash(bool isTop) {
+    CallSdk("loadSplash", {activity(), isTop});
+}
+void AdsManager::ShowSplash() {
+    CallSdk("showSplash", {activity()});
+}
+void AdsManager::LoadInterstitialAD() {
+    CallSdk("loadInterstitialAd", {activity()});
+}
+void AdsManager::LoadRewardedAD() {
+    CallSdk("loadRewardedAd", {activity()});
+}
+void AdsManager::LoadNative(double w, double h) {
+    CallSdk("loadNativeAd", {activity(), w, h});
+}
+void AdsManager::ShowNative(double x, double y) {
+    CallSdk("showNativeAd", {activity(), x, y});
+}
+void AdsManager::HideNative() {
+    CallSdk("hideNative", {});
+}
+bool AdsManager::IsAvailableNative() {
+    return HostBool(CallSdk("hasNative", {}));
+}
+bool AdsManager::CheckGdprStatus() {
+    return HostBool(CallSdk("getGDPRStatus", {}));
+}
+void AdsManager::AgreeGDPR(bool b) {
+    CallSdk("agreeGDPR", {b});
+}
+void AdsManager::AgreeCOPPA(bool b) {
+    CallSdk("agreeCOPPA", {b});
+}
+std::string AdsManager::GetIPAddress() {
+    return HostString(CallSdk("getRealCountry", {}));
+}
+void AdsManager::SetAdSoundEnable(bool b) {
+    CallSdk("setAdSoundEnable", {b});
+}
+void AdsManager::SetTopOnChannel(const std::string& s) {
+    CallSdk("setChannel", {s});
+}
+void AdsManager::SetTopOnSupChannel(const std::string& s) {
+    CallSdk("setSubChannel", {s});
+}
+void AdsManager::ShowOpenOrInstallAppDialog() {
+    CallSdk("showOpenOrInstallAppDialog", {});
+}
+void AdsManager::SetDownloadDialog(bool b) {
+    CallSdk("showAppDialog", {b});
+}
+bool AdsManager::IsValidUser() {
+    return HostBool(CallSdk("isValidUser", {}));
+}
 
 void AdsManager::Callback(std::string_view message) {
     for (const MessageRow& row : kMessages) {

@@ -12,7 +12,7 @@
 namespace ct {
 
 class AdsManager : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kAndroidClass = "com.quillory.ads.AdsManager";
     static constexpr const char* kNodeName = "AdsManager";
     // Declared beside the state messages; it raises nothing.
@@ -30,15 +30,14 @@ public:
     Signal<> onBannerImpression, onBannerClick, onBannerLoadedFailed;
     Signal<> onInterstitialRequest, onInterstitialLoaded, onInterstitialLoadedFailed,
         onInterstitialOpen, onInterstitialClose, onInterstitialClick;
-    Signal<> onRewardRequest, onRewardLoaded, onRewardLoadFialed, onRewardOpen,
-        onRewardInterrupt, onRewardPlayError, onRewardComplete, onRewardClick;
+    Signal<> onRewardRequest, onRewardLoaded, onRewardLoadFialed, onRewardOpen, onRewardInterrupt,
+        onRewardPlayError, onRewardComplete, onRewardClick;
     Signal<> onNativeLoaded, onNativeLoadedFailed, onNativeOpen, onNativeClick, onNativeClose;
     Signal<> onIntersPageLoaded, onIntersPageLoadedFailed, onIntersPageOpen, onIntersPageClose,
         onIntersPageClick;
     // The SDK's string callbacks.
-    Signal<const std::string&> onGetAdvertismentID, onImpressionDataCallback,
-        onAnalyticsCallback, onReyunAttributionCallback, onRewardSecretKeyCallback,
-        onAbnormalUserCallback;
+    Signal<const std::string&> onGetAdvertismentID, onImpressionDataCallback, onAnalyticsCallback,
+        onReyunAttributionCallback, onRewardSecretKeyCallback, onAbnormalUserCallback;
 
     void Awake() override;
     void OnDestroy() override;
@@ -82,7 +81,7 @@ public:
     void RewardSecretKeyCallback(const std::string& s);
     void AbnormalUserCallback(const std::string& json);
 
-private:
+  private:
     // The SDK-side ad manager; null when the host has none.
     HostObject* handle();
     HostObject* activity();

@@ -13,7 +13,7 @@
 namespace ct {
 
 class AnalyticsLog {
-public:
+  public:
     static constexpr const char* kFileName = "analytics/events.jsonl";
     static constexpr const char* kPreviousFileName = "analytics/events.1.jsonl";
     static constexpr size_t kDefaultMaxBytes = 1 << 20;
@@ -34,7 +34,7 @@ public:
     size_t maxBytes() const { return maxBytes_; }
     void SetMaxBytes(size_t n) { maxBytes_ = n; }
 
-private:
+  private:
     bool Open();
     void Rotate();
 

@@ -25,7 +25,9 @@ HostObject* DesktopHost::GetStatic(std::string_view className) {
     return nullptr;
 }
 
-HostObject* DesktopHost::Activity() { return activity_.get(); }
+HostObject* DesktopHost::Activity() {
+    return activity_.get();
+}
 
 AnalyticsLog& DesktopHost::analyticsLog() {
     if (!log_) {

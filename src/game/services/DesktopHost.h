@@ -37,7 +37,7 @@ struct DesktopHostSettings {
 };
 
 class DesktopHost : public HostBridge {
-public:
+  public:
     static constexpr const char* kAdsClass = "com.quillory.ads.AdsManager";
     static constexpr const char* kThinkingClass = "com.quillory.analytics.thinking.ThinkingManager";
     static constexpr const char* kAnalyticsClass = "com.quillory.analytics.Analytics";
@@ -58,7 +58,7 @@ public:
     // The World's bridge when it is a desktop host, else null.
     static DesktopHost* Of(eng::World& world);
 
-private:
+  private:
     eng::World& world_;
     DesktopHostSettings settings_;
     std::unique_ptr<AnalyticsLog> log_;

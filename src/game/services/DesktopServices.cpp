@@ -128,11 +128,13 @@ HostValue DesktopAdService::Call(std::string_view method, const std::vector<Host
     }
     if (method == "getRealCountry") return std::string();
     if (method == "isValidUser") return true;
-    static constexpr std::array kAccepted = {
-        "showBanner",    "hideBanner",       "loadSplash", "showSplash",
-        "loadNativeAd",  "showNativeAd",     "hideNative", "agreeGDPR",
-        "agreeCOPPA",    "setAdSoundEnable", "setChannel", "setSubChannel",
-        "showAppDialog", "showOpenOrInstallAppDialog"};
+    static constexpr std::array kAccepted = {"showBanner",    "hideBanner",
+                                             "loadSplash",    "showSplash",
+                                             "loadNativeAd",  "showNativeAd",
+                                             "hideNative",    "agreeGDPR",
+                                             "agreeCOPPA",    "setAdSoundEnable",
+                                             "setChannel",    "setSubChannel",
+                                             "showAppDialog", "showOpenOrInstallAppDialog"};
     if (OneOf(method, kAccepted)) return {};
     Unknown("ads", method);
     return {};
@@ -186,7 +188,9 @@ HostValue DesktopAnalyticsService::Call(std::string_view method,
 
 // ---- accepted and ignored
 
-HostValue DesktopNullService::Call(std::string_view, const std::vector<HostValue>&) { return {}; }
+HostValue DesktopNullService::Call(std::string_view, const std::vector<HostValue>&) {
+    return {};
+}
 
 // ---- device utilities
 

@@ -15,18 +15,18 @@ namespace ct {
 class DesktopHost;
 
 class DesktopActivity : public HostObject {
-public:
+  public:
     explicit DesktopActivity(DesktopHost& host) : host_(host) {}
     HostValue Call(std::string_view method, const std::vector<HostValue>& args) override;
 
-private:
+  private:
     DesktopHost& host_;
 };
 
 // The ad SDK: a rewarded video is a countdown overlay; every change of state goes back as the
 // SDK's state message to "AdsManager"."Callback".
 class DesktopAdService : public HostObject {
-public:
+  public:
     static constexpr const char* kReceiver = "AdsManager";
     static constexpr const char* kCallback = "Callback";
 
@@ -39,7 +39,7 @@ public:
     // The "scene" text of the video playing (or last played).
     const std::string& lastScene() const { return scene_; }
 
-private:
+  private:
     void Send(std::string_view message);
     void LoadReward();
     void ShowReward(std::string scene);
@@ -52,31 +52,31 @@ private:
 
 // The analytics SDK: every event and user property becomes one line of the analytics file.
 class DesktopAnalyticsService : public HostObject {
-public:
+  public:
     explicit DesktopAnalyticsService(DesktopHost& host) : host_(host) {}
     HostValue Call(std::string_view method, const std::vector<HostValue>& args) override;
 
-private:
+  private:
     DesktopHost& host_;
 };
 
 // A host class whose calls the desktop accepts and ignores.
 class DesktopNullService : public HostObject {
-public:
+  public:
     explicit DesktopNullService(std::string name) : name_(std::move(name)) {}
     HostValue Call(std::string_view method, const std::vector<HostValue>& args) override;
 
-private:
+  private:
     std::string name_;
 };
 
 // Device utilities: channel name, version, location, the rating prompt.
 class DesktopCommonUtils : public HostObject {
-public:
+  public:
     explicit DesktopCommonUtils(DesktopHost& host) : host_(host) {}
     HostValue Call(std::string_view method, const std::vector<HostValue>& args) override;
 
-private:
+  private:
     DesktopHost& host_;
 };
 

@@ -65,14 +65,23 @@ std::string PlatformFun::GetChannelName() {
     eng::World* w = eng::World::Current();
     if (!w) return "";
     auto& cache = w->Service<ChannelCache>();
-    if (!cache.name) cache.name = HostString(CallUtils("getMetaData", {std::string("CHANNEL_NAME")}));
+    if (!cache.name)
+        cache.name = HostString(CallUtils("getMetaData", {std::string("CHANNEL_NAME")}));
     return *cache.name;
 }
 
-std::string PlatformFun::GetVerName() { return HostString(CallUtils("getVerName")); }
-int PlatformFun::GetVerCode() { return HostInt(CallUtils("getVerCode")); }
-std::string PlatformFun::GetLacation() { return HostString(CallUtils("getLocation")); }
+std::string PlatformFun::GetVerName() {
+    return HostString(CallUtils("getVerName"));
+}
+int PlatformFun::GetVerCode() {
+    return HostInt(CallUtils("getVerCode"));
+}
+std::string PlatformFun::GetLacation() {
+    return HostString(CallUtils("getLocation"));
+}
 
-void CommonUtils::ShowAppleSystemCommentDialog() { CallUtils("showAppleSystemCommentDialog"); }
+void CommonUtils::ShowAppleSystemCommentDialog() {
+    CallUtils("showAppleSystemCommentDialog");
+}
 
 }  // namespace ct

@@ -14,7 +14,7 @@ class World;
 namespace ct {
 
 class ExternalMethodManager {
-public:
+  public:
     static ExternalMethodManager& GetInstance();  // of the current World
     static ExternalMethodManager& Of(eng::World& world);
 
@@ -27,13 +27,13 @@ public:
 
     eng::World* world = nullptr;
 
-private:
+  private:
     HostValue Invoke(const std::string& name, const std::vector<HostValue>& args);
 };
 
 // Device utilities of the host.
 class PlatformFun {
-public:
+  public:
     // The host's distribution channel ("CHANNEL_NAME"), asked once per World and kept.
     static std::string GetChannelName();
     static std::string GetVerName();
@@ -42,7 +42,7 @@ public:
 };
 
 class CommonUtils {
-public:
+  public:
     static constexpr const char* kAndroidClass = "com.quillory.utils.CommonUtils";
     // The system rating prompt.
     static void ShowAppleSystemCommentDialog();

@@ -36,7 +36,9 @@ void HostBridge::SetReceiver(const std::string& name, Receiver receiver) {
     receivers_[name] = std::move(receiver);
 }
 
-void HostBridge::RemoveReceiver(const std::string& name) { receivers_.erase(name); }
+void HostBridge::RemoveReceiver(const std::string& name) {
+    receivers_.erase(name);
+}
 
 void HostBridge::SendMessage(std::string_view receiver, std::string_view method,
                              std::string_view text) {

@@ -30,14 +30,14 @@ double HostDouble(const HostValue& v, double def = 0);
 std::string HostString(const HostValue& v, std::string_view def = {});
 
 class HostObject {
-public:
+  public:
     virtual ~HostObject() = default;
     // Calls a method by name. A name the object lacks is logged and answers nothing.
     virtual HostValue Call(std::string_view method, const std::vector<HostValue>& args) = 0;
 };
 
 class HostBridge {
-public:
+  public:
     using Receiver = std::function<void(std::string_view method, std::string_view text)>;
 
     virtual ~HostBridge() = default;
@@ -60,7 +60,7 @@ public:
     static HostBridge* Current();  // of the current World; null when there is none
     static void Set(eng::World& world, std::shared_ptr<HostBridge> bridge);
 
-private:
+  private:
     std::map<std::string, Receiver, std::less<>> receivers_;
 };
 

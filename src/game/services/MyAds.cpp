@@ -17,7 +17,9 @@ namespace {
 struct Slot {
     eng::Ref<MyAds> inst;
 };
-double WaitSeconds() { return ADManager::wait_mSec / 1000.0; }
+double WaitSeconds() {
+    return ADManager::wait_mSec / 1000.0;
+}
 }  // namespace
 
 MyAds* MyAds::inst() {
@@ -44,7 +46,9 @@ MyAds::MyAds() {
     DefineMethod("onInterstitialClose", [this](const auto&) { onInterstitialClose(); });
 }
 
-void MyAds::Awake() { world().Service<Slot>().inst = this; }
+void MyAds::Awake() {
+    world().Service<Slot>().inst = this;
+}
 
 void MyAds::OnDestroy() {
     if (auto* slot = world().FindService<Slot>(); slot && slot->inst.get() == this)
@@ -92,14 +96,20 @@ eng::Routine MyAds::ShowInterstitialSteps(int type, eng::Pending<bool> result) {
     result.Resolve(true);
 }
 
-void MyAds::OnShowBanner(bool /*isTop*/) { eng::StartRoutine(*this, BannerSteps(true)); }
-void MyAds::OnHideBanner() { eng::StartRoutine(*this, BannerSteps(false)); }
+void MyAds::OnShowBanner(bool /*isTop*/) {
+    eng::StartRoutine(*this, BannerSteps(true));
+}
+void MyAds::OnHideBanner() {
+    eng::StartRoutine(*this, BannerSteps(false));
+}
 
 eng::Routine MyAds::BannerSteps(bool show) {
     co_await eng::WaitRealtime(WaitSeconds());
     // The game always asks for a bottom banner, whatever the caller said.
-    if (show) AdsManager::Instance(world())->ShowBanner(false);
-    else AdsManager::Instance(world())->HideBanenr();
+    if (show)
+        AdsManager::Instance(world())->ShowBanner(false);
+    else
+        AdsManager::Instance(world())->HideBanenr();
 }
 
 void MyAds::onRewardComplete() {

@@ -14,7 +14,7 @@ class World;
 namespace ct {
 
 class MyAds : public ADEventBase {
-public:
+  public:
     static constexpr const char* kNodeName = "MyAds";
 
     // The facade of the current World (or of world); null until Create.
@@ -41,7 +41,7 @@ public:
     void onInterstitialClick();
     void onInterstitialClose();
 
-private:
+  private:
     eng::Routine ShowRewardVideoSteps(int type, eng::Pending<bool> result);
     eng::Routine ShowInterstitialSteps(int type, eng::Pending<bool> result);
     eng::Routine BannerSteps(bool show);

@@ -11,8 +11,7 @@ namespace {
 
 nlohmann::ordered_json ToOrdered(const AnalyticsParams& map) {
     nlohmann::ordered_json o = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : map.entries())
-        std::visit([&](const auto& x) { o[k] = x; }, v);
+    for (const auto& [k, v] : map.entries()) std::visit([&](const auto& x) { o[k] = x; }, v);
     return o;
 }
 
@@ -36,7 +35,9 @@ void AnalyticsParams::Set(const std::string& key, AnalyticsValue value) {
     entries_.emplace_back(key, std::move(value));
 }
 
-std::string AnalyticsParams::ToJson() const { return DumpOrdered(ToOrdered(*this)); }
+std::string AnalyticsParams::ToJson() const {
+    return DumpOrdered(ToOrdered(*this));
+}
 
 std::string MyAnalytics::ListText(const AnalyticsParams& map) {
     if (map.empty()) return "";
@@ -60,8 +61,12 @@ std::string MyAnalytics::TakeMap() {
     return text;
 }
 
-int MyAnalytics::Shop() const { return static_cast<int>(Read(state.restaurant)) + 1; }
-int MyAnalytics::CurrentLevel() const { return static_cast<int>(Read(state.level)); }
+int MyAnalytics::Shop() const {
+    return static_cast<int>(Read(state.restaurant)) + 1;
+}
+int MyAnalytics::CurrentLevel() const {
+    return static_cast<int>(Read(state.level));
+}
 
 // ---- kinds
 
@@ -88,9 +93,15 @@ void MyAnalytics::Task(const std::string& page, const std::string& container,
     PtAnalytics::logTaskEventWithPage(world(), page, container, action, status, TakeList());
 }
 
-void MyAnalytics::SetOnceUser() { PtAnalytics::setUserProperty(world(), TakeMap(), true); }
-void MyAnalytics::SetUserProperty() { PtAnalytics::setUserProperty(world(), TakeMap(), false); }
-void MyAnalytics::AddUserProperty() { PtAnalytics::addUserProperty(world(), TakeMap()); }
+void MyAnalytics::SetOnceUser() {
+    PtAnalytics::setUserProperty(world(), TakeMap(), true);
+}
+void MyAnalytics::SetUserProperty() {
+    PtAnalytics::setUserProperty(world(), TakeMap(), false);
+}
+void MyAnalytics::AddUserProperty() {
+    PtAnalytics::addUserProperty(world(), TakeMap());
+}
 
 // ---- events
 
@@ -259,8 +270,7 @@ void MyAnalytics::Realname_User(const std::string& t) {
 }
 
 void MyAnalytics::SetABTest_User(const std::string& key, const std::string& value) {
-    eng::Log::Info("<color=#0000a0ff>ABTest---> Key : " + key + " , value : " + value +
-                   "</color>");
+    eng::Log::Info("<color=#0000a0ff>ABTest---> Key : " + key + " , value : " + value + "</color>");
     m_Dt.Set(key, value);
     SetUserProperty();
 }

@@ -19,7 +19,7 @@ using AnalyticsValue = std::variant<int64_t, double, bool, std::string>;
 
 // Name -> value, in the order first set (a name set again keeps its place).
 class AnalyticsParams {
-public:
+  public:
     void Set(const std::string& key, AnalyticsValue value);
     bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
@@ -27,7 +27,7 @@ public:
     // The map as a JSON object text.
     std::string ToJson() const;
 
-private:
+  private:
     std::vector<std::pair<std::string, AnalyticsValue>> entries_;
 };
 
@@ -40,7 +40,7 @@ struct AnalyticsGameState {
 };
 
 class MyAnalytics : public LSingleTonMono<MyAnalytics> {
-public:
+  public:
     AnalyticsParams m_Dt;
     std::vector<AnalyticsParams> m_List;
     AnalyticsGameState state;
@@ -93,7 +93,7 @@ public:
     // the map is empty.
     static std::string ListText(const AnalyticsParams& map);
 
-private:
+  private:
     int Shop() const;  // the current restaurant, counted from 1
     int CurrentLevel() const;
     std::string TakeList();  // m_Dt into m_List, as text; both start fresh

@@ -13,7 +13,7 @@ namespace ct {
 class HostObject;
 
 class PtAnalytics {
-public:
+  public:
     static constexpr const char* kAndroidClass = "com.quillory.analytics.thinking.ThinkingManager";
 
     // The SDK-side instance; null when the host has none, and then every call is skipped
@@ -38,7 +38,7 @@ public:
 };
 
 class Analytics {
-public:
+  public:
     static constexpr const char* kAndroidClass = "com.quillory.analytics.Analytics";
     static HostObject* instance(eng::World& world);
     // The attribution event of the first won level. It reaches nothing: the attribution SDK

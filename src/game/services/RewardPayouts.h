@@ -27,7 +27,7 @@ class World;
 namespace ct {
 
 class IRewardVideoPayout {
-public:
+  public:
     virtual ~IRewardVideoPayout() = default;
     // The video this screen asked for was watched to the end: pay it out.
     virtual void PayRewardVideo(RewardTypeEnum type) = 0;
@@ -50,7 +50,7 @@ enum class RewardScreen : int {
 RewardScreen PayoutScreenFor(int rewardType);
 
 class RewardPayouts {
-public:
+  public:
     static RewardPayouts& Of(eng::World& world);
 
     // screen must be a Behaviour implementing IRewardVideoPayout; null clears the entry.
@@ -61,7 +61,7 @@ public:
     // Calls the payout of the screen for this type; false (logged) when no such screen is held.
     bool Pay(int rewardType);
 
-private:
+  private:
     std::array<eng::Ref<eng::Behaviour>, static_cast<size_t>(RewardScreen::Count)> screens_;
 };
 

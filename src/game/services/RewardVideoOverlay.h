@@ -16,7 +16,7 @@ class World;
 namespace ct {
 
 class RewardVideoOverlay : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kNodeName = "RewardVideoAd";
     static constexpr int kSortingOrder = 30000;  // above every screen
 
@@ -38,7 +38,7 @@ public:
     int SecondsLeft() const;
     bool ended() const { return ended_; }
 
-private:
+  private:
     void End(bool completed);
     void BuildView();
     void RefreshView();

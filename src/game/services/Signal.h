@@ -10,7 +10,7 @@ namespace ct {
 
 template <class... A>
 class Signal {
-public:
+  public:
     using Fn = std::function<void(A...)>;
 
     int Add(Fn fn) {
@@ -32,7 +32,7 @@ public:
             if (p.second) p.second(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Fn>> fns_;
     int lastId_ = 0;
 };

@@ -21,7 +21,7 @@
 namespace ct::test {
 
 class PayingScreen : public eng::Behaviour, public IRewardVideoPayout {
-public:
+  public:
     std::vector<RewardTypeEnum> paid;
     void PayRewardVideo(RewardTypeEnum type) override { paid.push_back(type); }
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/control/ControlInterface.h"
 #include "game/services/AdTestWorld.h"
 #include "game/services/ExternalMethodManager.h"
 #include "game/services/PtAnalytics.h"
+#include "game/services/ServicesControl.h"
 
 namespace {
 
@@ -106,13 +108,39 @@ TEST(DesktopHost, DeviceUtilitiesAndAnalyticsClasses) {
 
 TEST(DesktopHost, WithoutAnyWorldHostCallsAreNeutral) {
     eng::World* none = nullptr;
-    {
-        eng::World w({.echoLog = false});
-    }
+    { eng::World w({.echoLog = false}); }
     EXPECT_EQ(eng::World::Current(), none);
     EXPECT_FALSE(ct::ExternalMethodManager::GetInstance().InvokeAndroidMethodBool("showStoreUI"));
     EXPECT_EQ(ct::PlatformFun::GetChannelName(), "");
     EXPECT_EQ(ct::HostBridge::Current(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServicesControl, ScriptsSeeTheVideoAndCanTurnFillOff) {
+    ct::test::AdTestWorld t;
+    eng::ControlInterface control(t.world);
+    ct::AddServicesControl(control, t.world);
+    auto send = [&](const std::string& line) {
+        return nlohmann::json::parse(control.HandleLine(line));
+    };
+
+    auto r = send(R"({"cmd":"ads","available":false,"seconds":2})");
+    ASSERT_EQ(r["ok"], true) << r.dump();
+    EXPECT_FALSE(t.host().settings().rewardVideoAvailable);
+    EXPECT_EQ(send(R"({"cmd":"ads","available":"no"})")["ok"], false);
+    EXPECT_EQ(send(R"({"cmd":"ads","seconds":-1})")["ok"], false);
+    send(R"({"cmd":"ads","available":true})");
+
+    t.ads->OnShowRewardVideo(ct::RewardTypeEnum::DoubleGold);
+    send(R"({"cmd":"advance","frames":20})");
+    auto state = send(R"({"cmd":"state"})")["state"]["ads"];
+    EXPECT_EQ(state["playing"], true);
+    EXPECT_EQ(state["secondsLeft"], 2);
+    EXPECT_EQ(state["rewardType"], 3);
+    EXPECT_EQ(state["videoAvailable"], true);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiClick.h"
-#include "game/services/MyAnalytics.h"
 #include "game/services/AdTestWorld.h"
+#include "game/services/MyAnalytics.h"
 
 namespace {
 
@@ -136,11 +136,11 @@ TEST(MyAds, EachRewardTypeGoesToItsScreen) {
         RewardScreen screen;
     };
     const Case cases[] = {
-        {1, RewardScreen::NotEnoughGold},  {2, RewardScreen::NotEnougtPower},
-        {3, RewardScreen::Finish},         {4, RewardScreen::Game},
+        {1, RewardScreen::NotEnoughGold},    {2, RewardScreen::NotEnougtPower},
+        {3, RewardScreen::Finish},           {4, RewardScreen::Game},
         {5, RewardScreen::NotEnoughDiamond}, {6, RewardScreen::Store},
-        {7, RewardScreen::PrizeWhell},     {8, RewardScreen::Decorate},
-        {9, RewardScreen::Finish},         {10, RewardScreen::LevelUp},
+        {7, RewardScreen::PrizeWhell},       {8, RewardScreen::Decorate},
+        {9, RewardScreen::Finish},           {10, RewardScreen::LevelUp},
     };
     AdTestWorld t;
     std::vector<ct::test::PayingScreen*> screens;

@@ -11,8 +11,8 @@
 
 namespace {
 
-using nlohmann::json;
 using ct::MyAnalytics;
+using nlohmann::json;
 
 struct AnalyticsWorld : ct::test::AdTestWorld {
     MyAnalytics* a = MyAnalytics::Instance(world);
@@ -38,40 +38,97 @@ TEST(MyAnalytics, CatalogueEventsLandInTheFileAsJsonLines) {
     const char* kClick = "logClickEventWithPage";
     const char* kTask = "logTaskEventWithPage";
     const std::vector<Case> cases = {
-        {[](auto& m) { m.StartLevel_Show(12); }, kShow, "level", "content", "show",
+        {[](auto& m) { m.StartLevel_Show(12); },
+         kShow,
+         "level",
+         "content",
+         "show",
          {{"shop", 2}, {"lvid", 12}}},
-        {[](auto& m) { m.SuccessLevel_Show(12, 2); }, kShow, "levelwin", "window", "show",
+        {[](auto& m) { m.SuccessLevel_Show(12, 2); },
+         kShow,
+         "levelwin",
+         "window",
+         "show",
          {{"shop", 2}, {"lvid", 12}, {"keys", 2}}},
-        {[](auto& m) { m.FailLevel_Show(12); }, kShow, "levellose", "window", "show",
+        {[](auto& m) { m.FailLevel_Show(12); },
+         kShow,
+         "levellose",
+         "window",
+         "show",
          {{"shop", 2}, {"lvid", 12}}},
-        {[](auto& m) { m.GetCurrency_Task(1, 4, 250); }, kTask, "homepage", "content", "get",
+        {[](auto& m) { m.GetCurrency_Task(1, 4, 250); },
+         kTask,
+         "homepage",
+         "content",
+         "get",
          {{"shop", 2}, {"moneyid", 1}, {"way", 4}, {"num", 250}}},
-        {[](auto& m) { m.ConsumeCurrency_Task(2, 3, 40); }, kTask, "homepage", "content", "use",
+        {[](auto& m) { m.ConsumeCurrency_Task(2, 3, 40); },
+         kTask,
+         "homepage",
+         "content",
+         "use",
          {{"shop", 2}, {"moneyid", 2}, {"channel1", 3}, {"num1", 40}}},
-        {[](auto& m) { m.GetDecorativeCoin_Task(); }, kTask, "homepage", "window", "get",
+        {[](auto& m) { m.GetDecorativeCoin_Task(); },
+         kTask,
+         "homepage",
+         "window",
+         "get",
          {{"shop", 2}}},
-        {[](auto& m) { m.ConsumeDecorativeCoin_Task(6, 12); }, kTask, "homepage", "window",
-         "use", {{"shop", 2}, {"num2", 6}, {"lvid", 12}}},
-        {[](auto& m) { m.BoxOpen_Show(1); }, kShow, "homepage", "content", "open",
-         {{"boxid", 1}}},
-        {[](auto& m) { m.Upgrade_Click(1003, 1); }, kClick, "upgrade", "content", "click",
+        {[](auto& m) { m.ConsumeDecorativeCoin_Task(6, 12); },
+         kTask,
+         "homepage",
+         "window",
+         "use",
+         {{"shop", 2}, {"num2", 6}, {"lvid", 12}}},
+        {[](auto& m) { m.BoxOpen_Show(1); }, kShow, "homepage", "content", "open", {{"boxid", 1}}},
+        {[](auto& m) { m.Upgrade_Click(1003, 1); },
+         kClick,
+         "upgrade",
+         "content",
+         "click",
          {{"shop", 2}, {"itemid", 1003}, {"lvid", 1}}},
-        {[](auto& m) { m.OpenGuide_Task(4); }, kTask, "level", "content", "show",
+        {[](auto& m) { m.OpenGuide_Task(4); }, kTask, "level", "content", "show", {{"guideid", 4}}},
+        {[](auto& m) { m.FinishGuide_Task(4); },
+         kTask,
+         "level",
+         "content",
+         "end",
          {{"guideid", 4}}},
-        {[](auto& m) { m.FinishGuide_Task(4); }, kTask, "level", "content", "end",
-         {{"guideid", 4}}},
-        {[](auto& m) { m.UIPage_Show(3); }, kShow, "homepage", "window", "show",
-         {{"menuid", 3}, {"lvid", 7}, {"usergem", 5}, {"usergold", 12345678901},
-          {"userpower", 3}}},
-        {[](auto& m) { m.UnLockRt_Task(2); }, kTask, "homepage", "content", "unlock",
+        {[](auto& m) { m.UIPage_Show(3); },
+         kShow,
+         "homepage",
+         "window",
+         "show",
+         {{"menuid", 3}, {"lvid", 7}, {"usergem", 5}, {"usergold", 12345678901}, {"userpower", 3}}},
+        {[](auto& m) { m.UnLockRt_Task(2); },
+         kTask,
+         "homepage",
+         "content",
+         "unlock",
          {{"shop", 2}}},
-        {[](auto& m) { m.Urge_Click(); }, kClick, "homepage", "content", "urge",
+        {[](auto& m) { m.Urge_Click(); },
+         kClick,
+         "homepage",
+         "content",
+         "urge",
          {{"rewardid", 1}, {"lvid", 7}}},
-        {[](auto& m) { m.FirstDecMisson_Click(5, "zhuozi_1"); }, kClick, "decorate", "content",
-         "choose", {{"missonID", 5}, {"iconName", "zhuozi_1"}}},
-        {[](auto& m) { m.RewardVideo_Click(3); }, kClick, "homepage", "content", "click",
+        {[](auto& m) { m.FirstDecMisson_Click(5, "zhuozi_1"); },
+         kClick,
+         "decorate",
+         "content",
+         "choose",
+         {{"missonID", 5}, {"iconName", "zhuozi_1"}}},
+        {[](auto& m) { m.RewardVideo_Click(3); },
+         kClick,
+         "homepage",
+         "content",
+         "click",
          {{"rewardid", 3}, {"lvid", 7}}},
-        {[](auto& m) { m.RewardVideoOK_Show(3); }, kShow, "homepage", "content", "show",
+        {[](auto& m) { m.RewardVideoOK_Show(3); },
+         kShow,
+         "homepage",
+         "content",
+         "show",
          {{"rewardid", 3}, {"lvid", 7}}},
         {[](auto& m) { m.FCM_Task(1); }, kTask, "homepage", "window", "pass", {{"passid", 1}}},
     };
@@ -115,7 +172,7 @@ TEST(MyAnalytics, UserPropertiesAddSetAndSetOnce) {
     auto lines = t.Analytics();
     ASSERT_EQ(lines.size(), 11u);
     const std::vector<std::pair<const char*, json>> adds = {
-        {"shop1_level", 1}, {"shop1_decorate", 1}, {"shop1_upgrade", 1},
+        {"shop1_level", 1},  {"shop1_decorate", 1}, {"shop1_upgrade", 1},
         {"total_reward", 1}, {"power_recovery", 2}, {"power_consume", 1}};
     for (size_t i = 0; i < adds.size(); ++i) {
         EXPECT_EQ(lines[i]["method"], "addUserProperty");
@@ -131,8 +188,8 @@ TEST(MyAnalytics, UserPropertiesAddSetAndSetOnce) {
     EXPECT_EQ(lines[9]["properties"], (json{{"realname", "1"}}));
     EXPECT_EQ(lines[9]["once"], true);
     EXPECT_EQ(lines[10]["properties"], (json{{"ab_speed", "b"}}));
-    EXPECT_TRUE(t.world.Logs().Contains(
-        "<color=#0000a0ff>ABTest---> Key : ab_speed , value : b</color>"));
+    EXPECT_TRUE(
+        t.world.Logs().Contains("<color=#0000a0ff>ABTest---> Key : ab_speed , value : b</color>"));
 }
 
 // What the SDK receives, argument by argument.
@@ -167,7 +224,9 @@ TEST(MyAnalytics, ListIsEmptyTextWithoutParamsAndAOneElementArrayWith) {
     a->PVEnd("main");
 
     ASSERT_EQ(host->sdk.calls.size(), 4u);
-    auto arg = [&](size_t call, size_t i) { return ct::HostString(host->sdk.calls[call].second[i]); };
+    auto arg = [&](size_t call, size_t i) {
+        return ct::HostString(host->sdk.calls[call].second[i]);
+    };
     EXPECT_EQ(arg(0, 3), "");
     EXPECT_EQ(arg(1, 4), "[{\"b\":2,\"a\":\"x\"}]") << "in the order set";
     EXPECT_EQ(ct::HostBool(host->sdk.calls[1].second[3]), false);
