@@ -70,6 +70,7 @@ TEST(MyAds, NoVideoAvailableAnswersFalseAndNeverPays) {
 TEST(MyAds, VideoClosedEarlyPaysNothing) {
     AdTestWorld t;
     auto* diamond = t.AddScreen(RewardScreen::NotEnoughDiamond);
+    t.world.clock().SetTimeScale(0);  // the close button works while the game is paused
     t.ads->OnShowRewardVideo(RewardTypeEnum::FreeDiamond);
     ASSERT_TRUE(t.world.RunUntil(60, [&] { return t.overlay() != nullptr; }));
     t.world.RunSeconds(1);
