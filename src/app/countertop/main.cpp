@@ -8,8 +8,12 @@
 
 #include "Options.h"
 #include "engine/control/ControlInterface.h"
+#include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
+#ifdef CT_HAVE_FRONTEND
+#include "frontend/Frontend.h"
+#endif
 
 namespace {
 
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
     else if (opts->seconds) maxFrames = static_cast<int64_t>(*opts->seconds * 60.0 + 0.5);
 
     eng::ControlInterface ctl(world);
+    eng::AddInputCommands(ctl, world);
     if (!opts->control.empty()) {
         if (opts->control == "-") return RunControl(world, ctl, std::cin, maxFrames);
         std::ifstream f(opts->control);
@@ -76,7 +81,24 @@ int main(int argc, char** argv) {
         return RunControl(world, ctl, f, maxFrames);
     }
 
-    (void)headless;  // the window arrives with the front end
+#ifdef CT_HAVE_FRONTEND
+    if (!headless) {
+        fe::WindowOptions win;
+        win.window.width = opts->windowW;
+        win.window.height = opts->windowH;
+        win.window.fullscreen = opts->fullscreen;
+        win.window.fitToDisplay = !opts->windowSet;
+        win.maxFrames = maxFrames;
+        if (!opts->assetsDir.empty()) {
+            win.atlasDir = opts->assetsDir + "/atlas";
+            win.audioDir = opts->assetsDir + "/audio";
+        }
+        if (!opts->dataDir.empty()) win.screenshotDir = opts->dataDir + "/screenshots";
+        if (fe::RunWindowed(world, win) == 0) return 0;
+        std::fprintf(stderr, "countertop: no window, running headless\n");
+    }
+#endif
+    (void)headless;
     if (maxFrames < 0) maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
     std::printf("countertop %s: headless demo, %lld frames\n", CT_VERSION,
                 static_cast<long long>(maxFrames));

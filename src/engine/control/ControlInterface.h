@@ -29,6 +29,10 @@ public:
     void AddStateProvider(StateProvider p);
     // How a frame is stepped; the program may wrap the World's step (front end drawing).
     void SetStepper(std::function<void()> step) { step_ = std::move(step); }
+    // Steps frames through the stepper (commands that hold a finger down across frames).
+    void StepFrames(int64_t frames) {
+        for (int64_t i = 0; i < frames && !quit_; ++i) step_();
+    }
 
     // Answers one line. Malformed lines and unknown commands get an error reply; the run goes on.
     std::string HandleLine(const std::string& line);

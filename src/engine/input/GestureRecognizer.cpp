@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -53,7 +54,10 @@ void GestureRecognizer::Update() {
 
 // Silent: a recogniser is also disabled when its node is destroyed or the World ends, when
 // the objects its callback talks to may already be gone.
+void GestureRecognizer::OnEnable() { world().System<Input>().AddListener(this); }
+
 void GestureRecognizer::OnDisable() {
+    if (auto* in = world().FindSystem<Input>()) in->RemoveListener(this);
     Forget();
 }
 

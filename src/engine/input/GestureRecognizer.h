@@ -30,6 +30,8 @@ class GestureRecognizer : public Behaviour, public SceneTouchListener {
     // unscaled time, callable directly by code that drives the recogniser itself.
     virtual void Tick(double /*unscaledNow*/) {}
     void Update() override;
+    // While enabled it listens to the World's input system.
+    void OnEnable() override;
     void OnDisable() override;
 
     GestureState state() const { return state_; }

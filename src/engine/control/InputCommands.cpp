@@ -1,0 +1,126 @@
+#include "engine/control/InputCommands.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/control/ControlInterface.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Collider2D.h"
+#include "engine/scene/World.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/UiClick.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+std::optional<Vec2> ReadPoint(const json& v) {
+    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
+    return Vec2{v[0].get<float>(), v[1].get<float>()};
+}
+
+// Where a tap on the command's target lands on the screen: "object" (the centre of its
+// collider, else its position), "world" [x, y] or "screen" [x, y].
+bool TargetScreenPoint(World& w, const json& cmd, Vec2& out, std::string& err) {
+    if (auto it = cmd.find("screen"); it != cmd.end()) {
+        auto p = ReadPoint(*it);
+        if (!p) { err = "\"screen\" needs [x, y]"; return false; }
+        out = *p;
+    } else {
+        Vec2 world;
+        if (auto o = cmd.find("object"); o != cmd.end() && o->is_string()) {
+            Node* n = w.Find(o->get<std::string>());
+            if (!n || n->IsDestroyPending()) { err = "no object " + o->get<std::string>(); return false; }
+            if (!n->activeInHierarchy()) { err = "object is hidden: " + o->get<std::string>(); return false; }
+            auto* c = n->GetComponent<Collider2D>();
+            world = c ? c->bounds().center() : n->position().xy();
+        } else if (auto p = cmd.find("world"); p != cmd.end()) {
+            auto pt = ReadPoint(*p);
+            if (!pt) { err = "\"world\" needs [x, y]"; return false; }
+            world = *pt;
+        } else {
+            err = "needs \"object\", \"world\" or \"screen\"";
+            return false;
+        }
+        Camera* cam = Camera::Main(w);
+        if (!cam) { err = "no camera"; return false; }
+        out = cam->WorldToScreenPoint(Vec3(world));
+    }
+    if (out.x < 0 || out.y < 0 || out.x > w.screenWidth() || out.y > w.screenHeight()) {
+        err = "target is off screen";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddInputCommands(ControlInterface& ctl, World& world) {
+    World* w = &world;
+    ctl.SetCommand("tap", [w](const json& cmd, json& reply, std::string& err) {
+        Vec2 p;
+        if (!TargetScreenPoint(*w, cmd, p, err)) return false;
+        Input& in = w->System<Input>();
+        int id = in.FreeFingerId();
+        in.TouchDown(id, p);
+        in.TouchUp(id, p);
+        reply["screen"] = {p.x, p.y};
+        return true;
+    });
+    ctl.SetCommand("press", [w, &ctl](const json& cmd, json& reply, std::string& err) {
+        Vec2 p;
+        if (!TargetScreenPoint(*w, cmd, p, err)) return false;
+        double seconds = cmd.value("seconds", 1.0);
+        if (seconds < 0 || seconds > 60) { err = "press: seconds out of range"; return false; }
+        Input& in = w->System<Input>();
+        int id = in.FreeFingerId();
+        in.TouchDown(id, p);
+        ctl.StepFrames(static_cast<int64_t>(seconds / Clock::kFixedStep + 0.5));
+        in.TouchUp(id, p);
+        ctl.StepFrames(1);
+        reply["screen"] = {p.x, p.y};
+        reply["frame"] = w->clock().frameCount();
+        return true;
+    });
+    ctl.SetCommand("swipe", [w, &ctl](const json& cmd, json& reply, std::string& err) {
+        auto it = cmd.find("world");
+        bool screen = false;
+        if (it == cmd.end()) { it = cmd.find("screen"); screen = true; }
+        if (it == cmd.end() || !it->is_array() || it->size() < 2) {
+            err = "swipe needs \"world\" or \"screen\": [[x, y], ...] with two points or more";
+            return false;
+        }
+        std::vector<Vec2> pts;
+        for (const json& v : *it) {
+            json one = {{screen ? "screen" : "world", v}};
+            Vec2 p;
+            if (!TargetScreenPoint(*w, one, p, err)) return false;
+            pts.push_back(p);
+        }
+        Input& in = w->System<Input>();
+        int id = in.FreeFingerId();
+        in.TouchDown(id, pts.front());
+        for (size_t i = 1; i < pts.size(); ++i) {
+            ctl.StepFrames(1);
+            in.TouchMove(id, pts[i]);
+        }
+        ctl.StepFrames(1);
+        in.TouchUp(id, pts.back());
+        ctl.StepFrames(1);
+        reply["frame"] = w->clock().frameCount();
+        return true;
+    });
+    ctl.SetCommand("click", [w](const json& cmd, json& reply, std::string& err) {
+        auto it = cmd.find("ui");
+        if (it == cmd.end() || !it->is_string()) { err = "click needs \"ui\": path"; return false; }
+        UiClickResult r = ClickUi(*w, it->get<std::string>());
+        if (!r) { err = r.reason; return false; }
+        reply["screen"] = {r.screenPoint.x, r.screenPoint.y};
+        return true;
+    });
+}
+
+}  // namespace eng
