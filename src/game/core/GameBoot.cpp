@@ -17,6 +17,7 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/UIWorkError.h"
+#include "game/services/ServicesControl.h"
 
 namespace ct {
 
@@ -67,6 +68,7 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 }
 
 void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
+    AddServicesControl(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -18,6 +18,10 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_db.h"
 #include "game/save/tbl_user.h"
+#include "game/services/ADManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/ExternalMethodManager.h"
+#include "game/services/MyAds.h"
 
 namespace ct {
 
@@ -84,7 +88,8 @@ eng::Routine GameManager::StartupEntry() {
     save.seededGuid = settings.seededGuid;
     DB::Create(save);
     GPLocalizeMgr::lang() = GPLocalizeMgr::GetNowLangue();  // 4
-    // 5: the advertising id arrives through GetGoogleId from the ad service.
+    AdsManager::Instance(world())->onGetAdvertismentID.Add(  // 5
+        [this](const std::string& id) { GetGoogleId(id); });
     co_await SubSystemInit();                    // 6
 }
 
@@ -134,7 +139,7 @@ eng::Routine GameManager::LoadCdnConfig(std::shared_ptr<bool> result) {
     sources.readCache = [] { return tbl_db::read(configJson::lan_sys()); };
     sources.writeCache = [](const std::string& text) { tbl_db::save(text, configJson::lan_sys()); };
     sources.readBuiltIn = [&w] { return w.Service<eng::TextAssets>().Load("game"); };
-    sources.channelName = [] { return std::string("desktop"); };
+    sources.channelName = [] { return PlatformFun::GetChannelName(); };
     sources.deviceNow = w.deviceClock().Now();
     sources.gameDate = w.deviceClock().Now().AddSeconds(w.clock().time());
     CdnConfigResult r = FinishLoadCdnConfig(url, answer, sources);
@@ -181,7 +186,7 @@ void GameManager::InitGame() {
         GPLocalizeMgr::Instance()->OnInit(*gp);
     else
         GPLocalizeMgr::Instance()->OnInit("");
-    if (onAdsInit) onAdsInit();                      // 15
+    ADManager::Create(w)->InitADManager(MyAds::Create(w));  // 15
     for (auto& m : managerInits_)                    // 16
         if (m.init) m.init();
     if (onLoginRefresh) onLoginRefresh();            // 17

@@ -49,7 +49,6 @@ public:
     // Hooks into parts that live elsewhere, called at their steps when set.
     std::function<void()> onFunManagerInit;              // step 2
     std::function<void(int, eng::DateTime)> onServerTime;  // step 8: SetServerTime(type, time)
-    std::function<void()> onAdsInit;                     // step 15
     std::function<void()> onLoginRefresh;                // step 17
     std::function<int()> abBucket;                       // the package's experiment bucket
 

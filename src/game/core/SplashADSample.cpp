@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "game/screens/UIWorkError.h"
+#include "game/services/AdsManager.h"
 
 namespace ct {
 
@@ -14,8 +15,6 @@ struct SplashSlot {
     eng::Ref<SplashADSample> splash;
 };
 }  // namespace
-
-void (*SplashADSample::adsInit)(eng::World&) = nullptr;
 
 SplashADSample* SplashADSample::instance(eng::World& w) {
     auto* slot = w.FindService<SplashSlot>();
@@ -27,7 +26,7 @@ void SplashADSample::Load(const nlohmann::json& f) { nextScene = f.value("nextSc
 void SplashADSample::Awake() {
     auto& slot = world().Service<SplashSlot>();
     if (!slot.splash) slot.splash = this;
-    rectSplash = node().Find("rectSplash");
+    rectSplash = node().FindDeep("rectSplash");
     if (eng::Node* panel = node().FindDeep("UIWorkError")) uiWorkerror = panel->GetComponent<UIWorkError>();
 }
 
@@ -39,7 +38,7 @@ void SplashADSample::Start() {
     loadover = true;
     // The main scene loads on top of the splash (its behaviours start next frame).
     world().Service<eng::PrefabLibrary>().Instantiate(world(), nextScene);
-    if (adsInit) adsInit(world());
+    AdsManager::Instance(world())->Init();
 }
 
 void SplashADSample::Update() {

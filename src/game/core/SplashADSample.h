@@ -34,9 +34,6 @@ public:
 
     void ShowNetworkError(int type);
     void SplashFinish() { bfinish = 1; }
-
-    // Hook: the ad service's start (step 1 of the splash), set when ads are assembled.
-    static void (*adsInit)(eng::World&);
 };
 
 }  // namespace ct
