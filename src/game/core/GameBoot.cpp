@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "game/core/SplashADSample.h"
 #include "game/level/SceneController.h"
+#include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/UIWorkError.h"
@@ -39,6 +40,8 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<SplashADSample>("SplashADSample");
     r.Register<UIWorkError>("UIWorkError");
     r.Register<SceneController>("SceneController");
+    r.Register<GPLocalizedText>("GPLocalizedText");
+    r.Register<GPLocalizedImage>("GPLocalizedImage");
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
