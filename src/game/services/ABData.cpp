@@ -55,9 +55,9 @@ std::string HostChannel() {
     eng::World* w = eng::World::Current();
     if (!w) return "";
     auto& cache = w->Service<ChannelCache>();
-    if (!cache.asked) {
-        const ABHooks& h = ABHooks::inst();
-        cache.name = h.channelName ? h.channelName() : "";
+    const ABHooks& h = ABHooks::inst();
+    if (!cache.asked && h.channelName) {  // asked once the host is there to answer
+        cache.name = h.channelName();
         cache.asked = true;
     }
     return cache.name;
