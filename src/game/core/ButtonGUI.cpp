@@ -47,7 +47,17 @@ void ButtonGUI::Load(const nlohmann::json& f) {
 }
 
 void ButtonGUI::Start() {
-    if (!globalData::inst().developerMode) return;
+    if (globalData::inst().developerMode) Build();
+}
+
+// Also from the first frame that finds the developer mode on: start-up may set it after this
+// object started.
+void ButtonGUI::Update() {
+    if (!built_ && globalData::inst().developerMode) Build();
+}
+
+void ButtonGUI::Build() {
+    built_ = true;
     eng::Node* canvas = devoverlay::MakeCanvas(&node(), "ButtonGUICanvas");
     for (const Row& row : kRows) {
         eng::Node* b = devoverlay::Place(canvas, row.caption, 10, row.y, 100, 100);

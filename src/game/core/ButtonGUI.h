@@ -27,10 +27,15 @@ class ButtonGUI : public eng::Behaviour {
 
     void Load(const nlohmann::json& fields) override;
     void Start() override;
+    void Update() override;
 
     // What a button does, by its caption ("解锁", "金币", "装饰币", "钻石", "引导", "店铺",
     // "Null"). The panel's buttons call it.
     static void Press(const std::string& caption);
+
+  private:
+    void Build();
+    bool built_ = false;
 };
 
 }  // namespace ct

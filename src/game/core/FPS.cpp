@@ -24,13 +24,20 @@ bool FPS::Active() const {
 
 void FPS::Start() {
     timeLeft_ = updateInterval;
-    if (!Active()) return;
+    if (Active()) Build();
+}
+
+// Also from the first frame that finds the developer mode on: start-up may set it after this
+// object started.
+void FPS::Build() {
+    built_ = true;
     eng::Node* canvas = devoverlay::MakeCanvas(&node(), "FPSCanvas");
     label_ = devoverlay::AddText(devoverlay::Place(canvas, "FPSText", 20, 5, 680, 50), "", 36);
 }
 
 void FPS::Update() {
     if (!Active()) return;
+    if (!built_) Build();
     const eng::Clock& clock = world().clock();
     // The rate of real frames: timeScale / frame time, read from the unscaled step so that a
     // pause (time scale 0) shows the true rate instead of no number.

@@ -25,7 +25,10 @@ class FPS : public eng::Behaviour {
 
   private:
     bool Active() const;
+    void Build();
     void RefreshText();
+
+    bool built_ = false;
 
     double accum_ = 0;
     int frames_ = 0;

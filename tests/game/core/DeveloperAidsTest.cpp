@@ -37,6 +37,12 @@ TEST_F(DeveloperAids, DoNothingWithoutTheDeveloperMode) {
     EXPECT_FALSE(w.Logs().Contains(kIdle));
     EXPECT_FALSE(eng::CanClickUi(w, "ButtonGUI/ButtonGUICanvas/金币"));
     EXPECT_EQ(db.user->gold(), 300);
+
+    // Start-up may switch the mode on after the aids started: they appear from then on.
+    globalData::inst().developerMode = true;
+    w.Step();
+    EXPECT_NE(w.Find("FPS/FPSCanvas/FPSText"), nullptr);
+    EXPECT_TRUE(eng::CanClickUi(w, "ButtonGUI/ButtonGUICanvas/金币"));
 }
 
 TEST_F(DeveloperAids, FrameRateLineShowsTheRateQualityAndServerClock) {
