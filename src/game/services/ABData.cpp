@@ -275,10 +275,9 @@ std::optional<ABData> ABData::FromJson(const std::string& text, std::string* why
     if (!fields::ReadFields(plain, d, kFields, &error)) return fail(error);
     if (buckets && !buckets->is_null()) {
         if (!buckets->is_object()) return fail("ab is not an object");
-        for (auto it = buckets->begin(); it != buckets->end(); ++it) {
-            if (!it.value().is_object()) return fail("ab." + it.key() + " is not an object");
+        // A bucket entry that is no object is kept; it overrides nothing.
+        for (auto it = buckets->begin(); it != buckets->end(); ++it)
             d.ab[it.key()] = it.value().dump();
-        }
     }
     return d;
 }
@@ -289,7 +288,7 @@ std::string ABData::ToJson() const {
     json buckets = json::object();
     for (const auto& [name, text] : ab) {
         json e = json::parse(text, nullptr, false);
-        buckets[name] = e.is_discarded() ? json::object() : e;
+        buckets[name] = e.is_discarded() ? json(nullptr) : e;
     }
     doc["ab"] = buckets;
     return doc.dump();

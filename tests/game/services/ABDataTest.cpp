@@ -184,6 +184,12 @@ TEST_F(ABDataTest, TheBucketsOverridesApplyInOrderUntilOneFails) {
     assignExperiments(config, *UserData::inst());
     EXPECT_TRUE(config.ABTest.empty());
     EXPECT_EQ(config.zsLevel, 7);
+
+    // A bucket entry that is no object overrides nothing.
+    config = *initCdnConfig(Experiment(R"("open":true,"arg":"0,10","ab":{"b":3})"), 1);
+    assignExperiments(config, *UserData::inst());
+    EXPECT_EQ(config.zsLevel, 4);
+    EXPECT_EQ(Bucket(), 1);
 }
 
 TEST_F(ABDataTest, UnknownExperimentsAreLoggedAndSkipped) {
@@ -218,7 +224,7 @@ TEST(ABDataJson, ExperimentsRoundTripThroughTheConfiguration) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToJson(), c->ToJson());
 
-    for (const char* bad : {R"("open":"yes")", R"("ab":[1])", R"("ab":{"b":3})"})
+    for (const char* bad : {R"("open":"yes")", R"("ab":[1])", R"("arg":[5,5])"})
         EXPECT_FALSE(initCdnConfig(Experiment(bad), 1)) << bad;
     EXPECT_TRUE(w.Logs().Contains("CdnConfig errorABTest.ConfigAB:"));
 }
