@@ -6,6 +6,7 @@
 
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
+#include "game/config/CdnConfigLoader.h"
 #include "game/core/FPS.h"
 #include "game/core/FunManager.h"
 #include "game/core/GameBoot.h"
@@ -15,6 +16,7 @@
 #include "game/save/UserData.h"
 #include "game/save/tbl_user.h"
 #include "game/services/ABData.h"
+#include "support/LoopbackServer.h"
 #include "support/RealTime.h"
 #include "support/TempDir.h"
 
@@ -23,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kAssets = std::string(CT_BINARY_DIR) + "/assets";
+const std::string kCdn = std::string(CT_BINARY_DIR) + "/cdn/ct";
 
 TEST(CoreStartup, StartUpAssignsTheBucketAndTheSceneClockManagerSavesOnSchedule) {
     eng::test::TempDir data, assets;
@@ -65,6 +68,38 @@ TEST(CoreStartup, StartUpAssignsTheBucketAndTheSceneClockManagerSavesOnSchedule)
     w.RunSeconds(10.5 - w.clock().time());
     EXPECT_TRUE(eng::File::Exists(device));
     EXPECT_EQ(ct::UserData::inst()->ABTestData().at("ConfigAB"), 0);
+}
+
+TEST(CoreStartup, TheServersDateAnchorsTheServerClock) {
+    eng::test::TempDir data;
+    eng::test::LoopbackServer server;
+    server.ServeFolder("/ct", kCdn);
+    const std::string date =
+        eng::test::LoopbackServer::HttpDate(eng::DateTime::FromParts(2026, 5, 1, 12, 0, 0));
+    server.SetDate(date);
+
+    eng::World w({.seed = 5, .echoLog = false});
+    ct::StartupSettings s;
+    s.persistentDataPath = data.path();
+    s.streamingAssetsPath = kAssets;
+    s.cdnOverride = server.Url("/ct");
+    s.seededGuid = true;
+    ASSERT_TRUE(ct::BootGame(w, s));
+    ASSERT_TRUE(eng::test::StepUntilReal(w, [&] {
+        auto* gm = ct::GameManager::Existing(w);
+        return gm && gm->startupFinished;
+    }));
+    eng::WorldScope scope(w);
+    ct::FunManager* fm = ct::FunManager::Existing(w);
+    ASSERT_NE(fm, nullptr);
+    ASSERT_TRUE(fm->servertimegeted);
+    EXPECT_EQ(fm->TimeType(), 1);
+    EXPECT_EQ(fm->_serverBeginDatetime, *ct::ParseHttpDate(date));
+    const eng::DateTime before = fm->GetServerDateTime();
+    w.RunSeconds(3);
+    EXPECT_NEAR(fm->GetServerDateTime().SecondsSince(before), 3, 0.02);
+    EXPECT_FALSE(ct::globalData::inst().developerMode);
+    EXPECT_EQ(w.Find("Main/DevTools/FPSCanvas"), nullptr);
 }
 
 }  // namespace
