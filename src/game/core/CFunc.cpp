@@ -48,6 +48,11 @@ std::string ObjToStr(const std::string& text) {
 std::string ObjToStr(const nlohmann::json& v) {
     if (v.is_null()) return "";
     if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_float()) {  // a whole number reads as one ("5", not "5.0")
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
+            return std::to_string(static_cast<int64_t>(d));
+    }
     return v.dump();
 }
 

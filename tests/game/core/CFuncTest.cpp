@@ -36,6 +36,7 @@ TEST(CFunc, ConversionsGiveNeutralValuesForBadInput) {
         {5, 5},
         {-2147483648, -2147483648},
         {2.5, 0},
+        {5.0, 5},
         {true, 0},
         {json::array({1}), 0},
     };
@@ -56,6 +57,8 @@ TEST(CFunc, ConversionsGiveNeutralValuesForBadInput) {
     EXPECT_EQ(CFunc::ObjToStr(json(nullptr)), "");
     EXPECT_EQ(CFunc::ObjToStr(json("甜")), "甜");
     EXPECT_EQ(CFunc::ObjToStr(json(3)), "3");
+    EXPECT_EQ(CFunc::ObjToStr(json(3.0)), "3");
+    EXPECT_EQ(CFunc::ObjToStr(json(0.5)), "0.5");
 
     // Dates: the saved form reads back; anything else is the game date.
     w.deviceClock().SetNow(kDay);
