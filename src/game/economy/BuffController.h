@@ -7,7 +7,7 @@
 namespace ct {
 
 class BuffController : public LSingleTonMono<BuffController> {
-public:
+  public:
     bool PowerBuff = false;
     bool UsePowerBuff = false;
 };

@@ -5,7 +5,9 @@
 
 namespace ct {
 
-EconomyHooks& EconomyHooks::inst() { return eng::World::Current()->Service<EconomyHooks>(); }
+EconomyHooks& EconomyHooks::inst() {
+    return eng::World::Current()->Service<EconomyHooks>();
+}
 
 void WriteHeartToRecord(int heartCount, float heartTime) {
     DB* db = DB::inst();

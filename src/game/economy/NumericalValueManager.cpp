@@ -21,7 +21,9 @@ tbl_user* User() {
     return db ? db->user.get() : nullptr;
 }
 
-eng::DateTime Now() { return tbl_db::GameDate(); }
+eng::DateTime Now() {
+    return tbl_db::GameDate();
+}
 
 }  // namespace
 

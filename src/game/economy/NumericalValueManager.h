@@ -14,7 +14,7 @@
 namespace ct {
 
 class NumericalValueManager : public LSingleTonMono<NumericalValueManager> {
-public:
+  public:
     static constexpr int kMaxHeart = 5;
     static constexpr float kHeartInterval = 1800.0f;  // seconds for one heart
     static constexpr int kDailyRefillHour = 2;
@@ -90,7 +90,7 @@ public:
     // The level box record id of a level index.
     static int LevelBoxId(int levelIndex) { return levelIndex / kLevelBoxSpan + 1; }
 
-private:
+  private:
     void ShowHearts();
 };
 

@@ -7,7 +7,7 @@
 namespace ct {
 
 class RewardController : public LSingleTonMono<RewardController> {
-public:
+  public:
     int _levelBoxId = -1;
     BoxData _boxData;
 

@@ -16,12 +16,18 @@ using nlohmann::json;
 
 const char* EGameStateName(int state) {
     switch (state) {
-        case 0: return "None";
-        case 1: return "Start";
-        case 2: return "Playing";
-        case 3: return "Pause";
-        case 4: return "Finish";
-        default: return "";
+        case 0:
+            return "None";
+        case 1:
+            return "Start";
+        case 2:
+            return "Playing";
+        case 3:
+            return "Pause";
+        case 4:
+            return "Finish";
+        default:
+            return "";
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace ct {
 
-LevelHooks& LevelHooks::inst() { return eng::World::Current()->Service<LevelHooks>(); }
+LevelHooks& LevelHooks::inst() {
+    return eng::World::Current()->Service<LevelHooks>();
+}
 
 }  // namespace ct

@@ -16,7 +16,7 @@ class CraftingTableBase;
 
 // The guest line of the level (the guest controller).
 class ILevelGuestLine {
-public:
+  public:
     virtual ~ILevelGuestLine() = default;
     // Guests of the level not yet sent to a seat.
     virtual int WaitingCount() const = 0;
@@ -37,7 +37,7 @@ public:
 
 // The bar counter.
 class ILevelBar {
-public:
+  public:
     virtual ~ILevelBar() = default;
     virtual void SetBarOpenCount(int count) = 0;
     // Collects every coin pile still on the counter into the level gold, empties the list.

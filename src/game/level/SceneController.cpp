@@ -78,19 +78,28 @@ constexpr int kBubbleTeaGuid = 16;
 int LevelGuide(int restaurant, int level) {
     if (restaurant == 0) {
         switch (level) {
-            case 1: return kFirstShopGuide;
-            case 3: return kPlaceGuide;
-            case 4: return kHamburgerGuide;
-            case 11: return kHotDogGuide;
-            default: return -1;
+            case 1:
+                return kFirstShopGuide;
+            case 3:
+                return kPlaceGuide;
+            case 4:
+                return kHamburgerGuide;
+            case 11:
+                return kHotDogGuide;
+            default:
+                return -1;
         }
     }
     if (restaurant == 1) {
         switch (level) {
-            case 1: return kSecondShopGuid;
-            case 14: return kMilkyTeaGuid;
-            case 21: return kBubbleTeaGuid;
-            default: return -1;
+            case 1:
+                return kSecondShopGuid;
+            case 14:
+                return kMilkyTeaGuid;
+            case 21:
+                return kBubbleTeaGuid;
+            default:
+                return -1;
         }
     }
     return -1;
@@ -98,7 +107,9 @@ int LevelGuide(int restaurant, int level) {
 
 }  // namespace
 
-std::string LevelGuestKey(int level) { return Const::LevelKeyPrefix + std::to_string(level); }
+std::string LevelGuestKey(int level) {
+    return Const::LevelKeyPrefix + std::to_string(level);
+}
 
 LevelData* SceneController::_levelData() const {
     auto* table = DataManager::Instance().levelDic(CurrentRestaurant());
@@ -145,7 +156,9 @@ void SceneController::UnlockStations(int levelIndex) {
     }
 }
 
-void SceneController::CraftingTableDisplay() { UnlockStations(std::max(_currentLevelIndex - 1, 1)); }
+void SceneController::CraftingTableDisplay() {
+    UnlockStations(std::max(_currentLevelIndex - 1, 1));
+}
 
 void SceneController::ParseLevelData() {
     LevelData* d = _levelData();

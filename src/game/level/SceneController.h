@@ -19,7 +19,7 @@ namespace ct {
 class CraftingTableBase;
 
 class SceneController : public LSingleTonMono<SceneController> {
-public:
+  public:
     // Special failure types of a level record.
     static constexpr int kFailBurn = 1;
     static constexpr int kFailLeave = 2;
@@ -100,7 +100,7 @@ public:
     bool triggerSpecialFail() const { return _triggerSpecialFail; }
     void set_triggerSpecialFail(bool v) { _triggerSpecialFail = v; }
 
-private:
+  private:
     // Unlocks the stations a level record lists and re-initialises every station.
     void UnlockStations(int levelIndex);
     void ResetCraftingTableAll();

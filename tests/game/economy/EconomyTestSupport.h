@@ -22,7 +22,7 @@ struct HeartText {
 };
 
 class EconomyTest : public SaveTest {
-protected:
+  protected:
     // Starts the game at `now`; `prepare` edits the player record as the previous run left it,
     // before the economy copies it.
     template <class F>

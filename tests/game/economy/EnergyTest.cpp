@@ -180,16 +180,14 @@ TEST_F(Energy, AGrantedButUnstartedPeriodAddsAHeartPerFrameUntilFull) {
 }
 
 TEST_F(Energy, ARunningPeriodSurvivesARestartButAGrantDoesNot) {
-    Boot(DateTime::FromParts(2026, 3, 10, 9, 0, 0), [](tbl_user& u) {
-        u.set_infinitePowerTime(DateTime::FromParts(2026, 3, 10, 9, 20, 0));
-    });
+    Boot(DateTime::FromParts(2026, 3, 10, 9, 0, 0),
+         [](tbl_user& u) { u.set_infinitePowerTime(DateTime::FromParts(2026, 3, 10, 9, 20, 0)); });
     economy->RefreshLoginData();
     EXPECT_TRUE(buff().PowerBuff);
     EXPECT_TRUE(buff().UsePowerBuff);
 
-    Boot(DateTime::FromParts(2026, 3, 10, 9, 25, 0), [](tbl_user& u) {
-        u.set_infinitePowerTime(DateTime::FromParts(2026, 3, 10, 9, 20, 0));
-    });
+    Boot(DateTime::FromParts(2026, 3, 10, 9, 25, 0),
+         [](tbl_user& u) { u.set_infinitePowerTime(DateTime::FromParts(2026, 3, 10, 9, 20, 0)); });
     economy->RefreshLoginData();
     EXPECT_FALSE(buff().PowerBuff);
     EXPECT_FALSE(buff().UsePowerBuff);

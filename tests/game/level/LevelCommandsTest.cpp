@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/economy/EconomyComponents.h"
 #include "game/level/LevelCommands.h"
+#include "game/level/LevelComponents.h"
 #include "game/level/LevelTestSupport.h"
 
 namespace ct::testing {
@@ -29,8 +32,8 @@ TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
     EXPECT_TRUE(Called("strollers"));
     EXPECT_EQ(guests.waiting.size(), 2u);
 
-    for (const char* bad : {R"({"cmd":"level","index":9})", R"({"cmd":"level"})",
-                            R"({"cmd":"level","index":"2"})"}) {
+    for (const char* bad :
+         {R"({"cmd":"level","index":9})", R"({"cmd":"level"})", R"({"cmd":"level","index":"2"})"}) {
         SCOPED_TRACE(bad);
         json r = json::parse(control.HandleLine(bad));
         EXPECT_EQ(r["ok"], false);
@@ -57,15 +60,6 @@ TEST_F(LevelCommands, TheSnapshotShowsTheLevelAndTheEconomy) {
     EXPECT_EQ(s["hearts"], 4);
     EXPECT_EQ(s["heartTime"], 1800);
 }
-
-}  // namespace
-}  // namespace ct::testing
-
-#include "game/economy/EconomyComponents.h"
-#include "game/level/LevelComponents.h"
-
-namespace ct::testing {
-namespace {
 
 TEST(LevelComponents, PrefabsCanNameTheLevelAndEconomyManagers) {
     eng::ComponentRegistry registry;

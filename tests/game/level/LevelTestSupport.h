@@ -17,7 +17,7 @@
 namespace ct::testing {
 
 class FakeGuestLine : public ILevelGuestLine {
-public:
+  public:
     std::vector<GuestBehaviorData> waiting, hidden;
     int fieldGuests = 0;
     std::vector<std::string> calls;
@@ -57,7 +57,7 @@ public:
 };
 
 class FakeBar : public ILevelBar {
-public:
+  public:
     std::vector<float> coins;
     int seated = 0;
     int openCount = -1;
@@ -81,7 +81,7 @@ public:
 };
 
 class FakeStation : public CraftingTableBase {
-public:
+  public:
     int inits = 0, resets = 0;
     void Init() override {
         CraftingTableBase::Init();
@@ -95,7 +95,7 @@ public:
 };
 
 class LevelTest : public SaveTest {
-protected:
+  protected:
     // The World goes first: its hooks point into this fixture.
     ~LevelTest() override { world_.reset(); }
 
@@ -143,7 +143,9 @@ protected:
         auto& h = LevelHooks::inst();
         h.guestLine = [this] { return &guests; };
         h.bar = [this] { return &bar; };
-        h.stations = [this] { return std::vector<CraftingTableBase*>(stations.begin(), stations.end()); };
+        h.stations = [this] {
+            return std::vector<CraftingTableBase*>(stations.begin(), stations.end());
+        };
         auto note = [this](std::string s) { calls.push_back(std::move(s)); };
         h.RefreshHudGuest = [this](int n) { hudGuests = n; };
         h.RefreshTimeRatio = [this](float t) { hudTime = t; };
@@ -155,8 +157,12 @@ protected:
         h.FailLevel_Show = [note](int l) { note("FailLevel_Show " + std::to_string(l)); };
         h.OpenNovice = [note](int n) { note("OpenNovice " + std::to_string(n)); };
         h.SetSceneInputActive = [note](bool a) { note(a ? "input on" : "input off"); };
-        h.SetAssistantWorking = [note](bool w) { note(w ? "assistant works" : "assistant hidden"); };
-        h.PlayBgm = [note](int c, const std::string& n) { note("bgm " + std::to_string(c) + " " + n); };
+        h.SetAssistantWorking = [note](bool w) {
+            note(w ? "assistant works" : "assistant hidden");
+        };
+        h.PlayBgm = [note](int c, const std::string& n) {
+            note("bgm " + std::to_string(c) + " " + n);
+        };
         h.PlaySound = [note](const std::string& n) { note("sound " + n); };
         h.LogReYunEvent = [note](const std::string& n) { note("event " + n); };
     }
