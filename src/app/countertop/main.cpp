@@ -10,7 +10,13 @@
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/io/Http.h"
 #include "engine/scene/World.h"
+#include "game/core/GameBoot.h"
+#ifdef CT_HAVE_FRONTEND
+#include "frontend/Frontend.h"
+#endif
 
 namespace {
 
@@ -20,6 +26,14 @@ bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// One headless frame. While a web request is in flight the loop waits for the network (up to
+// one frame of real time), so simulated time does not race ahead of a real server's answer.
+void StepHeadless(eng::World& world) {
+    world.Step();
+    if (auto* http = world.FindSystem<eng::Http>(); http && http->inFlight() > 0)
+        http->WaitForActivity(eng::Clock::kFixedStep);
 }
 
 int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, int64_t maxFrames) {
@@ -61,6 +75,25 @@ int main(int argc, char** argv) {
     wo.echoLog = opts->control.empty();
     eng::World world(wo);
     if (!opts->now.empty()) world.deviceClock().SetNow(*eng::DateTime::Parse(opts->now));
+    auto& sys = world.Service<eng::SystemInfo>();
+    sys.systemLanguage = eng::SystemInfo::DetectLanguage();
+    if (!opts->lang.empty()) {
+        std::string l = eng::SystemInfo::LanguageFromCode(opts->lang);
+        if (l.empty()) {
+            std::fprintf(stderr, "countertop: unknown language code %s\n%s", opts->lang.c_str(),
+                         app::Usage());
+            return 2;
+        }
+        sys.systemLanguage = l;
+    }
+
+    ct::StartupSettings startup;
+    startup.persistentDataPath = opts->dataDir;
+    startup.streamingAssetsPath = opts->assetsDir;
+    startup.cdnOverride = opts->cdn;
+    startup.seededGuid = opts->seed.has_value();
+    startup.dev = opts->dev;
+    bool booted = ct::BootGame(world, startup);
 
     int64_t maxFrames = -1;
     if (opts->frames) maxFrames = *opts->frames;
@@ -68,6 +101,8 @@ int main(int argc, char** argv) {
 
     eng::ControlInterface ctl(world);
     eng::AddInputCommands(ctl, world);
+    ct::AddGameCommands(ctl, world);
+    ctl.SetStepper([&world] { StepHeadless(world); });
     if (!opts->control.empty()) {
         if (opts->control == "-") return RunControl(world, ctl, std::cin, maxFrames);
         std::ifstream f(opts->control);
@@ -78,13 +113,30 @@ int main(int argc, char** argv) {
         return RunControl(world, ctl, f, maxFrames);
     }
 
-    (void)headless;  // the window arrives with the front end
+#ifdef CT_HAVE_FRONTEND
+    if (!headless) {
+        fe::WindowOptions win;
+        win.window.width = opts->windowW;
+        win.window.height = opts->windowH;
+        win.window.fullscreen = opts->fullscreen;
+        win.window.fitToDisplay = !opts->windowSet;
+        win.maxFrames = maxFrames;
+        if (!opts->assetsDir.empty()) {
+            win.atlasDir = opts->assetsDir + "/atlas";
+            win.audioDir = opts->assetsDir + "/audio";
+        }
+        if (!opts->dataDir.empty()) win.screenshotDir = opts->dataDir + "/screenshots";
+        if (fe::RunWindowed(world, win) == 0) return 0;
+        std::fprintf(stderr, "countertop: no window, running headless\n");
+    }
+#endif
+    (void)headless;
     if (maxFrames < 0) maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
     std::printf("countertop %s: headless demo, %lld frames\n", CT_VERSION,
                 static_cast<long long>(maxFrames));
-    for (int64_t i = 0; i < maxFrames; ++i) world.Step();
+    for (int64_t i = 0; i < maxFrames; ++i) StepHeadless(world);
     nlohmann::json state;
     ctl.FillState(state);
     std::printf("%s\n", state.dump().c_str());
-    return 0;
+    return booted ? 0 : 1;
 }

@@ -1,0 +1,138 @@
+#include "frontend/Frontend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/core/Log.h"
+#include "engine/io/File.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/World.h"
+
+namespace fe {
+
+Frontend::Frontend(eng::World& world, WindowOptions options)
+    : world_(world),
+      options_(std::move(options)),
+      stepper_(eng::Clock::kFixedStep, options_.maxCatchUpSteps) {
+    if (options_.atlasDir.empty()) options_.atlasDir = std::string(CT_BUILD_ASSETS_DIR) + "/atlas";
+    if (options_.audioDir.empty()) options_.audioDir = std::string(CT_BUILD_ASSETS_DIR) + "/audio";
+}
+
+Frontend::~Frontend() {
+    if (audio_) {
+        eng::SetAudioDevice(world_, nullptr);  // the sources fall back to the null device
+        audio_->Close();
+    }
+    renderer_.reset();
+    text_.reset();
+    atlases_.reset();
+    window_.Close();
+}
+
+bool Frontend::Open(FrameHooks hooks) {
+    hooks_ = std::move(hooks);
+    eng::WorldScope scope(world_);
+    if (!window_.Open(options_.window)) return false;
+    atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer());
+    atlases_->LoadFolder(options_.atlasDir);
+    // The engine's side of the same atlases (sizes and pivots), unless the game loaded them.
+    auto& meta = eng::SpriteAtlases::Of(world_);
+    if (meta.atlases().empty()) meta.LoadFolder(options_.atlasDir);
+    text_ = std::make_unique<TextCache>(window_.sdlRenderer());
+    renderer_ = std::make_unique<Renderer>(window_.sdlRenderer(), *atlases_, *text_);
+    pump_ = std::make_unique<EventPump>(window_, world_, hooks_.input);
+    pump_->SyncScreenSize();
+    if (!hooks_.input.screenshot)
+        hooks_.input.screenshot = [this] { RequestScreenshot(NextScreenshotPath()); };
+    if (options_.audio) {
+        auto& clips = eng::AudioClips::Of(world_);
+        if (clips.Names().empty()) clips.LoadFolder(options_.audioDir);
+        audio_ = std::make_shared<MixerAudioDevice>();
+        if (audio_->Open())
+            eng::SetAudioDevice(world_, audio_);
+        else
+            audio_.reset();  // no sound card: the game runs on the null device
+    }
+    if (hooks_.start) hooks_.start(*this);
+    return true;
+}
+
+void Frontend::RequestScreenshot(std::string path) {
+    screenshotPath_ = std::move(path);
+}
+
+std::string Frontend::NextScreenshotPath() const {
+    std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    return eng::File::Join(options_.screenshotDir, std::string("countertop-") + stamp + ".png");
+}
+
+void Frontend::Draw() {
+    eng::WorldScope scope(world_);
+    eng::Camera* cam = eng::Camera::Main(world_);
+    renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
+    if (hooks_.draw) hooks_.draw(*renderer_);
+    if (!screenshotPath_.empty()) {
+        Image img = renderer_->ReadPixels();
+        eng::File::CreateDirectories(eng::File::Parent(screenshotPath_));
+        if (img.SavePng(screenshotPath_))
+            eng::Log::Info("screenshot " + screenshotPath_);
+        else
+            eng::Log::Error("screenshot " + screenshotPath_ + ": " + IMG_GetError());
+        screenshotPath_.clear();
+    }
+    renderer_->Present();
+}
+
+bool Frontend::Frame(double realSeconds) {
+    eng::WorldScope scope(world_);
+    if (!pump_->Pump()) return false;
+    int steps = stepper_.Advance(realSeconds);
+    for (int i = 0; i < steps; ++i) {
+        if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;
+        world_.Step(eng::Clock::kFixedStep);
+    }
+    Draw();
+    return true;
+}
+
+int Frontend::Run() {
+    using clock = std::chrono::steady_clock;
+    const auto minFrame =
+        std::chrono::duration<double>(options_.maxFps > 0 ? 1.0 / options_.maxFps : 0);
+    auto last = clock::now();
+    while (true) {
+        auto frameStart = clock::now();
+        double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        if (!Frame(dt)) break;
+        if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;
+        // Vsync paces most displays; the cap keeps fast displays and vsync-less drivers at 60.
+        auto spent = clock::now() - frameStart;
+        if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
+    }
+    // Closing the window is the desktop's way of leaving the app: the game hears the focus
+    // loss it saves on, as when a phone switches away.
+    if (world_.focused()) {
+        eng::WorldScope scope(world_);
+        world_.SetFocus(false);
+    }
+    return 0;
+}
+
+int RunWindowed(eng::World& world, const WindowOptions& options, FrameHooks hooks) {
+    Frontend fe(world, options);
+    if (!fe.Open(std::move(hooks))) return 1;
+    return fe.Run();
+}
+
+}  // namespace fe

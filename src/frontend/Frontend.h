@@ -1,0 +1,94 @@
+// The desktop front end as one object: the window, its renderer with atlases and texts, the
+// event pump, the sound device and the frame loop that steps a World. The program calls
+// RunWindowed; tests and benchmarks open a Frontend and drive it frame by frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "frontend/EventPump.h"
+#include "frontend/FixedStepper.h"
+#include "frontend/MixerAudioDevice.h"
+#include "frontend/Renderer.h"
+#include "frontend/TextCache.h"
+#include "frontend/TextureAtlases.h"
+#include "frontend/Window.h"
+
+namespace eng {
+class World;
+}
+
+namespace fe {
+
+struct WindowOptions {
+    WindowSettings window;
+    std::string atlasDir;  // default: the build tree's assets/atlas
+    std::string audioDir;  // sound recipes; default: the build tree's assets/audio
+    std::string screenshotDir = ".";
+    bool audio = true;
+    int maxFps = 60;
+    int maxCatchUpSteps = 4;
+    int64_t maxFrames = -1;  // simulation steps before the loop ends; -1: until closed
+};
+
+class Frontend;
+
+struct FrameHooks {
+    // Once, after the window, atlases and sound are ready.
+    std::function<void(Frontend&)> start;
+    // Draws one frame between BeginFrame and Present: world pass, then canvas. Without it the
+    // frame is the main camera's background.
+    std::function<void(Renderer&)> draw;
+    InputHooks input;  // an empty screenshot hook saves one to screenshotDir
+};
+
+class Frontend {
+  public:
+    Frontend(eng::World& world, WindowOptions options);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    // Opens everything; false when there is no window to be had.
+    bool Open(FrameHooks hooks = {});
+    // One pass of the loop: events, due simulation steps for realSeconds, one drawn frame.
+    // False once the window was closed.
+    bool Frame(double realSeconds);
+    // The loop until the window closes or maxFrames steps ran. Returns the exit code.
+    int Run();
+    // Draws and presents one frame without stepping.
+    void Draw();
+    // Saved as PNG after the next drawn frame (before it is shown).
+    void RequestScreenshot(std::string path);
+    std::string NextScreenshotPath() const;
+
+    eng::World& world() { return world_; }
+    Window& window() { return window_; }
+    Renderer& renderer() { return *renderer_; }
+    TextureAtlases& atlases() { return *atlases_; }
+    TextCache& text() { return *text_; }
+    EventPump& events() { return *pump_; }
+    FrameHooks& hooks() { return hooks_; }
+    MixerAudioDevice* audio() { return audio_ ? audio_.get() : nullptr; }
+
+  private:
+    eng::World& world_;
+    WindowOptions options_;
+    FrameHooks hooks_;
+    Window window_;
+    std::unique_ptr<TextureAtlases> atlases_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<EventPump> pump_;
+    std::shared_ptr<MixerAudioDevice> audio_;
+    FixedStepper stepper_;
+    std::string screenshotPath_;
+};
+
+// Opens the window over the World and runs it until closed. Returns the exit code (1 when no
+// window could be opened).
+int RunWindowed(eng::World& world, const WindowOptions& options, FrameHooks hooks = {});
+
+}  // namespace fe

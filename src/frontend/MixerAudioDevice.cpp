@@ -1,0 +1,133 @@
+#include "frontend/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace fe {
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Close();
+}
+
+bool MixerAudioDevice::Open(int channels) {
+    if (open_) return true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            eng::Log::Error(std::string("SDL audio: ") + SDL_GetError());
+            return false;
+        }
+        ownsAudio_ = true;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        eng::Log::Error(std::string("SDL_mixer: ") + Mix_GetError());
+        if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsAudio_ = false;
+        return false;
+    }
+    Mix_QuerySpec(&freq_, &format_, &channels_);
+    Mix_AllocateChannels(channels);
+    channelVoice_.assign(static_cast<size_t>(channels), 0);
+    open_ = true;
+    return true;
+}
+
+void MixerAudioDevice::Close() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    // Mix_FreeChunk frees the samples only of chunks it allocated; ours stay in Chunk::pcm.
+    for (auto& [k, c] : chunks_) Mix_FreeChunk(c.chunk);
+    chunks_.clear();
+    voiceChannel_.clear();
+    Mix_CloseAudio();
+    if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = ownsAudio_ = false;
+}
+
+Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const eng::AudioClip>& clip) {
+    auto it = chunks_.find(clip.get());
+    if (it != chunks_.end() && !it->second.clip.expired()) return it->second.chunk;
+    Chunk c;
+    c.clip = clip;
+    if (!clip->path.empty()) {
+        c.chunk = Mix_LoadWAV(clip->path.c_str());
+        if (!c.chunk) eng::Log::Error("sound " + clip->name + ": " + Mix_GetError());
+    } else if (!clip->samples.empty()) {
+        SDL_AudioStream* s = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
+                                                static_cast<Uint8>(channels_), freq_);
+        if (s) {
+            SDL_AudioStreamPut(s, clip->samples.data(),
+                               static_cast<int>(clip->samples.size() * sizeof(float)));
+            SDL_AudioStreamFlush(s);
+            c.pcm.resize(static_cast<size_t>(SDL_AudioStreamAvailable(s)));
+            int got = SDL_AudioStreamGet(s, c.pcm.data(), static_cast<int>(c.pcm.size()));
+            c.pcm.resize(static_cast<size_t>(std::max(got, 0)));
+            SDL_FreeAudioStream(s);
+        }
+        if (!c.pcm.empty())
+            c.chunk = Mix_QuickLoad_RAW(c.pcm.data(), static_cast<Uint32>(c.pcm.size()));
+    }
+    if (!c.chunk) return nullptr;
+    if (it != chunks_.end()) {
+        // The old clip is gone: no voice can be playing its chunk any more than this one.
+        Mix_FreeChunk(it->second.chunk);
+        chunks_.erase(it);
+    }
+    Mix_Chunk* out = c.chunk;
+    chunks_.emplace(clip.get(), std::move(c));  // moving the vector keeps its buffer
+    return out;
+}
+
+eng::VoiceId MixerAudioDevice::Play(const std::shared_ptr<const eng::AudioClip>& clip, float volume,
+                                    float, bool loop) {
+    if (!open_ || !clip) return 0;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (ch < 0 || ch >= static_cast<int>(channelVoice_.size())) return 0;  // every channel busy
+    if (eng::VoiceId old = channelVoice_[static_cast<size_t>(ch)]) voiceChannel_.erase(old);
+    eng::VoiceId id = next_++;
+    channelVoice_[static_cast<size_t>(ch)] = id;
+    voiceChannel_[id] = ch;
+    Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+    return id;
+}
+
+int MixerAudioDevice::ChannelOf(eng::VoiceId voice) const {
+    auto it = voiceChannel_.find(voice);
+    if (it == voiceChannel_.end()) return -1;
+    // A one-shot that ended left its channel free for someone else.
+    if (!Mix_Playing(it->second) && !Mix_Paused(it->second)) return -1;
+    return it->second;
+}
+
+void MixerAudioDevice::SetVolume(eng::VoiceId v, float volume) {
+    int ch = ChannelOf(v);
+    if (ch >= 0)
+        Mix_Volume(ch, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
+}
+
+void MixerAudioDevice::Pause(eng::VoiceId v) {
+    if (int ch = ChannelOf(v); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerAudioDevice::Resume(eng::VoiceId v) {
+    if (int ch = ChannelOf(v); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerAudioDevice::Stop(eng::VoiceId v) {
+    auto it = voiceChannel_.find(v);
+    if (it == voiceChannel_.end()) return;
+    int ch = it->second;
+    if (channelVoice_[static_cast<size_t>(ch)] == v) {
+        Mix_HaltChannel(ch);
+        channelVoice_[static_cast<size_t>(ch)] = 0;
+    }
+    voiceChannel_.erase(it);
+}
+
+}  // namespace fe

@@ -1,0 +1,318 @@
+#include "frontend/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Camera.h"
+#include "engine/scene/Node.h"
+#include "frontend/TextCache.h"
+#include "frontend/TextureAtlases.h"
+
+namespace fe {
+
+namespace {
+
+SDL_Color ToSdl(eng::Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(eng::Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+// The filled sector of a radial fill as a fan around the centre, in the quad's 0..1 square.
+int RadialFan(const Fill& fill, eng::Vec2* out) {
+    static const float kStart[] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float start = kStart[std::clamp(fill.origin, 0, 3)];
+    float sweep = eng::Clamp01(fill.amount) * 360.0f;
+    float dir = fill.clockwise ? -1.0f : 1.0f;
+    auto ray = [](float deg) {
+        float r = deg * eng::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+        float t = 0.5f / std::max(std::fabs(c), std::fabs(s));
+        return eng::Vec2{0.5f + c * t, 0.5f + s * t};
+    };
+    int n = 0;
+    out[n++] = {0.5f, 0.5f};
+    out[n++] = ray(start);
+    // Corners inside the sweep, in sweep order.
+    std::vector<float> corners;
+    corners.reserve(4);
+    for (float ca : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        float d = std::fmod((ca - start) * dir + 720.0f, 360.0f);
+        if (d > 0 && d < sweep) corners.push_back(d);
+    }
+    std::sort(corners.begin(), corners.end());
+    for (float d : corners) out[n++] = ray(start + dir * d);
+    out[n++] = ray(start + dir * sweep);
+    return n;
+}
+
+}  // namespace
+
+eng::Color Image::At(int x, int y) const {
+    int row = h - 1 - y;
+    if (x < 0 || x >= w || row < 0 || row >= h) return eng::Color::Clear();
+    const uint8_t* p = &rgba[(static_cast<size_t>(row) * w + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool Image::SavePng(const std::string& path) const {
+    if (w <= 0 || h <= 0) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32,
+                                                        w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Renderer::Renderer(SDL_Renderer* sdl, TextureAtlases& atlases, TextCache& text)
+    : sdl_(sdl), atlases_(atlases), text_(text) {
+    verts_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(eng::Color clear) {
+    verts_.clear();
+    indices_.clear();
+    boundTexture_ = nullptr;
+    boundClip_.reset();
+    stats_ = {};
+    SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);
+    BeginCanvas();
+}
+
+void Renderer::BeginWorld(const eng::Camera& camera) {
+    BeginWorld(camera.node().position().xy(), camera.orthographicSize);
+}
+
+void Renderer::BeginWorld(eng::Vec2 center, float orthographicSize) {
+    Flush();
+    float ppu = orthographicSize > 0 ? outH_ / (2 * orthographicSize) : 1.0f;
+    view_ = {ppu, 0, 0, ppu, outW_ * 0.5f - center.x * ppu, outH_ * 0.5f - center.y * ppu, 0};
+    unitsPerArtPixel_ = 0.01f;  // 100 art px per world unit
+}
+
+void Renderer::BeginCanvas(float scale, eng::Vec2 offset) {
+    Flush();
+    view_ = {scale, 0, 0, scale, offset.x, offset.y, 0};
+    unitsPerArtPixel_ = 1;
+}
+
+void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip, BlendMode blend) {
+    if (texture == boundTexture_ && clip == boundClip_ && blend == boundBlend_) return;
+    Flush();
+    boundTexture_ = texture;
+    boundClip_ = clip;
+    boundBlend_ = blend;
+}
+
+void Renderer::Flush() {
+    if (indices_.empty()) return;
+    if (boundClip_) {
+        const eng::Rect& r = *boundClip_;
+        SDL_Rect c{static_cast<int>(std::floor(r.x)),
+                   static_cast<int>(std::floor(outH_ - r.yMax())), static_cast<int>(std::ceil(r.w)),
+                   static_cast<int>(std::ceil(r.h))};
+        SDL_RenderSetClipRect(sdl_, &c);
+    } else {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    }
+    // A texture is shared by many batches: its blend mode is set for each.
+    SDL_BlendMode mode =
+        boundBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (boundTexture_)
+        SDL_SetTextureBlendMode(boundTexture_, mode);
+    else
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+    SDL_RenderGeometry(sdl_, boundTexture_, verts_.data(), static_cast<int>(verts_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.batches;
+    verts_.clear();
+    indices_.clear();
+}
+
+void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Vec2* uv, int count,
+                    eng::Color color) {
+    SDL_Color c = ToSdl(color);
+    int base = static_cast<int>(verts_.size());
+    for (int i = 0; i < count; ++i) {
+        eng::Vec2 p = m.Apply(local[i]);
+        verts_.push_back(SDL_Vertex{{p.x, outH_ - p.y}, c, {uv[i].x, uv[i].y}});
+    }
+    for (int i = 1; i + 1 < count; ++i) {  // a fan from the first point
+        indices_.push_back(base);
+        indices_.push_back(base + i);
+        indices_.push_back(base + i + 1);
+    }
+}
+
+void Renderer::EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 uv0,
+                        eng::Vec2 uv1, eng::Color color) {
+    eng::Vec2 local[4] = {{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}};
+    eng::Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
+    Emit(m, local, uv, 4, color);
+}
+
+void Renderer::DrawMissing(const QuadItem& q, const eng::Affine2& m, eng::Vec2 size) {
+    // A magenta and black checker nobody takes for art.
+    Bind(nullptr, q.clip, q.blend);
+    eng::Vec2 piv = q.pivot.value_or(eng::Vec2{0.5f, 0.5f});
+    eng::Vec2 o{-piv.x * size.x, -piv.y * size.y};
+    eng::Vec2 half = size * 0.5f;
+    const eng::Color magenta{1, 0, 1, 1}, black{0, 0, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        eng::Vec2 a{o.x + (i % 2) * half.x, o.y + (i / 2) * half.y};
+        EmitRect(m, a, a + half, {}, {}, (i == 0 || i == 3) ? magenta : black);
+    }
+}
+
+void Renderer::Draw(const QuadItem& q) {
+    ++stats_.quads;
+    eng::Affine2 m = view_ * q.transform;
+    if (q.flipX || q.flipY)
+        m = m * eng::Affine2{q.flipX ? -1.0f : 1.0f, 0, 0, q.flipY ? -1.0f : 1.0f, 0, 0, 0};
+    SpriteRef sp;
+    if (!q.sprite.empty()) {
+        sp = atlases_.FindOrReport(q.sprite);
+        if (!sp) {
+            eng::Vec2 size =
+                q.size.x != 0 || q.size.y != 0 ? q.size : eng::Vec2{64, 64} * unitsPerArtPixel_;
+            DrawMissing(q, m, size);
+            return;
+        }
+    }
+    eng::Vec2 size = q.size;
+    if (size.x == 0 && size.y == 0)
+        size = sp ? eng::Vec2{float(sp.frame->w), float(sp.frame->h)} * unitsPerArtPixel_
+                  : eng::Vec2{1, 1};
+    eng::Vec2 piv = q.pivot.value_or(sp ? sp.frame->pivot : eng::Vec2{0.5f, 0.5f});
+    eng::Vec2 p0{-piv.x * size.x, -piv.y * size.y};
+    eng::Vec2 p1 = p0 + size;
+    // uv0 at the sprite's lower-left corner: the image counts rows from the top.
+    eng::Vec2 uv0, uv1;
+    if (sp) {
+        const auto& f = *sp.frame;
+        uv0 = {float(f.x) / sp.atlasW, float(f.y + f.h) / sp.atlasH};
+        uv1 = {float(f.x + f.w) / sp.atlasW, float(f.y) / sp.atlasH};
+    }
+    Bind(sp.texture, q.clip, q.blend);
+
+    if (q.sliced && sp && sp.frame->sliced() && q.fill.method == FillMethod::None) {
+        const auto& f = *sp.frame;
+        float bl = f.border[0] * unitsPerArtPixel_, bb = f.border[1] * unitsPerArtPixel_;
+        float br = f.border[2] * unitsPerArtPixel_, bt = f.border[3] * unitsPerArtPixel_;
+        // Borders wider than the quad shrink together, like a squeezed panel.
+        float sx = bl + br > size.x ? size.x / (bl + br) : 1.0f;
+        float sy = bb + bt > size.y ? size.y / (bb + bt) : 1.0f;
+        float xs[4] = {p0.x, p0.x + bl * sx, p1.x - br * sx, p1.x};
+        float ys[4] = {p0.y, p0.y + bb * sy, p1.y - bt * sy, p1.y};
+        float us[4] = {uv0.x, uv0.x + f.border[0] / sp.atlasW, uv1.x - f.border[2] / sp.atlasW,
+                       uv1.x};
+        float vs[4] = {uv0.y, uv0.y - f.border[1] / sp.atlasH, uv1.y + f.border[3] / sp.atlasH,
+                       uv1.y};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                    EmitRect(m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]},
+                             {us[i + 1], vs[j + 1]}, q.color);
+        return;
+    }
+
+    float a = eng::Clamp01(q.fill.amount);
+    switch (q.fill.method) {
+        case FillMethod::None:
+            break;
+        case FillMethod::Horizontal:
+            if (a <= 0) return;
+            if (q.fill.origin == 1) {
+                p0.x = p1.x - size.x * a;
+                uv0.x = uv1.x - (uv1.x - uv0.x) * a;
+            } else {
+                p1.x = p0.x + size.x * a;
+                uv1.x = uv0.x + (uv1.x - uv0.x) * a;
+            }
+            break;
+        case FillMethod::Vertical:
+            if (a <= 0) return;
+            if (q.fill.origin == 1) {
+                p0.y = p1.y - size.y * a;
+                uv0.y = uv1.y - (uv1.y - uv0.y) * a;
+            } else {
+                p1.y = p0.y + size.y * a;
+                uv1.y = uv0.y + (uv1.y - uv0.y) * a;
+            }
+            break;
+        case FillMethod::Radial360: {
+            if (a <= 0) return;
+            if (a < 1) {
+                eng::Vec2 n[8], local[8], uv[8];
+                int count = RadialFan(q.fill, n);
+                for (int i = 0; i < count; ++i) {
+                    local[i] = {eng::Lerp(p0.x, p1.x, n[i].x), eng::Lerp(p0.y, p1.y, n[i].y)};
+                    uv[i] = {eng::Lerp(uv0.x, uv1.x, n[i].x), eng::Lerp(uv0.y, uv1.y, n[i].y)};
+                }
+                Emit(m, local, uv, count, q.color);
+                return;
+            }
+            break;
+        }
+    }
+    EmitRect(m, p0, p1, uv0, uv1, q.color);
+}
+
+void Renderer::Draw(const TextItem& t) {
+    ++stats_.texts;
+    eng::Affine2 m = view_ * t.transform;
+    // Rasterise at the size the text has on screen so it stays sharp under any scale.
+    float pxPerUnit = std::sqrt(m.c * m.c + m.d * m.d);
+    if (pxPerUnit <= 0) return;
+    int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
+    int wrap = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * pxPerUnit)) : 0;
+    TextTexture tex = text_.Get(t.text, px, wrap, static_cast<int>(t.align));
+    if (!tex) return;
+    eng::Vec2 size{tex.w / pxPerUnit, tex.h / pxPerUnit};
+    eng::Vec2 p0{-t.anchor.x * size.x, -t.anchor.y * size.y};
+    int ring =
+        t.outline > 0 ? std::max(1, static_cast<int>(std::lround(t.outline * pxPerUnit))) : 0;
+    if (ring > 0) {
+        // The ring is the text grown by ring pixels on every side; it goes under the glyphs.
+        TextTexture o = text_.Get(t.text, px, wrap, static_cast<int>(t.align), ring);
+        if (o) {
+            float r = ring / pxPerUnit;
+            Bind(o.texture, t.clip);
+            EmitRect(m, p0 - eng::Vec2{r, r},
+                     p0 - eng::Vec2{r, r} + eng::Vec2{o.w / pxPerUnit, o.h / pxPerUnit}, {0, 1},
+                     {1, 0}, t.outlineColor);
+        }
+    }
+    Bind(tex.texture, t.clip);
+    EmitRect(m, p0, p0 + size, {0, 1}, {1, 0}, t.color);
+}
+
+Image Renderer::ReadPixels() {
+    Flush();
+    Image img;
+    img.w = outW_;
+    img.h = outH_;
+    img.rgba.resize(static_cast<size_t>(outW_) * outH_ * 4);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), outW_ * 4) !=
+        0)
+        return {};
+    return img;
+}
+
+void Renderer::Present() {
+    Flush();
+    text_.EndFrame();
+    SDL_RenderPresent(sdl_);
+}
+
+}  // namespace fe

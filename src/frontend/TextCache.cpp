@@ -1,0 +1,137 @@
+#include "frontend/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/File.h"
+
+namespace fe {
+
+namespace {
+[[maybe_unused]] std::string FcMatch(const char* family) {
+    std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+}  // namespace
+
+std::string TextCache::FindFontFile() {
+#ifdef __ANDROID__
+    // No fontconfig on phones: the system's CJK face.
+    for (const char* f :
+         {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/DroidSansFallback.ttf"})
+        if (eng::File::Exists(f)) return f;
+    return {};
+#else
+    // fc-match always answers with something; keep it only when the face can write Chinese.
+    for (const char* family : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"}) {
+        std::string f = FcMatch((std::string(family) + ":lang=zh-cn").c_str());
+        if (!f.empty() && eng::File::Exists(f)) return f;
+    }
+    std::string any = FcMatch("sans");
+    return eng::File::Exists(any) ? any : std::string();
+#endif
+}
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        eng::Log::Error(std::string("SDL_ttf: ") + TTF_GetError());
+    fontPath_ = FindFontFile();
+    if (fontPath_.empty()) eng::Log::Error("no font found through fontconfig: texts are not drawn");
+}
+
+TextCache::~TextCache() {
+    for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex.texture);
+    for (auto& [s, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextCache::Font(int pixelSize) {
+    if (fontPath_.empty()) return nullptr;
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+    if (!f && !reported_) {
+        reported_ = true;
+        eng::Log::Error("font " + fontPath_ + ": " + TTF_GetError());
+    }
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, int align,
+                           int outline) {
+    if (text.empty() || pixelSize <= 0) return {};
+    pixelSize = std::min(pixelSize, 512);
+    std::string key = text;
+    key += '\0';
+    key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' +
+           std::to_string(align) + ',' + std::to_string(outline);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return {};
+    TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_CENTER);
+    SDL_Color white{255, 255, 255, 255};
+    bool multi = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    TTF_SetFontOutline(font, std::max(outline, 0));
+    SDL_Surface* s =
+        multi ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                               static_cast<Uint32>(std::max(wrapWidth, 0)))
+              : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    TTF_SetFontOutline(font, 0);
+    if (!s) return {};
+    TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+    SDL_FreeSurface(s);
+    if (!t.texture) return {};
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    entries_[key] = Entry{t, frame_};
+    return t;
+}
+
+void TextCache::Measure(const std::string& text, int pixelSize, int wrapWidth, int& w, int& h) {
+    w = h = 0;
+    if (text.empty() || pixelSize <= 0) return;
+    pixelSize = std::min(pixelSize, 512);
+    if (wrapWidth > 0 || text.find('\n') != std::string::npos) {
+        // Wrapped layout is SDL_ttf's own: ask it through the texture (cached for the draw).
+        TextTexture t = Get(text, pixelSize, wrapWidth);
+        w = t.w;
+        h = t.h;
+        return;
+    }
+    if (TTF_Font* f = Font(pixelSize)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (entries_.size() <= capacity) return;
+    // Drop the least recently used half of what is over a frame old.
+    std::vector<std::pair<uint64_t, const std::string*>> ages;
+    for (auto& [k, e] : entries_)
+        if (e.lastUsed + 1 < frame_) ages.emplace_back(e.lastUsed, &k);
+    std::sort(ages.begin(), ages.end());
+    size_t drop = std::min(ages.size(), entries_.size() - capacity / 2);
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < drop; ++i) keys.push_back(*ages[i].second);
+    for (auto& k : keys) {
+        SDL_DestroyTexture(entries_[k].tex.texture);
+        entries_.erase(k);
+    }
+}
+
+}  // namespace fe

@@ -1,0 +1,47 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
+#include "frontend/MixerAudioDevice.h"
+#include "frontend/Xvfb.h"
+
+namespace {
+
+// SDL's dummy audio driver mixes without a sound card, so the channel bookkeeping is real.
+TEST(MixerAudioDevice, SourcesPlayOnMixerChannels) {
+    REQUIRE_XVFB();  // sets the dummy audio driver among the test environment
+    auto dev = std::make_shared<fe::MixerAudioDevice>();
+    ASSERT_TRUE(dev->Open(4)) << SDL_GetError();
+    eng::World world{eng::WorldOptions{.echoLog = false}};
+    eng::SetAudioDevice(world, dev);
+    auto clip = eng::AudioClip::FromSamples("tone", 22050, std::vector<float>(22050, 0.25f));
+    auto* a = world.CreateNode("a")->AddComponent<eng::AudioSource>();
+    a->clip = clip;
+    a->loop = true;
+    a->Play();
+    int ch = dev->ChannelOf(a->voice());
+    ASSERT_GE(ch, 0);
+    EXPECT_TRUE(a->isPlaying());
+    a->Pause();
+    EXPECT_TRUE(Mix_Paused(ch));
+    a->UnPause();
+    a->Stop();
+    EXPECT_EQ(dev->ChannelOf(a->voice()), -1);
+    // Five sources on four channels: the fifth has no voice, the others keep theirs.
+    std::vector<eng::AudioSource*> many;
+    for (int i = 0; i < 5; ++i) {
+        auto* s = world.CreateNode("s")->AddComponent<eng::AudioSource>();
+        s->clip = clip;
+        s->loop = true;
+        s->Play();
+        many.push_back(s);
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_GE(dev->ChannelOf(many[i]->voice()), 0) << i;
+    EXPECT_EQ(many[4]->voice(), 0u);
+    eng::SetAudioDevice(world, nullptr);
+    dev->Close();
+}
+
+}  // namespace

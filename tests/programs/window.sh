@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The program opens its window when there is a display, runs the asked frames and exits cleanly.
+# A private Xvfb is the display; skipped (passing) without Xvfb or without the front end.
+set -euo pipefail
+build=$1
+bin="$build/countertop"
+command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
+ldd "$bin" | grep -q libSDL2 || { echo "skipped: built without the front end"; exit 0; }
+
+tmp=$(mktemp -d)
+xpid=""
+cleanup() { [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
+xpid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
+
+export DISPLAY=":$(tr -d '\n ' <"$tmp/display")" SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+set +e
+out=$("$bin" --frames 30 --window 640x360 --data-dir "$tmp/data" 2>"$tmp/err")
+rc=$?
+set -e
+[ $rc -eq 0 ] || { echo "exit $rc"; cat "$tmp/err"; exit 1; }
+if grep -q "headless" <<<"$out$(cat "$tmp/err")"; then
+  echo "ran headless although a display was there:"; echo "$out"; cat "$tmp/err"; exit 1
+fi
+echo "ok: windowed run on $DISPLAY"
