@@ -1,6 +1,7 @@
 #include "game/economy/GameConfig.h"
 
 #include "engine/scene/World.h"
+#include "game/core/GameManager.h"
 
 namespace ct {
 
@@ -9,20 +10,18 @@ struct GameConfigSlot {
     std::function<configJson*()> source;
     configJson defaults;
 };
-GameConfigSlot& Slot() {
-    return eng::World::Current()->Service<GameConfigSlot>();
-}
+GameConfigSlot& Slot() { return eng::World::Current()->Service<GameConfigSlot>(); }
 }  // namespace
 
 configJson& GameConfig() {
-    GameConfigSlot& s = Slot();
+    eng::World& w = *eng::World::Current();
+    GameConfigSlot& s = w.Service<GameConfigSlot>();
     if (s.source)
         if (configJson* c = s.source()) return *c;
+    if (GameManager* gm = GameManager::Existing(w); gm && gm->config) return *gm->config;
     return s.defaults;
 }
 
-void SetGameConfigSource(std::function<configJson*()> source) {
-    Slot().source = std::move(source);
-}
+void SetGameConfigSource(std::function<configJson*()> source) { Slot().source = std::move(source); }
 
 }  // namespace ct

@@ -1,5 +1,5 @@
-// The remote configuration in force in the current World. Start-up points it at the game
-// manager's accepted copy; until then (and in tests) every value is the default.
+// The remote configuration in force in the current World: a set source's copy, else the game
+// manager's accepted copy, else (before start-up has one, and in tests) the defaults.
 #pragma once
 
 #include <functional>
@@ -8,10 +8,10 @@
 
 namespace ct {
 
-// The configuration in force: the source's copy, else this World's default configuration.
+// The configuration in force.
 configJson& GameConfig();
-// Where the configuration in force lives from now on; an empty function or a null result
-// falls back to the defaults.
+// Where the configuration in force lives from now on (tests, experiments); an empty function
+// or a null result falls back to the game manager's copy.
 void SetGameConfigSource(std::function<configJson*()> source);
 
 }  // namespace ct

@@ -2,6 +2,7 @@
 // refill and infinite energy.
 #include <gtest/gtest.h>
 
+#include "game/core/GameManager.h"
 #include "game/economy/EconomyTestSupport.h"
 
 namespace ct::testing {
@@ -161,6 +162,16 @@ TEST_F(Energy, AStartedInfinitePeriodKeepsHeartsFullAndEndsWithFive) {
     EXPECT_EQ(e.GetHeartNum(), 5);
     EXPECT_EQ(user().heart(), 5);
     EXPECT_FALSE(hearts.back().infinite);
+}
+
+TEST_F(Energy, ThePeriodLastsAsLongAsTheConfigurationInForceSays) {
+    auto& e = Boot(DateTime::FromParts(2026, 3, 10, 9, 0, 0));
+    configJson accepted;
+    accepted.infiniteStrengthTime = 12.5f;
+    GameManager::Instance(world())->config = accepted;
+    e.StartInfinitePowerCountDown();
+    EXPECT_EQ(user().infinitePowerTime(), DateTime::FromParts(2026, 3, 10, 9, 12, 30));
+    EXPECT_FLOAT_EQ(hearts.back().time, 750);
 }
 
 TEST_F(Energy, AGrantedButUnstartedPeriodAddsAHeartPerFrameUntilFull) {
