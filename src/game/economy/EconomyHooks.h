@@ -1,5 +1,5 @@
-// What the economy asks of the screens and of analytics, as replaceable calls. Screens and the
-// analytics catalogue install their own when they exist; until then the defaults run headless.
+// What the economy asks of the screens and of analytics, as replaceable calls. Screens install
+// their own when they exist; the analytics calls default to the analytics catalogue.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,7 @@ void WriteHeartToRecord(int heartCount, float heartTime);
 struct EconomyHooks {
     // The current World's hooks.
     static EconomyHooks& inst();
+    EconomyHooks();
 
     // Main screen. SetHeartText's default only writes the record (WriteHeartToRecord); the
     // screen's own must do the same after drawing, because infinite energy relies on it.
@@ -28,7 +29,7 @@ struct EconomyHooks {
     // Opens the infinite-energy screen.
     std::function<void()> OpenInfinitePowerScreen;
 
-    // Analytics user properties.
+    // Analytics user properties (default: the analytics catalogue of the World).
     std::function<void(int)> TotalCoins_User;
     std::function<void(int)> TotalGems_User;
     std::function<void(int)> TotalStars_User;

@@ -10,7 +10,9 @@ struct GameConfigSlot {
     std::function<configJson*()> source;
     configJson defaults;
 };
-GameConfigSlot& Slot() { return eng::World::Current()->Service<GameConfigSlot>(); }
+GameConfigSlot& Slot() {
+    return eng::World::Current()->Service<GameConfigSlot>();
+}
 }  // namespace
 
 configJson& GameConfig() {
@@ -22,6 +24,8 @@ configJson& GameConfig() {
     return s.defaults;
 }
 
-void SetGameConfigSource(std::function<configJson*()> source) { Slot().source = std::move(source); }
+void SetGameConfigSource(std::function<configJson*()> source) {
+    Slot().source = std::move(source);
+}
 
 }  // namespace ct

@@ -11,6 +11,7 @@
 #include "game/economy/GameConfig.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
+#include "game/services/MyAnalytics.h"
 
 namespace ct {
 
@@ -30,6 +31,13 @@ eng::DateTime Now() {
 void NumericalValueManager::Init() {
     LSingleTonMono::Init();
     DataRefresh();
+    // Events carry the player's currencies and energy as this manager holds them.
+    if (MyAnalytics* a = MyAnalytics::Instance(world())) {
+        eng::Ref<NumericalValueManager> self(this);
+        a->state.gold = [self] { return self ? int64_t{self->_goldCount} : 0; };
+        a->state.diamonds = [self] { return self ? int64_t{self->_diamondCount} : 0; };
+        a->state.power = [self] { return self ? int64_t{self->_heartCount} : 0; };
+    }
 }
 
 void NumericalValueManager::DataRefresh() {

@@ -1,7 +1,8 @@
 // What the level controller asks of the guest line, the bar counter, the stations of the
 // current restaurant, the HUD and result screens, tutorials, audio and analytics. Each area
 // installs its own calls when it exists; an unset call does nothing (and an unset accessor
-// reads as "no such object"), so a level also runs headless without them.
+// reads as "no such object"), so a level also runs headless without them. The analytics
+// calls default to the analytics catalogue.
 #pragma once
 
 #include <functional>
@@ -53,6 +54,7 @@ class ILevelBar {
 struct LevelHooks {
     // The current World's hooks.
     static LevelHooks& inst();
+    LevelHooks();
 
     std::function<ILevelGuestLine*()> guestLine;
     std::function<ILevelBar*()> bar;

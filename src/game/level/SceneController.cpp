@@ -14,6 +14,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
+#include "game/services/MyAnalytics.h"
 #include "game/stations/CraftingTableBase.h"
 
 namespace ct {
@@ -133,6 +134,11 @@ void SceneController::Init() {
         _currentLevelIndex = u->LocalLevel();
     CraftingTableDisplay();
     CallHook(LevelHooks::inst().PlayBgm, 2, std::string("bgm_noise"));
+    // Events carry the level being played.
+    if (MyAnalytics* a = MyAnalytics::Instance(world())) {
+        eng::Ref<SceneController> self(this);
+        a->state.level = [self] { return self ? self->_currentLevelIndex : 0; };
+    }
 }
 
 void SceneController::UnlockStations(int levelIndex) {

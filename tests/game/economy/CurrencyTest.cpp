@@ -3,6 +3,7 @@
 
 #include "game/economy/EconomyTestSupport.h"
 #include "game/economy/RewardController.h"
+#include "game/services/MyAnalytics.h"
 
 namespace ct::testing {
 namespace {
@@ -38,6 +39,18 @@ TEST_F(Currency, ValuesAreFlooredAtZeroSavedAndReported) {
     e.RefreshDecorateKey(4);
     EXPECT_EQ(e.GetDecorateBoxKey(), 4);
     EXPECT_EQ(user().decorateKeys(), 4);
+}
+
+TEST_F(Currency, AnalyticsEventsReadTheValuesThisManagerHolds) {
+    auto& e = Boot(kNow);
+    e.AddGold(25);
+    e.RefreshDiamond(4);
+    e.PhysicalPowerReduce(1);
+    auto& state = MyAnalytics::Instance(world())->state;
+    ASSERT_TRUE(state.gold && state.diamonds && state.power);
+    EXPECT_EQ(state.gold(), 325);
+    EXPECT_EQ(state.diamonds(), 4);
+    EXPECT_EQ(state.power(), 4);
 }
 
 TEST_F(Currency, TheDecorationBoxIndexStopsAtTheLastBox) {
