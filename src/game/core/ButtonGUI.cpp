@@ -5,8 +5,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "game/config/DataManager.h"
 #include "game/core/DevOverlay.h"
 #include "game/core/globalData.h"
+#include "game/economy/NumericalValueManager.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
 
@@ -26,10 +28,16 @@ tbl_user* User() {
     return db ? db->user.get() : nullptr;
 }
 
-void Add(const std::function<void(int)>& viaEconomy, int amount, int (tbl_user::*get)() const,
-         void (tbl_user::*set)(int)) {
-    if (viaEconomy) {
-        viaEconomy(amount);
+// Through the hook, else the economy manager (which keeps its own copy of the currencies),
+// else straight into the player record.
+void Add(const std::function<void(int)>& hook,
+         const std::function<void(NumericalValueManager&, int)>& viaEconomy, int amount,
+         int (tbl_user::*get)() const, void (tbl_user::*set)(int)) {
+    eng::World* w = eng::World::Current();
+    if (hook) {
+        hook(amount);
+    } else if (NumericalValueManager* economy = w ? NumericalValueManager::Existing(*w) : nullptr) {
+        viaEconomy(*economy, amount);
     } else if (tbl_user* u = User()) {
         (u->*set)((u->*get)() + amount);
     }
@@ -80,11 +88,17 @@ void ButtonGUI::Press(const std::string& caption) {
         if (a.reinitStations) a.reinitStations();
         eng::Log::Info("<color=#FF6969>-----解锁了所有工具-----</color>");
     } else if (caption == "金币") {
-        Add(a.addGold, 100000, &tbl_user::gold, &tbl_user::set_gold);
+        Add(
+            a.addGold, [](NumericalValueManager& e, int n) { e.AddGold(n); }, 100000,
+            &tbl_user::gold, &tbl_user::set_gold);
     } else if (caption == "装饰币") {
-        Add(a.addDecorateCoin, 1000, &tbl_user::decorateCoin, &tbl_user::set_decorateCoin);
+        Add(
+            a.addDecorateCoin, [](NumericalValueManager& e, int n) { e.RefreshDecorateCoin(n); },
+            1000, &tbl_user::decorateCoin, &tbl_user::set_decorateCoin);
     } else if (caption == "钻石") {
-        Add(a.addDiamond, 10000, &tbl_user::diamond, &tbl_user::set_diamond);
+        Add(
+            a.addDiamond, [](NumericalValueManager& e, int n) { e.RefreshDiamond(n); }, 10000,
+            &tbl_user::diamond, &tbl_user::set_diamond);
     } else if (caption == "引导") {
         if (UserData* device = UserData::inst()) {
             auto done = device->NoviceGuide();
@@ -92,7 +106,9 @@ void ButtonGUI::Press(const std::string& caption) {
             device->set_NoviceGuide(std::move(done));
         }
     } else if (caption == "店铺") {
-        const int count = a.restaurantCount ? a.restaurantCount() : 0;
+        const int count = a.restaurantCount
+                              ? a.restaurantCount()
+                              : static_cast<int>(DataManager::Instance().shopDic.size());
         if (user && count > 0) {
             auto pro = user->restaurantPro();
             for (int i = 0; i < count; ++i) pro.emplace(i, 1);  // known ones keep their value

@@ -9,14 +9,15 @@
 
 namespace ct {
 
-// How the cheats reach the managers that own what they change; wired at start-up. Unset,
-// a cheat changes the player record directly. Per World.
+// Replacements for how the cheats reach what they change. Unset, currencies go through the
+// economy manager (the player record when there is none) and the restaurant count is the
+// restaurant table's. Per World.
 struct ButtonGUIActions {
     std::function<void(int)> addGold;
     std::function<void(int)> addDecorateCoin;
     std::function<void(int)> addDiamond;
     std::function<void()> reinitStations;  // every station of the current restaurant
-    std::function<int()> restaurantCount;  // unset: no restaurant is opened
+    std::function<int()> restaurantCount;
 
     static ButtonGUIActions& inst();
 };

@@ -13,6 +13,7 @@
 #include "game/core/FunManager.h"
 #include "game/core/LongTimeNoOperation.h"
 #include "game/core/globalData.h"
+#include "game/economy/NumericalValueManager.h"
 #include "game/save/SaveTestSupport.h"
 
 namespace ct::testing {
@@ -115,6 +116,20 @@ TEST_F(DeveloperAids, CheatButtonsChangeTheRecords) {
     click("Null");
     EXPECT_EQ(viaEconomy, 100000);
     EXPECT_EQ(db.user->gold(), 300 + 100000);
+}
+
+TEST_F(DeveloperAids, CurrencyCheatsGoThroughTheEconomyWhenItRuns) {
+    DB& db = Start(kDay);
+    eng::World& w = world();
+    globalData::inst().developerMode = true;
+    NumericalValueManager* economy = NumericalValueManager::Instance(w);
+    economy->Init();
+    ButtonGUI::Press("金币");
+    ButtonGUI::Press("钻石");
+    EXPECT_EQ(economy->GetGoldNum(), 300 + 100000);
+    EXPECT_EQ(economy->GetDiamondNum(), 10000);
+    economy->AddGold(5);  // the economy's own copy and the record agree
+    EXPECT_EQ(db.user->gold(), 300 + 100000 + 5);
 }
 
 TEST_F(DeveloperAids, IdleWatcherLogsAfterTheQuietTimeUntilATouch) {
