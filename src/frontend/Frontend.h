@@ -68,6 +68,8 @@ class Frontend {
     int Run();
     // Draws and presents one frame without stepping.
     void Draw();
+    // Draws and presents a frame now and returns its pixels.
+    Image Capture() { return DrawFrame(true); }
     // Draws a frame now and saves it as PNG at path (atomically). False with the reason.
     bool Screenshot(const std::string& path, std::string* error = nullptr);
     // Saved as PNG after the next drawn frame (before it is shown).
