@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/scene/World.h"
@@ -20,12 +22,21 @@ class FontTextMeasurer : public eng::TextMeasurer {
   public:
     explicit FontTextMeasurer(TextCache& text) : text_(text) {}
 
+    // The layout measures every text each frame, word by word: widths are kept.
     float Width(std::string_view text, float fontSize, const std::string&) override {
         int px = PixelSize(fontSize);
         if (px <= 0 || text.empty()) return 0;
-        int w = 0, h = 0;
-        text_.Measure(std::string(text), px, 0, w, h);
-        return static_cast<float>(w) * fontSize / static_cast<float>(px);
+        key_.assign(text);
+        key_ += '\0';
+        key_ += std::to_string(px);
+        auto it = widths_.find(key_);
+        if (it == widths_.end()) {
+            if (widths_.size() >= kMaxWidths) widths_.clear();
+            int w = 0, h = 0;
+            text_.Measure(std::string(text), px, 0, w, h);
+            it = widths_.emplace(key_, w).first;
+        }
+        return static_cast<float>(it->second) * fontSize / static_cast<float>(px);
     }
     float LineHeight(float fontSize, const std::string&) override {
         int px = PixelSize(fontSize);
@@ -37,7 +48,10 @@ class FontTextMeasurer : public eng::TextMeasurer {
     static int PixelSize(float size) {
         return size > 0 ? std::max(1, static_cast<int>(std::lround(size))) : 0;
     }
+    static constexpr size_t kMaxWidths = 8192;
     TextCache& text_;
+    std::unordered_map<std::string, int> widths_;
+    std::string key_;
 };
 
 }  // namespace
