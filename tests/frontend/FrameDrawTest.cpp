@@ -119,6 +119,7 @@ struct FrameDrawFixture : ::testing::Test {
         o.window.width = 1280;
         o.window.height = 720;
         o.audio = false;
+        o.screenshotDir = std::string(CT_BINARY_DIR) + "/test-screenshots/f12";
         front = std::make_unique<fe::Frontend>(world, o);
         ASSERT_TRUE(front->Open());
         SDL_PumpEvents();
@@ -289,6 +290,29 @@ TEST_F(FrameDrawFixture, ScreenshotCommandWritesADecodablePngFromWindowOrOffscre
     }
     auto bad = nlohmann::json::parse(ctl.HandleLine(R"({"cmd":"screenshot"})"));
     EXPECT_FALSE(bad["ok"].get<bool>());
+}
+
+TEST_F(FrameDrawFixture, F12SavesATimestampedPngAndEscapeGoesToTheGamesHook) {
+    std::string dir = std::string(CT_BINARY_DIR) + "/test-screenshots/f12";
+    for (const std::string& f : eng::File::List(dir)) eng::File::Remove(eng::File::Join(dir, f));
+    int escapes = 0;
+    front->hooks().input.escape = [&] { ++escapes; };
+    for (SDL_Keycode k : {SDLK_F12, SDLK_ESCAPE}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    }
+    ASSERT_TRUE(front->Frame(0));  // the shot is taken from the frame drawn after the key
+    EXPECT_EQ(escapes, 1);
+    auto files = eng::File::List(dir);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].rfind("countertop-", 0), 0u) << files[0];
+    SDL_Surface* s = IMG_Load(eng::File::Join(dir, files[0]).c_str());
+    ASSERT_TRUE(s) << IMG_GetError();
+    EXPECT_EQ(s->w, 1280);
+    SDL_FreeSurface(s);
+    eng::File::Remove(eng::File::Join(dir, files[0]));
 }
 
 }  // namespace
