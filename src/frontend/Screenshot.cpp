@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/SpriteAtlas.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
@@ -79,9 +78,9 @@ Image OffscreenView::Render(eng::World& world, std::string& error) {
         return {};
     }
     if ((w != w_ || h != h_ || !renderer_) && !Open(w, h, error)) return {};
+    // The World's own sprite metadata is left alone: a screenshot must not change a headless
+    // run (sizes feed layout and hit areas).
     eng::WorldScope scope(world);
-    auto& meta = eng::SpriteAtlases::Of(world);
-    if (meta.atlases().empty()) meta.LoadFolder(atlasDir_);
     eng::Camera* cam = eng::Camera::Main(world);
     renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
     draw_.Draw(*renderer_, world);

@@ -129,12 +129,13 @@ int main(int argc, char** argv) {
         hooks.input.escape = [&onEscape] {
             if (onEscape) onEscape();
         };
+        // Read only once the window is there: without one, the headless run reads the lines.
         std::unique_ptr<app::LineReader> lines;
-        if (control) {
-            lines = std::make_unique<app::LineReader>(control);
-            hooks.betweenFrames = [&] { return RunControlLines(world, ctl, *lines, maxFrames); };
-        }
+        hooks.betweenFrames = [&] {
+            return !lines || RunControlLines(world, ctl, *lines, maxFrames);
+        };
         if (front.Open(std::move(hooks))) {
+            if (control) lines = std::make_unique<app::LineReader>(control);
             shots.SetWindow(&front);
             ctl.SetStepper([&] {
                 world.Step();
