@@ -319,6 +319,11 @@ void Renderer::Draw(const TextItem& t) {
     float pxPerUnit = std::sqrt(m.c * m.c + m.d * m.d);
     if (pxPerUnit <= 0) return;
     int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
+    if (t.sizeIsLineHeight && px > 0) {
+        // The font size whose line skip is the asked height (line skip grows in proportion).
+        int skip = text_.LineSkip(px);
+        if (skip > 0) px = static_cast<int>(std::lround(float(px) * px / skip));
+    }
     int wrap = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * pxPerUnit)) : 0;
     TextTexture tex = text_.Get(t.text, px, wrap, static_cast<int>(t.align));
     if (!tex) return;

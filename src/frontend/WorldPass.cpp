@@ -151,6 +151,7 @@ void WorldPass::Draw(Renderer& r, eng::World& world) {
                 t = {};
                 t.text = w->text;
                 t.fontSize = w->fontSize;
+                t.sizeIsLineHeight = true;
                 t.color = e.color;
                 t.transform = e.transform;
                 t.align = AlignOf(w->alignment);
