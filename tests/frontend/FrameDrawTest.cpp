@@ -209,6 +209,51 @@ TEST_F(FrameDrawFixture, WorldAndCanvasShowWhereTheySay) {
     EXPECT_EQ(eng::SpriteSize(world, "btn_green"), (Vec2{320, 130}));
 }
 
+TEST_F(FrameDrawFixture, WrappedTextKeepsToItsRectAndAlignment) {
+    // Six wide glyphs of 40 in a rect 190 wide: four, then two against the upper right.
+    auto* t = Element("Note", nullptr, {-200, -300}, {190, 130})->AddComponent<eng::Text>();
+    t->text = "金币金币金币";
+    t->fontSize = 40;
+    t->alignment = eng::TextAnchor::UpperRight;
+    world.Step();
+    ASSERT_EQ(t->Layout().lines.size(), 2u);
+    fe::Image img = Frame();
+    Vec2 lo = Screen({-295, -365}), hi = Screen({-105, -235});  // the rect on the screen
+    // Glyph rows from the top, grouped into bands (lines) by empty rows between them.
+    struct Band {
+        int top = -1, minX = 9999, maxX = -1;
+    };
+    std::vector<Band> bands;
+    bool inBand = false;
+    for (int y = int(hi.y) + 10; y >= int(lo.y) - 10; --y) {
+        int minX = 9999, maxX = -1;
+        for (int x = int(lo.x) - 10; x <= int(hi.x) + 10; ++x)
+            if (Near(img.At(x, y), Color::White(), 0.25f)) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+        if (maxX < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand) bands.push_back({y});
+        inBand = true;
+        bands.back().minX = std::min(bands.back().minX, minX);
+        bands.back().maxX = std::max(bands.back().maxX, maxX);
+    }
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_LE(bands[0].top, hi.y + 1);
+    EXPECT_GE(bands[0].top, hi.y - 14);  // against the top
+    for (const Band& b : bands) {
+        EXPECT_LE(b.maxX, hi.x + 1);
+        EXPECT_GE(b.maxX, hi.x - 8);  // right aligned
+    }
+    EXPECT_GE(bands[0].minX, lo.x - 1);  // wrapped inside the rect
+    float glyph = 40 * 2 / 3.0f;
+    EXPECT_GT(bands[1].minX, hi.x - 2 * glyph - 8);  // two glyphs at the right
+    EXPECT_LT(bands[1].minX, hi.x - 2 * glyph + 8);
+}
+
 TEST_F(FrameDrawFixture, RadialQuarterCoversAQuarter) {
     fe::Image img = Frame();
     EXPECT_TRUE(Near(img.At(265, 585), kYellow));  // top right
