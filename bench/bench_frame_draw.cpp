@@ -88,8 +88,8 @@ void BuildScene(eng::World& w) {
         a->SetSkeletonData(figure);
         // A label over each, through the registry like a prefab's.
         auto text = w.components().Create("WorldText");
-        text->Load(nlohmann::json{{"text", "顾客 " + std::to_string(i)}, {"fontSize", 0.4},
-                                  {"sortingOrder", 20}});
+        text->Load(nlohmann::json{
+            {"text", "顾客 " + std::to_string(i)}, {"fontSize", 0.4}, {"sortingOrder", 20}});
         w.CreateNode("label", n)->AddComponentShared(text);
     }
     auto* canvas = w.CreateNode("Canvas");
@@ -109,9 +109,9 @@ void BuildScene(eng::World& w) {
         dial->type = eng::ImageType::Filled;
         dial->fillAmount = 0.1f * (r + 1);
         for (int i = 0; i < 3; ++i) {
-            auto* t = Element(w, row, {-100 + i * 300.0f, 0}, {280, 60})
-                          ->AddComponent<eng::Text>();
-            t->text = i == 0 ? "金币 " + std::to_string(1000 * r) : "第 " + std::to_string(r) + " 关";
+            auto* t = Element(w, row, {-100 + i * 300.0f, 0}, {280, 60})->AddComponent<eng::Text>();
+            t->text =
+                i == 0 ? "金币 " + std::to_string(1000 * r) : "第 " + std::to_string(r) + " 关";
             t->fontSize = 36;
             t->alignment = eng::TextAnchor::MiddleCenter;
         }

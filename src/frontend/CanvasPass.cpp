@@ -29,8 +29,7 @@ eng::Vec2 Frame(const eng::UiDrawItem& d, eng::Affine2& m) {
     float w = ex.Length(), h = ey.Length();
     if (w <= 0 || h <= 0) return {};
     float s = d.scale > 0 ? d.scale : 1.0f;
-    m = {ex.x / w * s, ex.y / w * s, ey.x / h * s, ey.y / h * s, d.corners[0].x, d.corners[0].y,
-         0};
+    m = {ex.x / w * s, ex.y / w * s, ey.x / h * s, ey.y / h * s, d.corners[0].x, d.corners[0].y, 0};
     return {w / s, h / s};
 }
 
@@ -72,8 +71,9 @@ void CanvasPass::Draw(Renderer& r, eng::World& world) {
         float lh = d.lineHeight > 0 ? d.lineHeight : d.fontSize * 1.2f;
         float block = lh * static_cast<float>(d.lines.size());
         float top = f.y * size.y + (1 - f.y) * block;
-        TextAlign align = f.x < 0.25f ? TextAlign::Left : f.x > 0.75f ? TextAlign::Right
-                                                                      : TextAlign::Center;
+        TextAlign align = f.x < 0.25f   ? TextAlign::Left
+                          : f.x > 0.75f ? TextAlign::Right
+                                        : TextAlign::Center;
         for (size_t i = 0; i < d.lines.size(); ++i) {
             if (d.lines[i].empty()) continue;
             t = {};

@@ -12,9 +12,9 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/io/File.h"
 #include "engine/scene/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "frontend/EngineHooks.h"
 

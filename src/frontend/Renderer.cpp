@@ -226,8 +226,8 @@ void Renderer::Draw(const QuadItem& q) {
         }
     }
     // Art pixels in pass units: the atlas's own pixels per world unit in the world.
-    float artPx = sp && worldPass_ && sp.pixelsPerUnit > 0 ? 1.0f / sp.pixelsPerUnit
-                                                           : unitsPerArtPixel_;
+    float artPx =
+        sp && worldPass_ && sp.pixelsPerUnit > 0 ? 1.0f / sp.pixelsPerUnit : unitsPerArtPixel_;
     eng::Vec2 size = q.size;
     if (size.x == 0 && size.y == 0) {
         if (!sp)

@@ -88,8 +88,8 @@ void WorldPass::Walk(const eng::Node& n, const eng::Affine2& parentWorld,
                     Entry e;
                     e.kind = Entry::Kind::Particle;
                     e.sprite = &ps->spriteName;
-                    e.transform = eng::Affine2::FromTRS({p.position.x, p.position.y, 0},
-                                                        p.rotation, eng::Vec3::One());
+                    e.transform = eng::Affine2::FromTRS({p.position.x, p.position.y, 0}, p.rotation,
+                                                        eng::Vec3::One());
                     e.color = p.color;
                     e.size = {p.size, p.size};
                     Add(e, layer, ps->sortingOrder);

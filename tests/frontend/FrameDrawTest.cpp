@@ -158,7 +158,8 @@ TEST_F(FrameDrawFixture, WorldAndCanvasShowWhereTheySay) {
     EXPECT_TRUE(Near(WorldPixel(img, {-4, 0}), kGold)) << Hex(WorldPixel(img, {-4, 0}));
     EXPECT_TRUE(Near(WorldPixel(img, {-4, 1}), kBackground));
     // The sliced panel is 3 x 1 (its own size is 2.4 x 1.8).
-    EXPECT_TRUE(Near(WorldPixel(img, {4.3f, -2.5f}), kCream)) << Hex(WorldPixel(img, {4.3f, -2.5f}));
+    EXPECT_TRUE(Near(WorldPixel(img, {4.3f, -2.5f}), kCream))
+        << Hex(WorldPixel(img, {4.3f, -2.5f}));
     EXPECT_TRUE(Near(WorldPixel(img, {3, -1.8f}), kBackground));
     // The skeleton's body part one unit above its node: a missing-sprite checker of 0.64.
     EXPECT_TRUE(Near(WorldPixel(img, {1.84f, -0.16f}), kMagenta))
