@@ -44,13 +44,13 @@ WorldScene BuildWorldScene(eng::World& w) {
 
     auto* box = w.CreateNode("Box");
     box->localPosition = {2, -1, 0};
-    auto* anim = box->AddComponent<eng::SkeletonAnimation>();
+    auto* anim = s.box = box->AddComponent<eng::SkeletonAnimation>();
     auto json = eng::File::ReadAll(std::string(CT_SOURCE_DIR) + "/tests/data/anim/box.json");
     anim->SetSkeletonData(json ? eng::ParseSkeletonData(*json, "box") : nullptr);
 
     auto* sparks = w.CreateNode("Sparks");
     sparks->localPosition = {-2, -2, 0};
-    auto* ps = sparks->AddComponent<eng::ParticleSystem>();
+    auto* ps = s.sparks = sparks->AddComponent<eng::ParticleSystem>();
     ps->playOnAwake = false;
     ps->emissionEnabled = false;
     ps->shape.type = eng::ParticleShape::Point;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
@@ -23,6 +25,7 @@
 #include "frontend/FrameDrawScene.h"
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
+#include "frontend/WorldPass.h"
 #include "frontend/Xvfb.h"
 
 namespace {
@@ -150,6 +153,40 @@ struct FrameDrawFixture : ::testing::Test {
         world.Step();
     }
 };
+
+// Skeleton parts and particles take their places among the sprites and texts (no window needed).
+TEST(WorldPassOrder, PartsAndParticlesSortWithSpritesAndTexts) {
+    eng::World world{eng::WorldOptions{.echoLog = false}};
+    test::WorldScene scene = test::BuildWorldScene(world);
+    eng::SortingLayers::Of(world).Add("Front");
+    scene.sparks->sortingLayer = "Front";
+    scene.sparks->sortingOrder = -100;
+    using K = fe::WorldPass::Entry::Kind;
+    auto describe = [&] {
+        fe::WorldPass pass;
+        pass.Collect(world);
+        std::string out;
+        for (const auto& e : pass.entries()) {
+            if (!out.empty()) out += ' ';
+            if (e.kind == K::Sprite)
+                out += static_cast<const eng::SpriteRenderer*>(e.source)->sprite;
+            else if (e.kind == K::Text)
+                out += "text";
+            else
+                out += e.kind == K::Part ? *e.sprite : "particle";
+        }
+        return out;
+    };
+    // Order 0 in tree order (heart, panel, label), then the coin at 1; the skeleton's parts
+    // in their draw order, at its own order; the particle on the later layer.
+    scene.box->sortingOrder = 1;
+    EXPECT_EQ(describe(), "heart panel text jinbi box_body_1 box_lid_1 arm particle");
+    scene.box->sortingOrder = -1;
+    EXPECT_EQ(describe(), "box_body_1 box_lid_1 arm heart panel text jinbi particle");
+    scene.box->node().SetActive(false);
+    scene.sparks->sortingLayer = "Default";
+    EXPECT_EQ(describe(), "particle heart panel text jinbi");
+}
 
 TEST_F(FrameDrawFixture, WorldAndCanvasShowWhereTheySay) {
     fe::Image img = Frame();
