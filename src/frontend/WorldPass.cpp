@@ -27,9 +27,9 @@ uint64_t Key(int layer, int order, size_t seq) {
     return (l << 56) | ((o & 0xFFFFFFFFu) << kSeqBits) | (seq & kSeqMask);
 }
 
-TextAlign AlignOf(eng::TextAnchor a) {
-    return a == eng::TextAnchor::Left    ? TextAlign::Left
-           : a == eng::TextAnchor::Right ? TextAlign::Right
+TextAlign AlignOf(eng::WorldTextAlign a) {
+    return a == eng::WorldTextAlign::Left    ? TextAlign::Left
+           : a == eng::WorldTextAlign::Right ? TextAlign::Right
                                          : TextAlign::Center;
 }
 

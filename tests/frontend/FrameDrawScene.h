@@ -1,6 +1,5 @@
 // The world half of the drawing tests: a camera (100 px per unit on 720 rows, centred on the
-// origin), sprites, a world text, a skeleton and a particle. Built in a file of its own: the
-// world text's header and the interface's text header both declare eng::TextAnchor.
+// origin), sprites, a world text, a skeleton and a particle.
 #pragma once
 
 namespace eng {
