@@ -206,9 +206,12 @@ def trash(open_):
         b += line("M%d 76 L%d 170" % (x, x - (x - 70) * 0.15), 3, dark(TEAL, 0.3))
     b += hlbar(30, 66, 8, 60)
     lid = shape("rect", dark(TEAL, 0.05), x=10, y=44, width=120, height=18, rx=8) + shape("rect", CHROME, x=54, y=32, width=32, height=14, rx=6)
-    b += group(lid, 10, 60, 1, -38) if open_ else lid
-    if open_:
-        b = group("", 0, 0) + b
+    if open_:  # the lid swings up on its left hinge; the dark mouth shows
+        b += flat("ellipse", "#24403D", 4, cx=70, cy=60, rx=50, ry=8)
+        b += '<g transform="rotate(-40 12 56)">%s</g>' % lid
+        b, h = group(b, 0, 44), h + 44  # taller, same bottom: the raised lid fits
+    else:
+        b += lid
     return Art(w, h, b, "trash can, lid %s" % ("open" if open_ else "closed"))
 
 
