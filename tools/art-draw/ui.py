@@ -185,11 +185,11 @@ def card(selected, diamond):
 def speech(tail_top):
     w, h = 640, 240
     if tail_top:
-        d = "M30 40 L90 40 L120 4 L130 40 L610 40 Q636 40 636 66 L636 210 Q636 236 610 236 L30 236 Q4 236 4 210 L4 66 Q4 40 30 40 Z"
+        d = "M30 40 L510 40 L540 4 L550 40 L610 40 Q636 40 636 66 L636 210 Q636 236 610 236 L30 236 Q4 236 4 210 L4 66 Q4 40 30 40 Z"
     else:
-        d = "M30 4 L610 4 Q636 4 636 30 L636 174 Q636 200 610 200 L130 200 L120 236 L90 200 L30 200 Q4 200 4 174 L4 30 Q4 4 30 4 Z"
+        d = "M30 4 L610 4 Q636 4 636 30 L636 174 Q636 200 610 200 L550 200 L540 236 L510 200 L30 200 Q4 200 4 174 L4 30 Q4 4 30 4 Z"
     b = el("path", d=d, fill="#4A2E21", fill_opacity=0.3, transform="translate(4 4)") + flat("path", "#FFFFFF", 4, d=d)
-    return Art(w + 6, h + 6, b, "tutorial speech box, tail at the %s" % ("top" if tail_top else "bottom"))
+    return Art(w + 6, h + 6, b, "tutorial speech box, tail at the %s right, toward the guide" % ("top" if tail_top else "bottom"))
 
 
 def tab(on):
@@ -375,8 +375,10 @@ def build():
     w(U, "ZhuangShi_jl2", card(True, True))
     w(U, "zs_card", card(False, False))
     w(U, "zs_card_sel", card(True, False))
-    w(U, "kuangT", speech(True), border=[60, 60, 60, 80])
-    w(U, "kuangD", speech(False), border=[60, 80, 60, 60])
+    # A box hung below a top anchor (kuangD) points up to the guide; one standing on a bottom
+    # anchor (kuangT) points down.
+    w(U, "kuangD", speech(True), border=[60, 60, 140, 80])
+    w(U, "kuangT", speech(False), border=[60, 80, 140, 60])
     w(U, "tab_on", tab(True), border=[50, 40, 50, 40])
     w(U, "tab_off", tab(False), border=[50, 40, 50, 40])
     w(U, "pip_on", pip(True))
