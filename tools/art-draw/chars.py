@@ -77,6 +77,8 @@ LOOKS = {
     4: dict(skin="#F7C9A4", hair="#B0553A", shirt="#F27C9B", pants="#8ED8C0", style="bun"),
     5: dict(skin="#C98B62", hair="#FFD23F", shirt="#8CC8F0", pants="#5A5560", style="spiky"),
     6: dict(skin="#FFE7D1", hair="#7B4A36", shirt="#8ED8C0", pants="#F27C9B", style="tails"),
+    7: dict(skin="#F2C29B", hair="#E6ECEF", shirt="#7B4A36", pants="#4A5A7A", style="bald"),
+    8: dict(skin="#C98B62", hair="#3A2A26", shirt="#FFC83D", pants="#2FA39A", style="pony"),
 }
 
 
@@ -89,6 +91,9 @@ def hair_back(style, c, cx, cy):
                 shape("ellipse", c, cx=cx + 70, cy=cy + 30, rx=18, ry=40, transform="rotate(-15 %s %s)" % (cx + 70, cy + 30)))
     if style == "bun":
         return shape("circle", c, cx=cx, cy=cy - 62, r=24)
+    if style == "pony":
+        return shape("path", c, d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            cx + 40, cy - 50, cx + 110, cy - 40, cx + 76, cy + 50, cx + 90, cy - 10, cx + 50, cy - 30))
     return ""
 
 
@@ -104,6 +109,15 @@ def hair_front(style, c, cx, cy):
         return (shape("path", "#2FA39A", d="M%s %s Q%s %s %s %s Z" % (cx - 62, cy - 16, cx, cy - 96, cx + 62, cy - 16)) +
                 flat("path", dark("#2FA39A"), 4, d="M%s %s L%s %s Q%s %s %s %s Z" % (cx - 8, cy - 20, cx + 86, cy - 20, cx + 86, cy - 8, cx - 8, cy - 10)) +
                 shape("rect", c, x=cx - 64, y=cy - 18, width=14, height=26, rx=6, shadow=None))
+    if style == "bald":  # grey sides and a shiny crown
+        return (shape("path", c, d="M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+            cx - 62, cy + 10, cx - 66, cy - 30, cx - 44, cy - 40, cx - 40, cy - 10, cx - 50, cy, cx - 62, cy + 10)) +
+                shape("path", c, d="M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+            cx + 62, cy + 10, cx + 66, cy - 30, cx + 44, cy - 40, cx + 40, cy - 10, cx + 50, cy, cx + 62, cy + 10)) +
+                flat("path", c, 4, d="M%s %s q8 -10 18 0 q10 -10 18 0" % (cx - 18, cy + 30)))
+    if style == "pony":
+        return (hair_front("long", c, cx, cy) +
+                flat("rect", "#FE5A47", 3, x=cx - 60, y=cy - 44, width=120, height=10, rx=5))
     if style == "spiky":
         b = ""
         for i, (dx, dy, r) in enumerate(((-52, -20, 18), (-40, -48, 20), (-14, -62, 22), (16, -62, 22),
@@ -136,7 +150,7 @@ def person(look, mood, w=200, h=300):
     b += shape("circle", L["skin"], cx=cx, cy=cy, r=62)
     b += shape("ellipse", L["skin"], cx=cx - 62, cy=cy + 8, rx=9, ry=12, shadow=None) + shape("ellipse", L["skin"], cx=cx + 62, cy=cy + 8, rx=9, ry=12, shadow=None)
     b += hair_front(L["style"], L["hair"], cx, cy)
-    if L["style"] == "spiky":
+    if L["style"] in ("spiky", "bald"):
         b += el("circle", cx=cx - 23, cy=cy + 10, r=17, fill="#FFFFFF", fill_opacity=0.25, stroke=OUT, stroke_width=3)
         b += el("circle", cx=cx + 23, cy=cy + 10, r=17, fill="#FFFFFF", fill_opacity=0.25, stroke=OUT, stroke_width=3) + line("M%s %s l12 0" % (cx - 6, cy + 8), 3)
     if L["style"] in ("long", "tails"):
