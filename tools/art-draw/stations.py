@@ -281,7 +281,7 @@ def build():
     A = "stations"
     for lv in (1, 2, 3):
         write(A, "luzao_%d" % lv, griddle(lv), "bottom")
-        write(A, "ovendi_%d" % lv, oven(lv), "bottom")
+        write(A, "ovendi_%d" % lv, oven_full(lv), "bottom")  # whole even without its animation
         write(A, "kaoxiang%d" % lv, oven_door(lv))
         write(A, "anban_%d" % lv, board_table(lv), "bottom")
         write(A, "rt2_anban_%d" % lv, board_table(lv, True), "bottom")
