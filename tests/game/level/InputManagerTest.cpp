@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -112,6 +113,41 @@ TEST_F(Routing, ASwipeOverCoinsCollectsThemEvenWhilePaused) {
     in.TouchUp(1, b);
     rw.w.Step();
     EXPECT_EQ(taken, (std::vector<std::string>{"Coin1", "Coin2"}));
+}
+
+TEST_F(Routing, ASwipedCoinPlaysItsSeatTrailWhichFollowsOverTheCounterAndStopsAfterASecond) {
+    eng::Node* bar = rw.w.CreateNode("Bar");
+    bar->layer = "Bar";
+    bar->localPosition = Empty();
+    bar->AddComponent<eng::BoxCollider2D>()->size = {8, 2};
+    Probe("Coin", "Money", Empty());
+    eng::Node* seat = rw.w.CreateNode("Seat");
+    seat->localPosition = Empty();
+    eng::Node* trailNode = rw.w.CreateNode("Trail", seat);
+    auto* trail = trailNode->AddComponent<eng::ParticleSystem>();
+    trail->playOnAwake = false;
+    trail->Stop();
+    int taken = 0;
+    rw.router->takeBackMoney = [&](eng::Node*) { ++taken; };
+    rw.router->trailEffectOf = [&](eng::Node*) { return trail; };
+
+    auto& in = rw.w.System<eng::Input>();
+    Vec2 a = rw.ScreenOf(Empty() + Vec3{-3, 0, 0}), b = rw.ScreenOf(Empty() + Vec3{3, 0, 0});
+    in.TouchDown(1, a);
+    rw.w.Step();
+    for (int i = 1; i <= 6; ++i) {
+        in.TouchMove(1, Vec2::Lerp(a, b, i / 12.0f));
+        rw.w.Step();
+    }
+    EXPECT_GE(taken, 1);
+    EXPECT_TRUE(trail->isPlaying());
+    // Over the counter the trail is where the finger is.
+    Vec3 finger = rw.camera->ScreenToWorldPoint(Vec2::Lerp(a, b, 0.5f));
+    EXPECT_NEAR(trailNode->position().x, finger.x, 1e-3);
+    rw.w.RunSeconds(1.1);
+    EXPECT_FALSE(trail->isPlaying());
+    in.TouchUp(1, Vec2::Lerp(a, b, 0.5f));
+    rw.w.Step();
 }
 
 TEST(PanBounds, RangesByZoomAndScreenWidth) {
