@@ -57,6 +57,7 @@ Built Build(int restaurant) {
     auto* scene = ct::SceneController::Instance();
     scene->Init();
     scene->_gameState = ct::EGameState::Playing;
+    scene->_levelTime = 1e9f;
     auto* rc = ct::RestaurantCtrl::Instance();
     rc->Init();
     b.rt = rc->currentRt.get();

@@ -8,7 +8,8 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/characters/PlayerHands.h"
-#include "game/config/configJson.h"
+#include "game/economy/GameConfig.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
@@ -17,10 +18,10 @@
 namespace ct {
 
 namespace {
-// The remote configuration in force, when start-up has put it in the World.
-float PlayerSpeed(eng::World& w) {
-    const configJson* c = w.FindService<configJson>();
-    return c ? c->playerSpeed : configJson{}.playerSpeed;
+LevelHooks& Hooks(eng::World& w) { return w.Service<LevelHooks>(); }
+bool NoviceRunning(eng::World& w) {
+    auto& f = Hooks(w).IsNoviceRunning;
+    return f && f();
 }
 }  // namespace
 
@@ -47,7 +48,7 @@ void PlayerController::Enqueue(PathQueue entry) {
     // Tutorials walk the cook while the level is paused; every other state ignores taps.
     auto* sc = SceneController::Existing(world());
     if (!sc || !sc->IsPlayingOrPause()) return;
-    if (playSound) playSound("player_click");
+    if (auto& play = Hooks(world()).PlaySound) play("player_click");
     queue.push_back(std::move(entry));
     if (!isPathfinding) StartNext();
 }
@@ -84,7 +85,7 @@ eng::Routine PlayerController::Walk() {
     bool walking = false;
     if (eng::NavAgent* agent = ai.get()) {
         walking = agent->SetDestination(walkTarget_);
-        agent->speed = PlayerSpeed(world());
+        agent->speed = GameConfig().playerSpeed;
     }
     // Without a floor to walk on the cook acts where it stands rather than hang the queue.
     if (!walking) eng::Log::Error("PlayerController: no walkable area, acting in place");
@@ -99,7 +100,7 @@ eng::Routine PlayerController::Walk() {
     if (gen != resets_) co_return;  // the action reset the cook
     if (!queue.empty()) queue.pop_front();
     isPathfinding = false;
-    if (closeWeakGuide) closeWeakGuide();
+    if (auto& close = Hooks(world()).CloseWeakHandGuid) close();
     if (!queue.empty() && !isPathfinding) StartNext();
 }
 
@@ -133,7 +134,7 @@ void PlayerController::SetDrawOrder(int order) {
 void PlayerController::Update() {
     auto* sc = SceneController::Existing(world());
     bool playing = sc && sc->_gameState == EGameState::Playing;
-    if (!playing && !guideRunning) return;
+    if (!playing && !NoviceRunning(world())) return;
     auto* rc = RestaurantCtrl::Existing(world());
     if (!rc || !rc->MiddleTable()) return;
     int layer = playerLayer();

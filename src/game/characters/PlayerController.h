@@ -48,13 +48,6 @@ public:
     // The renderer whose drawing order is the cook's layer (the skeleton's own order is kept in
     // step with it when there is one).
     eng::Ref<eng::Renderer> _playerSprite;
-    // Set by the tutorial framework while a tutorial runs: the drawing layer then follows the
-    // cook in any level state.
-    bool guideRunning = false;
-    // The audio manager plays a named sound; the tutorial framework closes its weak-hand
-    // panel after each arrival. Unset, they do nothing.
-    std::function<void(const std::string&)> playSound;
-    Action closeWeakGuide;
 
     // Takes the agent, animation, renderer and hands from the cook's node; plays idle.
     void Init() override;

@@ -6,6 +6,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/time/Tweens.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 
@@ -56,6 +57,10 @@ float CameraController::GameCameraSize() const {
 
 void CameraController::Init() {
     LSingleTonMono::Init();
+    eng::Ref<CameraController> self(this);
+    world().Service<LevelHooks>().SetGamingCamera = [self] {
+        if (self) self->SetGamingCamera();
+    };
     camera();
     int rt = 0;
     if (DB* db = DB::inst(); db && db->user) rt = db->user->Restaurant();

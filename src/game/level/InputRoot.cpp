@@ -5,17 +5,14 @@
 #include "engine/input/PinchGesture.h"
 #include "engine/input/SwipeGesture.h"
 #include "engine/input/TapGesture.h"
-#include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameManager.h"
 #include "game/level/InputManager.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 
 namespace ct {
-
-void InputRoot::Load(const nlohmann::json& f) {
-    eng::json_fields::Read(f, "closeDecorateScene", closeDecorateScene);
-}
 
 void InputRoot::Start() {
     if (!tapGesture) CreateGestures();
@@ -23,12 +20,17 @@ void InputRoot::Start() {
 
 bool InputRoot::MainScreenGestures() const {
     auto* sc = SceneController::Existing(world());
-    return sc && sc->_gameState == EGameState::Start && !closeDecorateScene;
+    auto* gm = GameManager::Existing(world());
+    return sc && sc->_gameState == EGameState::Start && !(gm && gm->_closeDecorateScene);
 }
 
 void InputRoot::CreateGestures() {
     eng::Node& n = node();
     eng::World& w = world();
+    eng::Ref<eng::Node> self(&n);
+    w.Service<LevelHooks>().SetSceneInputActive = [self](bool active) {
+        if (self) self->SetActive(active);
+    };
     auto* tap = n.AddComponent<eng::TapGesture>();
     tap->onStateChanged = [&w](const eng::TapGesture& g) {
         if (auto* im = InputManager::Existing(w)) im->TapGesture(g, g.state());

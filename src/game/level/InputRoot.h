@@ -22,11 +22,8 @@ public:
     eng::Ref<eng::PinchGesture> scaleGesture;
     eng::Ref<eng::SwipeGesture> swipeGesture;
     eng::Ref<eng::LongPressGesture> longPressGesture;
-    // The start-up setting that switches the decoration scene off; drags, pinches and long
-    // presses then do nothing.
-    bool closeDecorateScene = false;
-
-    void Load(const nlohmann::json& fields) override;
+    // Creates the recognisers and lets the level controller switch the input off and on (a
+    // tutorial that holds every touch).
     void Start() override;
     // Creates the recognisers now (Start does it when it has not been done).
     void CreateGestures();

@@ -6,10 +6,13 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
+#include "game/economy/NumericalValueManager.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/Restaurant.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
+#include "game/stations/CraftingTableBase.h"
 
 namespace ct {
 
@@ -23,6 +26,18 @@ void RestaurantCtrl::Load(const nlohmann::json& f) {
 
 void RestaurantCtrl::Init() {
     LSingleTonMono::Init();
+    auto& hooks = world().Service<LevelHooks>();
+    eng::Ref<RestaurantCtrl> self(this);
+    hooks.stations = [self] {
+        std::vector<CraftingTableBase*> out;
+        if (self && self->currentRt)
+            for (auto& t : self->currentRt->craftingTable)
+                if (t) out.push_back(t.get());
+        return out;
+    };
+    hooks.RefreshStrollingGuests = [self] {
+        if (self && self->currentRt) self->currentRt->RefreshDecorateSceneGuest();
+    };
     CreantMap();
 }
 
@@ -48,14 +63,18 @@ void RestaurantCtrl::CreantMap() {
         UserData* device = UserData::inst();
         bool done = device && std::count(device->NoviceGuide().begin(),
                                          device->NoviceGuide().end(), kNewShopGuid) > 0;
-        if (!done && openGuide) openGuide(kNewShopGuid);
+        auto& open = world().Service<LevelHooks>().OpenNovice;
+        if (!done && open) open(kNewShopGuid);
     }
     int progress = 0;
     if (db && db->user) {
         auto& pro = db->user->restaurantPro();
         if (auto it = pro.find(rt); it != pro.end()) progress = it->second;
     }
-    // The economy's LevelIndex follows the level controller once the economy exists.
+    if (auto* economy = NumericalValueManager::Existing(world())) {
+        economy->SetLevelIndex(progress + 1);
+        economy->Init();
+    }
     if (auto* sc = SceneController::Instance()) {
         sc->_currentLevelIndex = progress + 1;
         sc->CraftingTableDisplay();

@@ -32,12 +32,12 @@ public:
 
     // Where the templates come from: the World's PrefabLibrary service unless set.
     const eng::PrefabLibrary* prefabs = nullptr;
-    // The tutorial framework opens a tutorial by its number; the loading screen shows itself
-    // with a mode. Both are wired by those subsystems; unset they do nothing.
-    std::function<void(int noviceNum)> openGuide;
+    // The loading screen shows itself with a mode (wired by the screens; unset does nothing).
     std::function<void(int mode)> showLoading;
 
     void Load(const nlohmann::json& fields) override;
+    // Answers the level controller's questions about the restaurant (its stations, its
+    // strolling guests), then builds it.
     void Init() override;
     // Builds the player's current restaurant and sets the level it plays next.
     void CreantMap();

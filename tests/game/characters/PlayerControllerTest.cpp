@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/config/configJson.h"
+#include "game/economy/GameConfig.h"
 #include "game/level/RestaurantTestSupport.h"
 
 namespace ct::testing {
@@ -110,7 +110,7 @@ TEST_F(CookWalk, CrossingTheMiddleTableChangesTheLayerOfCookHandsAndItems) {
     rw.agent->Warp({0, -2, 0});
     rw.w.Step();
     EXPECT_EQ(rw.cookSprite->sortingOrder, 500);
-    rw.cook->guideRunning = true;
+    rw.w.Service<LevelHooks>().IsNoviceRunning = [] { return true; };
     rw.w.Step();
     EXPECT_EQ(rw.cookSprite->sortingOrder, 750);
 }
@@ -127,7 +127,7 @@ TEST_F(CookWalk, WalksMirroredToTheRightAndIdlesFacingLeft) {
 }
 
 TEST_F(CookWalk, SpeedComesFromTheConfiguration) {
-    rw.w.Service<configJson>().playerSpeed = 4;
+    GameConfig().playerSpeed = 4;
     Vec3 from = rw.cookPos();
     rw.cook->Move(Vec3{from.x + 6, from.y, 0}, nullptr);
     rw.w.Step();

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/GameManager.h"
 #include "game/level/RestaurantTestSupport.h"
 
 namespace ct::testing {
@@ -261,7 +262,12 @@ TEST_F(MainScreen, OneExecutingStepOfThePinchIsFivePercentOfTheRest) {
 }
 
 TEST_F(MainScreen, DecorationClosedSwitchesMainScreenGesturesOff) {
-    rw.root->closeDecorateScene = true;
+    // The game manager's setting, without its start-up running (its node stays inactive).
+    eng::Node* gmNode = rw.w.CreateNode("GameManager");
+    gmNode->SetActive(false);
+    auto* gm = gmNode->AddComponent<GameManager>();
+    gm->InitSingleTon();
+    gm->_closeDecorateScene = true;
     Vec3 before = rw.camera->node().position();
     Drag({900, 500}, {1200, 500}, 10);
     Pinch(200, 800, 12);

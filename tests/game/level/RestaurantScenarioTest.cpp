@@ -37,10 +37,11 @@ TEST(RestaurantScenario, ATutorialThatSwitchesTheInputOffStopsEveryTap) {
     RestaurantWorld rw(0);
     rw.AddInput();
     TestStation* griddle = rw.Station("LuZao1");
-    rw.root->node().SetActive(false);
+    auto& hooks = rw.w.Service<LevelHooks>();
+    hooks.SetSceneInputActive(false);
     rw.TapWorld(griddle->node().position() + eng::Vec3{0, 0.8f, 0});
     EXPECT_TRUE(rw.events().empty());
-    rw.root->node().SetActive(true);
+    hooks.SetSceneInputActive(true);
     rw.TapWorld(griddle->node().position() + eng::Vec3{0, 0.8f, 0});
     EXPECT_EQ(rw.events(), std::vector<std::string>{"click:LuZao1"});
 }

@@ -106,12 +106,17 @@ TEST(RestaurantBuild, LevelIsTheProgressInThisRestaurantPlusOne) {
     rw.rc->SwitchRt(1);
     EXPECT_EQ(rw.scene->_currentLevelIndex, 7);
     EXPECT_EQ(rw.restaurant()->rtIndex, 1);
+    // The level controller sees the stations of the restaurant in force.
+    CraftingTableBase* oven = rw.scene->GetCraftingTable(CraftingName::KaoXiang1);
+    ASSERT_NE(oven, nullptr);
+    EXPECT_EQ(oven, rw.restaurant()->FindCraftingTable(20));
+    EXPECT_EQ(rw.scene->GetCraftingTable(CraftingName::LuZao1), nullptr);
 }
 
 TEST(RestaurantBuild, SwitchingSavesTheChoiceClearsTheRedDotAndOpensTheNewShopGuideOnce) {
     RestaurantWorld rw(0);
     std::vector<int> opened;
-    rw.rc->openGuide = [&](int n) {
+    rw.w.Service<LevelHooks>().OpenNovice = [&](int n) {
         opened.push_back(n);
         auto list = UserData::inst()->NoviceGuide();
         list.push_back(n);  // the tutorial records itself finished when it hides

@@ -27,6 +27,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/InputManager.h"
 #include "game/level/InputRoot.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantComponents.h"
 #include "game/level/RestaurantCtrl.h"
@@ -108,6 +109,7 @@ struct RestaurantWorld {
         scene = SceneController::Instance();
         scene->Init();
         scene->_gameState = EGameState::Playing;
+        scene->_levelTime = 1e6f;  // a level that does not time out under the test
         rc = RestaurantCtrl::Instance();
         rc->Init();
 
@@ -121,7 +123,7 @@ struct RestaurantWorld {
         hands->leftHandSprite = w.CreateNode("Left", handsNode)->AddComponent<eng::SpriteRenderer>();
         cook = cookNode->AddComponent<PlayerController>();
         cook->Init();
-        cook->playSound = [this](const std::string& s) { sounds.push_back(s); };
+        w.Service<LevelHooks>().PlaySound = [this](const std::string& s) { sounds.push_back(s); };
         cook->MoveInitialPos();
     }
     ~RestaurantWorld() {}
