@@ -13,6 +13,7 @@
 #include "engine/scene/Physics2D.h"
 #include "engine/time/Routines.h"
 #include "game/characters/PlayerController.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 
 namespace ct {
@@ -102,7 +103,8 @@ void InputManager::SwipeGesture(const eng::SwipeGesture& g, eng::GestureState st
         if (n.layer == "Bar") {
             overBar = true;
         } else if (n.layer == "Money") {
-            if (barGuideGoOn) barGuideGoOn();
+            auto& running = world().Service<LevelHooks>().IsNoviceRunning;
+            if (barGuideGoOn && running && running()) barGuideGoOn();
             if (auto* held = _trailEffect.get()) {
                 held->node().localPosition = {0, 0, 0};
                 held->Stop();

@@ -49,7 +49,8 @@ public:
 
     // The bar counter's side of coins (wired by the bar controller): take one pile off the
     // counter's list and collect it; the trail effect of the seat a pile belongs to. The bar
-    // tutorial's "go on". The decoration point's progress ring. Unset, each does nothing.
+    // tutorial's "go on" (called while a tutorial runs). The decoration point's progress ring.
+    // Unset, each does nothing.
     std::function<void(eng::Node* coin)> takeBackMoney;
     std::function<eng::ParticleSystem*(eng::Node* coin)> trailEffectOf;
     std::function<void()> barGuideGoOn;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "game/economy/GameConfig.h"
 #include "game/level/RestaurantTestSupport.h"
 
@@ -192,6 +194,34 @@ TEST_F(CookWalk, MoveInitialPosTeleportsToTheStartPoint) {
     Vec3 start = rw.rc->InitialPos();
     EXPECT_LT(eng::Vec2::Distance(rw.cookPos().xy(), start.xy()), 1e-3f);
     EXPECT_TRUE(rw.agent->HasArrived());
+}
+
+TEST_F(CookWalk, AnimationsPlayByNameOnTheirTracks) {
+    const char* kCook = R"({"parts": [{"name": "root"}], "slots": [], "skins": {"default": {}},
+        "animations": {"steady": {"duration": 1}, "steady2": {"duration": 1},
+        "walk_l": {"duration": 0.5}, "lose": {"duration": 1}, "tuopan": {"duration": 1},
+        "tuopan2": {"duration": 1}}})";
+    auto* anim = rw.cook->node().AddComponent<eng::SkeletonAnimation>();
+    anim->SetSkeletonData(eng::ParseSkeletonData(kCook, "cook"));
+    ASSERT_TRUE(anim->valid());
+    rw.cook->animation = anim;
+    rw.cook->PlayIdel(0);
+    EXPECT_EQ(anim->CurrentAnimationName(0), "steady");
+    rw.cook->Move(Vec3{6, -2, 0}, nullptr);
+    EXPECT_EQ(anim->CurrentAnimationName(0), "walk_l");
+    RunUntilIdle();
+    EXPECT_EQ(anim->CurrentAnimationName(0), "steady2");
+    rw.cook->PlayPickUpOne();
+    rw.cook->PlayPickUpTwo();
+    EXPECT_EQ(anim->CurrentAnimationName(1), "tuopan");
+    EXPECT_EQ(anim->CurrentAnimationName(2), "tuopan2");
+    rw.cook->ClearPickUp(2);
+    EXPECT_EQ(anim->CurrentAnimationName(2), "");
+    rw.cook->PlayLose();
+    EXPECT_EQ(anim->CurrentAnimationName(0), "lose");
+    rw.cook->StopAnimation();
+    EXPECT_EQ(anim->CurrentAnimationName(0), "");
+    EXPECT_EQ(anim->CurrentAnimationName(1), "");
 }
 
 TEST(NearestPoint, FirstOfEquallyNearWins) {
