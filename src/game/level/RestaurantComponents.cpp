@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/characters/PlayerController.h"
+#include "game/core/GameManager.h"
 #include "game/level/CameraController.h"
 #include "game/level/InputManager.h"
 #include "game/level/InputRoot.h"
@@ -17,6 +18,21 @@ void RegisterRestaurantComponents(eng::ComponentRegistry& r) {
     r.Register<InputRoot>("InputRoot");
     r.Register<InputManager>("InputManager");
     r.Register<PlayerController>("PlayerController");
+}
+
+void RegisterRestaurantManagerInits(GameManager& gm) {
+    gm.RegisterManagerInit("InputManager", [] {
+        if (auto* m = InputManager::Instance()) m->Init();
+    });
+    gm.RegisterManagerInit("RestaurantCtrl", [] {
+        if (auto* m = RestaurantCtrl::Instance()) m->Init();
+    });
+    gm.RegisterManagerInit("PlayerController", [] {
+        if (auto* m = PlayerController::Instance()) m->Init();
+    });
+    gm.RegisterManagerInit("CameraController", [] {
+        if (auto* m = CameraController::Instance()) m->Init();
+    });
 }
 
 }  // namespace ct

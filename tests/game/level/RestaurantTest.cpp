@@ -153,3 +153,28 @@ TEST(RestaurantBuild, AnUnknownRestaurantBuildsNothingAndSaysSo) {
 
 }  // namespace
 }  // namespace ct::testing
+
+namespace ct::testing {
+namespace {
+
+TEST(RestaurantComponents, ScenesNameTheBehavioursByClass) {
+    eng::World w{{.echoLog = false}};
+    RegisterRestaurantComponents(w.components());
+    eng::Node* n = eng::InstantiateJson(w, R"({"name": "Managers", "components": [
+        {"type": "RestaurantCtrl", "restaurantTemplates": ["restaurants/Restaurant1"]},
+        {"type": "CameraController", "_gamePos": [0, 1, -10]},
+        {"type": "InputManager"}, {"type": "InputRoot"}, {"type": "PlayerController"}]})");
+    ASSERT_NE(n, nullptr);
+    auto* rc = n->GetComponent<RestaurantCtrl>();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(rc->restaurantTemplates, std::vector<std::string>{"restaurants/Restaurant1"});
+    auto* cc = n->GetComponent<CameraController>();
+    ASSERT_NE(cc, nullptr);
+    EXPECT_EQ(cc->_gamePos, (eng::Vec3{0, 1, -10}));
+    EXPECT_NE(n->GetComponent<InputManager>(), nullptr);
+    EXPECT_NE(n->GetComponent<InputRoot>(), nullptr);
+    EXPECT_NE(n->GetComponent<PlayerController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace ct::testing
