@@ -43,9 +43,9 @@ Built Build(int restaurant) {
     w.MakeCurrent();
     eng::RegisterEngineComponents(w.components());
     ct::RegisterRestaurantComponents(w.components());
-    for (const char* cls : {"TrashCan", "BeverageMachine", "MaterialScience", "KitchenRange",
-                            "PlaceTable", "CuttingTable", "OvenTable", "IngredientTable",
-                            "MilkyTeaTable"})
+    for (const char* cls :
+         {"TrashCan", "BeverageMachine", "MaterialScience", "KitchenRange", "PlaceTable",
+          "CuttingTable", "OvenTable", "IngredientTable", "MilkyTeaTable"})
         w.components().Register<BenchStation>(cls);
     w.Service<eng::PrefabLibrary>().LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs");
     ct::DB* db = ct::DB::Create(ct::SaveSettings{});

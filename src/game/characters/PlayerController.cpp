@@ -18,7 +18,9 @@
 namespace ct {
 
 namespace {
-LevelHooks& Hooks(eng::World& w) { return w.Service<LevelHooks>(); }
+LevelHooks& Hooks(eng::World& w) {
+    return w.Service<LevelHooks>();
+}
 bool NoviceRunning(eng::World& w) {
     auto& f = Hooks(w).IsNoviceRunning;
     return f && f();
@@ -104,14 +106,16 @@ eng::Routine PlayerController::Walk() {
     if (!queue.empty() && !isPathfinding) StartNext();
 }
 
-bool PlayerController::IsPickUpFood() const { return !hands || hands->HeldCount() < 2; }
+bool PlayerController::IsPickUpFood() const {
+    return !hands || hands->HeldCount() < 2;
+}
 
 int PlayerController::playerLayer() const {
     auto* rc = RestaurantCtrl::Existing(world());
     eng::Node* middle = rc ? rc->MiddleTable() : nullptr;
     if (!middle) return static_cast<int>(PlayerLayer::Top);
     return node().position().y >= middle->position().y ? static_cast<int>(PlayerLayer::Top)
-                                                        : static_cast<int>(PlayerLayer::Bottom);
+                                                       : static_cast<int>(PlayerLayer::Bottom);
 }
 
 int PlayerController::drawOrder() const {

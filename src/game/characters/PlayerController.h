@@ -39,7 +39,7 @@ struct PathQueue {
 };
 
 class PlayerController : public LSingleTonMono<PlayerController> {
-public:
+  public:
     eng::Ref<eng::NavAgent> ai;
     eng::Ref<eng::SkeletonAnimation> animation;
     std::deque<PathQueue> queue;
@@ -76,7 +76,7 @@ public:
     // The cook's drawing order right now (500 or 750).
     int drawOrder() const;
 
-private:
+  private:
     void Enqueue(PathQueue entry);
     void StartNext();
     eng::Routine Walk();

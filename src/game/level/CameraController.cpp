@@ -50,8 +50,9 @@ eng::Camera* CameraController::camera() {
 
 float CameraController::GameCameraSize() const {
     const eng::World& w = world();
-    bool isPad = w.screenWidth() > 0 &&
-                 static_cast<float>(w.screenHeight()) / static_cast<float>(w.screenWidth()) > kPadRate;
+    bool isPad =
+        w.screenWidth() > 0 &&
+        static_cast<float>(w.screenHeight()) / static_cast<float>(w.screenWidth()) > kPadRate;
     return isPad ? 9.0f : 7.2f;
 }
 

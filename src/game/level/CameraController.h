@@ -24,7 +24,7 @@ struct CameraBounds {
 float MultScreen(const eng::World& world);
 
 class CameraController : public LSingleTonMono<CameraController> {
-public:
+  public:
     eng::Vec3 _gamePos{-1, 1.05f, -10};
     float _maxPosY = 5.7f;
     float _minPosY = -6.5f;
@@ -59,7 +59,7 @@ public:
 
     eng::Camera* camera();
 
-private:
+  private:
     Action pending_;  // the callback of the move under way
 };
 

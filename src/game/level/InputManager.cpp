@@ -80,7 +80,9 @@ void InputManager::StopHeldTrail() {
     if (auto* t = _trailEffect.get(); t && t->isPlaying()) t->Stop();
 }
 
-void InputManager::StopTrailEffect() { StopHeldTrail(); }
+void InputManager::StopTrailEffect() {
+    StopHeldTrail();
+}
 
 void InputManager::SwipeGesture(const eng::SwipeGesture& g, eng::GestureState state) {
     if (state == eng::GestureState::Ended) {
@@ -201,7 +203,8 @@ void InputManager::LongPressGesture(const eng::LongPressGesture& g, eng::Gesture
         }
         return;
     }
-    if (eng::Node* point = parent.get(); point && closeDecorateProgress) closeDecorateProgress(point);
+    if (eng::Node* point = parent.get(); point && closeDecorateProgress)
+        closeDecorateProgress(point);
     parent = nullptr;
 }
 

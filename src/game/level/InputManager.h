@@ -28,7 +28,7 @@ class TapGesture;
 namespace ct {
 
 class InputManager : public LSingleTonMono<InputManager> {
-public:
+  public:
     eng::Ref<eng::Camera> _camera;
     eng::Vec2 _tapPoint;
     eng::Ref<eng::Node> _currentObj;
@@ -71,7 +71,7 @@ public:
     // The pointer's movement axes for a move of this many screen pixels.
     static constexpr float kAxisPerPixel = 0.1f;
 
-private:
+  private:
     eng::Camera* camera();
     std::vector<eng::Collider2D*> HitsAt(eng::Vec2 screen);
     void ClampCamera(eng::Camera& cam);

@@ -16,7 +16,7 @@ class TapGesture;
 namespace ct {
 
 class InputRoot : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::TapGesture> tapGesture;
     eng::Ref<eng::PanGesture> panGesture;
     eng::Ref<eng::PinchGesture> scaleGesture;
@@ -28,7 +28,7 @@ public:
     // Creates the recognisers now (Start does it when it has not been done).
     void CreateGestures();
 
-private:
+  private:
     bool MainScreenGestures() const;
 };
 

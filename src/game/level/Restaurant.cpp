@@ -41,7 +41,9 @@ void Restaurant::Load(const nlohmann::json& f) {
     ReadNames(f, "assistantPoint", assistantNames_);
 }
 
-void Restaurant::Awake() { Resolve(); }
+void Restaurant::Awake() {
+    Resolve();
+}
 
 void Restaurant::Resolve() {
     eng::Node& n = node();

@@ -22,7 +22,7 @@ class IRestaurantDecorate;
 class IRestaurantStrollGuests;
 
 class Restaurant : public eng::Behaviour {
-public:
+  public:
     int rtIndex = 0;
     eng::Ref<eng::NavSurface> path;
     std::vector<eng::Ref<CraftingTableBase>> craftingTable;
@@ -48,7 +48,7 @@ public:
     // The station with this name, or nullptr.
     CraftingTableBase* FindCraftingTable(int craftingName) const;
 
-private:
+  private:
     void Resolve();
     std::vector<std::string> tableNames_, assistantNames_;
     std::string pathName_ = "Floor", initialPosName_ = "PlayerInitialPos",

@@ -61,8 +61,8 @@ void RestaurantCtrl::CreantMap() {
     currentRt->InitRestaurant();
     if (rt == 1) {
         UserData* device = UserData::inst();
-        bool done = device && std::count(device->NoviceGuide().begin(),
-                                         device->NoviceGuide().end(), kNewShopGuid) > 0;
+        bool done = device && std::count(device->NoviceGuide().begin(), device->NoviceGuide().end(),
+                                         kNewShopGuid) > 0;
         auto& open = world().Service<LevelHooks>().OpenNovice;
         if (!done && open) open(kNewShopGuid);
     }

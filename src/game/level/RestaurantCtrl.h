@@ -23,7 +23,7 @@ class Restaurant;
 constexpr int kNewShopGuid = 13;
 
 class RestaurantCtrl : public LSingleTonMono<RestaurantCtrl> {
-public:
+  public:
     eng::Ref<eng::Node> MapPraent;
     // Prefab names, indexed by restaurant index.
     std::vector<std::string> restaurantTemplates{"restaurants/Restaurant0",

@@ -10,14 +10,14 @@ class Node;
 namespace ct {
 
 class IRestaurantDecorate {
-public:
+  public:
     virtual ~IRestaurantDecorate() = default;
     virtual void EnterDecorate(int rtIndex) = 0;
     virtual void LeaveDecorate() = 0;
 };
 
 class IRestaurantStrollGuests {
-public:
+  public:
     virtual ~IRestaurantStrollGuests() = default;
     virtual void InitStrollGuests() = 0;
     virtual void RefreshDecorateSceneGuest() = 0;

@@ -17,7 +17,7 @@ using eng::Vec3;
 
 // A tappable object that only records its clicks.
 class ClickProbe : public eng::Behaviour, public IClickInteraction {
-public:
+  public:
     void Click(PlayerController* player, Action, Action) override {
         world().Service<EventLog>().events.push_back("click:" + node().name +
                                                      (player ? "" : ":nocook"));
@@ -157,8 +157,8 @@ TEST(PanBounds, RangesByZoomAndScreenWidth) {
         float size;
         CameraBounds want;
     } cases[] = {
-        {2048, 12, {-49, 3, -6.5f, 2}},        {1024, 12, {-98, 6, -6.5f, 2}},
-        {2048, 5, {-61, 16, -6.5f, 4.5f}},     {2048, 10, {-61.6f, 11, -6.5f, 2.5f}},
+        {2048, 12, {-49, 3, -6.5f, 2}},         {1024, 12, {-98, 6, -6.5f, 2}},
+        {2048, 5, {-61, 16, -6.5f, 4.5f}},      {2048, 10, {-61.6f, 11, -6.5f, 2.5f}},
         {1024, 10, {-123.2f, 22, -6.5f, 2.5f}},
     };
     for (auto c : cases) {

@@ -48,7 +48,7 @@ struct EventLog {
 };
 
 class TestStation : public CraftingTableBase {
-public:
+  public:
     std::string className;
     int closeCheckmarks = 0;
 
@@ -62,7 +62,7 @@ public:
             if (!self) return;
             world().Service<EventLog>().events.push_back("arrive:" + me);
             arrivedAt = self->world().Find("Player") ? self->world().Find("Player")->position()
-                                                      : eng::Vec3{};
+                                                     : eng::Vec3{};
             if (callBack) callBack();
         });
     }
@@ -71,7 +71,7 @@ public:
 };
 
 class TestHands : public PlayerHands {
-public:
+  public:
     int resets = 0, guideClears = 0;
     std::vector<int> spawnLayers;
     void ResetHand() override { ++resets; }
@@ -79,7 +79,9 @@ public:
     void SetSpawnLayer(int layer) override { spawnLayers.push_back(layer); }
 };
 
-inline std::string PrefabDir() { return std::string(CT_SOURCE_DIR) + "/content/prefabs"; }
+inline std::string PrefabDir() {
+    return std::string(CT_SOURCE_DIR) + "/content/prefabs";
+}
 
 struct RestaurantWorld {
     explicit RestaurantWorld(int restaurant = 0, int screenWidth = 1920, int screenHeight = 1080) {
@@ -119,8 +121,10 @@ struct RestaurantWorld {
         cookSprite->sortingOrder = 500;
         eng::Node* handsNode = w.CreateNode("Hands", cookNode);
         hands = handsNode->AddComponent<TestHands>();
-        hands->rightHandSprite = w.CreateNode("Right", handsNode)->AddComponent<eng::SpriteRenderer>();
-        hands->leftHandSprite = w.CreateNode("Left", handsNode)->AddComponent<eng::SpriteRenderer>();
+        hands->rightHandSprite =
+            w.CreateNode("Right", handsNode)->AddComponent<eng::SpriteRenderer>();
+        hands->leftHandSprite =
+            w.CreateNode("Left", handsNode)->AddComponent<eng::SpriteRenderer>();
         cook = cookNode->AddComponent<PlayerController>();
         cook->Init();
         w.Service<LevelHooks>().PlaySound = [this](const std::string& s) { sounds.push_back(s); };
