@@ -31,6 +31,9 @@ void InputRoot::CreateGestures() {
     w.Service<LevelHooks>().SetSceneInputActive = [self](bool active) {
         if (self) self->SetActive(active);
     };
+    // The main-screen gestures ask this root whether they may act; it may go before them.
+    eng::Ref<InputRoot> root(this);
+    auto mainScreen = [root] { return root && root->MainScreenGestures(); };
     auto* tap = n.AddComponent<eng::TapGesture>();
     tap->onStateChanged = [&w](const eng::TapGesture& g) {
         if (auto* im = InputManager::Existing(w)) im->TapGesture(g, g.state());
@@ -38,8 +41,8 @@ void InputRoot::CreateGestures() {
     auto* pan = n.AddComponent<eng::PanGesture>();
     pan->touchCount = 1;
     pan->thresholdUnits = 0.1f;
-    pan->onStateChanged = [this, &w](const eng::PanGesture& g) {
-        if (!MainScreenGestures()) return;
+    pan->onStateChanged = [mainScreen, &w](const eng::PanGesture& g) {
+        if (!mainScreen()) return;
         if (auto* im = InputManager::Existing(w)) im->PanGesture(g, g.state());
     };
     auto* swipe = n.AddComponent<eng::SwipeGesture>();
@@ -53,14 +56,14 @@ void InputRoot::CreateGestures() {
     };
     auto* pinch = n.AddComponent<eng::PinchGesture>();
     pinch->thresholdUnits = 0.01f;
-    pinch->onStateChanged = [this, &w](const eng::PinchGesture& g) {
-        if (!MainScreenGestures()) return;
+    pinch->onStateChanged = [mainScreen, &w](const eng::PinchGesture& g) {
+        if (!mainScreen()) return;
         if (auto* im = InputManager::Existing(w)) im->ScaleGesture(g, g.state());
     };
     auto* press = n.AddComponent<eng::LongPressGesture>();
     press->minimumDuration = 0.3;
-    press->onStateChanged = [this, &w](const eng::LongPressGesture& g) {
-        if (!MainScreenGestures()) return;
+    press->onStateChanged = [mainScreen, &w](const eng::LongPressGesture& g) {
+        if (!mainScreen()) return;
         if (auto* im = InputManager::Existing(w)) im->LongPressGesture(g, g.state());
     };
     tapGesture = tap;
