@@ -74,7 +74,8 @@ void CameraController::Init() {
 void CameraController::SetGamingCamera() {
     eng::Camera* cam = camera();
     if (!cam) return;
-    eng::KillTweens(*this);
+    // A glide under way ends now (its callback runs) so it cannot pull the camera away again.
+    eng::KillTweens(*this, true);
     cam->node().SetPosition(_gamePos);
     cam->orthographicSize = GameCameraSize();
 }
@@ -102,16 +103,13 @@ void CameraController::MoveCamera(float x, float y, float /*z*/, float size, flo
         return;
     }
     multScreen = MultScreen(world());
-    // A new move replaces one under way: two moves pulling one camera would fight.
-    eng::KillTweens(*this);
     eng::Node& n = cam->node();
     eng::Ref<eng::Camera> camRef(cam);
     float current = cam->orthographicSize;
-    pending_ = std::move(func);
-    auto done = [this] {
-        Action f = std::move(pending_);
-        pending_ = nullptr;
-        if (f) f();
+    // Each move keeps its own callback: a caller waiting for its move hears of it even when
+    // another move starts meanwhile.
+    auto done = [func = std::move(func)] {
+        if (func) func();
     };
     auto place = [&n](eng::Vec2 p) { n.SetPosition({p.x, p.y, n.position().z}); };
     auto sizeGet = [camRef] { return camRef ? camRef->orthographicSize : 0.0f; };

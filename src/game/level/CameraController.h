@@ -58,9 +58,6 @@ class CameraController : public LSingleTonMono<CameraController> {
     CameraBounds SameSizeBounds() const;
 
     eng::Camera* camera();
-
-  private:
-    Action pending_;  // the callback of the move under way
 };
 
 }  // namespace ct

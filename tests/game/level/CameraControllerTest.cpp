@@ -154,3 +154,30 @@ TEST(CameraModes, ANewPlayerStaysInTheLevelViewOthersStartInTheOverview) {
 
 }  // namespace
 }  // namespace ct
+
+namespace ct {
+namespace {
+
+TEST(CameraMove, AMoveStartedDuringAnotherKeepsBothCallbacksAndTheLevelViewEndsAGlide) {
+    CameraWorld cw;
+    cw.cam->orthographicSize = 10;
+    int first = 0, second = 0;
+    cw.cc->MoveCamera(eng::Vec3{-20, 0, 0}, 10, 1, [&] { ++first; });
+    cw.w.RunSeconds(0.3);
+    cw.cc->MoveCamera(eng::Vec3{-10, 0, 0}, 10, 0.2f, [&] { ++second; });
+    cw.w.RunSeconds(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    int glide = 0;
+    cw.cc->MoveCamera(cw.cc->_mainScenePos, 10, 1, [&] { ++glide; });
+    cw.w.RunSeconds(0.2);
+    cw.cc->SetGamingCamera();
+    EXPECT_EQ(glide, 1);
+    cw.w.RunSeconds(1);
+    EXPECT_EQ(cw.pos(), cw.cc->_gamePos);
+    EXPECT_FLOAT_EQ(cw.cam->orthographicSize, cw.cc->GameCameraSize());
+}
+
+}  // namespace
+}  // namespace ct
