@@ -1,6 +1,5 @@
 #include "game/characters/PlayerController.h"
 
-#include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"

@@ -130,7 +130,6 @@ struct RestaurantWorld {
         w.Service<LevelHooks>().PlaySound = [this](const std::string& s) { sounds.push_back(s); };
         cook->MoveInitialPos();
     }
-    ~RestaurantWorld() {}
 
     // The router and input root, as start-up makes them.
     void AddInput() {
