@@ -2,10 +2,13 @@
 
 #include <numeric>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/CoinEffectMgr.h"
+#include "game/presentation/EffectPool.h"
+#include "game/presentation/ParticleTargetMove.h"
 #include "game/presentation/SkeletonAnimPlayer.h"
 #include "game/presentation/TweenUtility.h"
 #include "game/presentation/UICurrencyCollect.h"
@@ -225,6 +228,52 @@ TEST(SkeletonAnimPlayer, CallsBackOnceAtTheFirstCompletion) {
     SkeletonAnimPlayer::StopAnim(anim, 0, 0.2f);
     sw.world.RunSeconds(0.3);
     EXPECT_EQ(anim->CurrentAnimationName(0), "");
+}
+
+}  // namespace
+}  // namespace ct::testing
+
+namespace ct::testing {
+namespace {
+
+TEST(BoomFly, TrailsGoBackToThePool) {
+    ScreenWorld sw;
+    TweenUtility::PlayBoomCoinFly({960, 540, 0}, {100, 100, 0}, 100, 0.5f, {}, {});
+    sw.world.RunSeconds(1.2);
+    // Nine trails were in use; eight wait for the next burst and the ninth is gone.
+    EXPECT_EQ(EffectPool::Of(sw.world).pooled(), EffectPool::kCapacity);
+    size_t trails = 0;
+    for (auto& ch : TweenUtility::EffectRoot(sw.world)->children())
+        if (ch->name == "TrailParticle" && !ch->IsDestroyed()) ++trails;
+    EXPECT_EQ(trails, EffectPool::kCapacity);
+}
+
+TEST(ParticleTargetMove, ParticlesWaitThenFlyToThePointAndDieThere) {
+    ScreenWorld sw;
+    eng::Node* n = sw.world.CreateNode("Sparks");
+    auto* ps = n->AddComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->startSpeed = eng::MinMaxFloat{0};
+    ps->startLifetime = eng::MinMaxFloat{30};
+    ps->rateOverTime = 5;
+    ps->simulationSpace = eng::SimulationSpace::World;
+    ps->shape.type = eng::ParticleShape::Point;
+    auto* mover = n->AddComponent<ParticleTargetMove>();
+    EXPECT_FLOAT_EQ(mover->originEmissionRate, 5);
+    sw.world.clock().SetTimeScale(0);  // steering runs on unscaled time
+    ps->useUnscaledTime = true;
+    mover->Play({5, 0, 0}, 10);
+    EXPECT_EQ(ps->particleCount(), 10);
+    sw.world.RunSeconds(0.9);
+    EXPECT_FALSE(mover->isActive);
+    EXPECT_NEAR(ps->particles()[0].position.x, 0, 1e-3);
+    sw.world.RunSeconds(1.2);  // 1.1 s of steering: 0.1 t + t^2 = 1.32 units
+    EXPECT_TRUE(mover->isActive);
+    EXPECT_NEAR(ps->particles()[0].position.x, 1.32f, 0.1f);
+    sw.world.RunSeconds(1.5);  // the whole 5 units are covered after about 2.2 s of steering
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(mover->isActive);
+    EXPECT_TRUE(ps->isStopped());
 }
 
 }  // namespace
