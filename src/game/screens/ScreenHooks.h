@@ -10,10 +10,11 @@ namespace ct {
 struct ScreenHooks {
     // The current World's hooks.
     static ScreenHooks& inst();
+    ScreenHooks();
 
     // The upgrade screen's item data, so red points can be computed before it ever opened.
     std::function<void()> InitHelpData;
-    // Puts the cook on the restaurant's start position at once.
+    // Puts the cook on the restaurant's start position at once (by default the cook's own).
     std::function<void()> MoveInitialPos;
     // Stops every sound effect that is playing.
     std::function<void()> StopAllEffects;
