@@ -193,6 +193,13 @@ void UIController::ShowScreen(std::string_view className, const std::vector<int>
     if (UIBase* s = Screen(className)) s->Show(values);
 }
 
+std::vector<std::string> UIController::ScreenNames() const {
+    std::vector<std::string> out;
+    for (const Entry& e : screens_)
+        if (e.screen) out.push_back(e.name);
+    return out;
+}
+
 void UIController::HideScreen(std::string_view className) const {
     if (UIBase* s = Screen(className)) s->Hide();
 }

@@ -85,6 +85,8 @@ class UIController : public LSingleTonMono<UIController> {
     UIBase* Screen(std::string_view className) const;
     void ShowScreen(std::string_view className, const std::vector<int>& values = {}) const;
     void HideScreen(std::string_view className) const;
+    // The class names of the screens found, in canvas order.
+    std::vector<std::string> ScreenNames() const;
     // Finds the canvas and the screens under it again (screens added after waking).
     void FindScreens();
 

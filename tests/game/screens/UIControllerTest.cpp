@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Text.h"
 #include "game/economy/GameConfig.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/SaveTestSupport.h"
+#include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenTestSupport.h"
 #include "game/screens/ShowNumberUI.h"
@@ -135,6 +138,21 @@ TEST_F(FirstScreen, LevelOneOfTheSecondRestaurantOpensTheMainScreen) {
     EXPECT_EQ(sw.calls, (std::vector<std::string>{"InitHelpData", "MoveInitialPos"}));
     Finish();
     EXPECT_EQ(sw.calls.back(), "UIMain.Show");
+}
+
+TEST_F(FirstScreen, SnapshotListsTheOpenScreens) {
+    nlohmann::json state;
+    FillScreenState(sw.world, state);
+    EXPECT_EQ(state, nlohmann::json::object());  // before start-up reached the screens
+    sw.ui->Init();
+    FillScreenState(sw.world, state);
+    EXPECT_EQ(state["open"], nlohmann::json::array({"UILoading"}));
+    EXPECT_EQ(state["loading"]["running"], true);
+    EXPECT_EQ(state["reference"], nlohmann::json::array({2560, 1440}));
+    Finish();
+    FillScreenState(sw.world, state);
+    EXPECT_EQ(state["open"], nlohmann::json::array({"UIGame"}));
+    EXPECT_EQ(state["loading"]["running"], false);
 }
 
 TEST(ShowNumber, FloatsASignedNumberUpAndGoes) {
