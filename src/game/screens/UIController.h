@@ -50,7 +50,7 @@ class UIController : public LSingleTonMono<UIController> {
     float w_h_rate = 0;
     bool isPad = false;
     // The screens, found under the canvas by their class when the controller wakes. A screen
-    // class that is not built yet stays null.
+    // joins once its header game/screens/<Class>.h exists; until then its reference stays null.
     eng::Ref<UIMain> _uiMain;
     eng::Ref<UIGame> _uiGame;
     eng::Ref<UIFinish> _uiFinish;

@@ -195,6 +195,23 @@ TEST_F(CoinEffect, AnEffectThatGoesWithItsCoins) {
     EXPECT_TRUE(effect->IsDestroyed());
 }
 
+TEST_F(CoinEffect, AnEffectInTheSceneDrawsItsCoinsOnTheCanvas) {
+    eng::Node* sceneEffect = sw.world.CreateNode("GoldEffect");
+    auto* m = sceneEffect->AddComponent<CoinEffectMgr>();
+    m->targetPos = target;
+    m->StartEffect({0, 0, 0}, 5, 1, false);
+    eng::Node* parent = sw.canvasNode->Find("CoinParent");
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->GetSiblingIndex(), static_cast<int>(sw.canvasNode->childCount()) - 1);
+    EXPECT_NEAR(parent->localPosition.x, 0, 0.5f);  // the scene origin is the canvas centre
+    EXPECT_EQ(parent->childCount(), 5u);
+    m->StartEffect({0, 0, 0}, 2, 1, false);  // a new effect replaces the coins still flying
+    sw.world.Step();
+    EXPECT_EQ(parent->childCount(), 2u);
+    sw.world.RunSeconds(1);
+    EXPECT_EQ(parent->childCount(), 0u);
+}
+
 TEST(CoinEffectMgr, WorldPointToCanvasPoint) {
     ScreenWorld sw(1920, 1080);
     sw.ui->Init();
