@@ -163,7 +163,13 @@ void TweenUtility::PlayBoomFly(const std::string& sprite, const std::string& sou
         if (complete) complete();
         return;
     }
-    eng::World& w = *eng::World::Current();
+    eng::World* current = eng::World::Current();
+    if (!current) {
+        eng::Log::Error("PlayBoomFly: no World");
+        if (complete) complete();
+        return;
+    }
+    eng::World& w = *current;
     auto& tweens = w.System<eng::Tweens>();
     auto& rnd = w.random();
     const float spread = static_cast<float>(std::max(75, 360 / count));
