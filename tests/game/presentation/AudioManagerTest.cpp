@@ -86,6 +86,15 @@ TEST_F(AudioManagerTest, EffectsLiveForTheirLengthPlusASecondOfGameTime) {
     w.RunSeconds(1.5);
     EXPECT_EQ(children(), 0u);
     EXPECT_TRUE(audio->effectAudioList.empty());
+
+    // A stopped effect's removal does not take a later one of the same name with it.
+    audio->PlayAudio("ui_click1");
+    audio->StopAudio("ui_click1");
+    w.RunSeconds(0.5);
+    audio->PlayAudio("ui_click1");
+    w.RunSeconds(0.7);  // the first one's time is up, the second's is not
+    EXPECT_TRUE(audio->node().Find("ui_click1"));
+    EXPECT_EQ(audio->effectAudioList.size(), 1u);
 }
 
 TEST_F(AudioManagerTest, VolumesReachLiveAndLaterSourcesAndTheDeviceRecord) {
