@@ -23,7 +23,9 @@
 #include "game/level/RestaurantComponents.h"
 #include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizedText.h"
+#include "game/level/LevelHooks.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/ScreenCommands.h"
@@ -54,6 +56,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
     RegisterScreenCoreComponents(r);
+    RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
     r.Register<PlayerHands>("PlayerHands");
     RegisterEconomyComponents(r);
@@ -88,6 +91,12 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 }
 
 void AssembleManagers(GameManager& gm) {
+    eng::World* w = &gm.world();
+    gm.RegisterManagerInit("AudioManager", [w] { AudioManager::Instance(*w)->Init(); });
+    auto& hooks = w->Service<LevelHooks>();
+    hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
+    hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
+    hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
     RegisterRestaurantManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
