@@ -19,8 +19,6 @@ struct LevelScreenHooks {
     std::function<void(int value)> OpenDiamondOffer;  // diamond shortfall offer
     std::function<void()> ShowLevelUpRed;             // upgrade screen's red dot
     std::function<void(int kind, const std::string& textKey)> ShowBoxHint;
-    // Strolling and decoration-scene guests.
-    std::function<void()> RecycleAllStrollGuest;
     // Tutorials: the level starts when the running tutorial closes.
     std::function<void(std::function<void()> closeAction)> SetNoviceCloseAction;
     // Audio volumes and pausing all effects.

@@ -16,6 +16,8 @@
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/Restaurant.h"
+#include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
@@ -97,7 +99,8 @@ void UIGame::Show(const std::vector<int>& values) {
     SetPauseButtonShown(!IsLevelTutorialPending(level->_currentLevelIndex));
 
     for (int i = 1; i <= 4; ++i) SetShown("btnHint" + std::to_string(i), false);
-    CallHook(LevelScreenHooks::inst().RecycleAllStrollGuest);
+    if (auto* rc = RestaurantCtrl::Existing(world()); rc && rc->currentRt)
+        rc->currentRt->RecycleAllStrollGuest();
     for (const char* p :
          {"EnergyLossPanel", "PausePanel", "RetryPanel", "QuitPanel", "RevivePanel"})
         SetShown(p, false);
