@@ -130,8 +130,9 @@ TEST_F(LevelScreenLoops, PauseAndRetryCostsOneHeart) {
 
 TEST_F(LevelScreenLoops, ContinueResumesAndQuitGoesToTheRestaurant) {
     StartLevel(2);
-    Click("UIGame/TopBar/btnPause");
-    Click("UIGame/PausePanel/Panel/btnContinue");
+    ClickCommand("UIGame/TopBar/btnPause");
+    EXPECT_EQ(State()["hud"]["panels"]["PausePanel"], true);
+    ClickCommand("UIGame/PausePanel/Panel/btnContinue");
     EXPECT_EQ(world().clock().timeScale(), 1);
     EXPECT_EQ(level->_gameState, EGameState::Playing);
     int hearts = economy->GetHeartNum();

@@ -11,6 +11,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/control/ControlInterface.h"
+#include "engine/control/InputCommands.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Canvas.h"
@@ -61,6 +62,7 @@ class LevelScreensTest : public LevelTest {
             calls.push_back("diamond offer " + std::to_string(v));
         };
         control = std::make_unique<eng::ControlInterface>(world());
+        eng::AddInputCommands(*control, world());
         AddLevelScreenState(*control, world());
     }
 
@@ -90,6 +92,14 @@ class LevelScreensTest : public LevelTest {
     void Click(const std::string& path) {
         auto r = eng::ClickUi(world(), path);
         ASSERT_TRUE(r) << path << ": " << r.reason;
+        world().Step();
+        world().Step();
+    }
+    // The same click through the control interface's command.
+    void ClickCommand(const std::string& path) {
+        nlohmann::json reply = nlohmann::json::parse(
+            control->HandleLine(nlohmann::json{{"cmd", "click"}, {"ui", path}}.dump()));
+        ASSERT_EQ(reply["ok"], true) << reply.dump();
         world().Step();
         world().Step();
     }
