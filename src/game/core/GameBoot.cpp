@@ -26,6 +26,7 @@
 #include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
 #include "game/services/ServicesControl.h"
 
@@ -55,6 +56,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
+    RegisterLevelScreenComponents(r);  // needed by the level screens
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
@@ -101,6 +103,7 @@ void AssembleManagers(GameManager& gm) {
 void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
+    AddLevelScreenState(ctl, world);  // needed by the level screens
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
