@@ -24,6 +24,7 @@
 #include "game/screens/LevelScreenHooks.h"
 #include "game/screens/LevelScreenRules.h"
 #include "game/screens/LevelTutorials.h"
+#include "game/screens/UIController.h"
 #include "game/services/MyAds.h"
 #include "game/services/MyAnalytics.h"
 
@@ -64,6 +65,7 @@ int ConditionGuide(int condition) {
 }
 
 UIGame* FindHud(eng::World& world) {
+    if (auto* ui = UIController::Existing(world); ui && ui->_uiGame) return ui->_uiGame.get();
     return world.root()->GetComponentInChildren<UIGame>(true);
 }
 
