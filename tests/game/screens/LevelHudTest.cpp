@@ -1,4 +1,5 @@
 // The HUD's opening, marks, time display, switches and hints.
+#include "engine/scene/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/LevelScreensTestSupport.h"
@@ -163,6 +164,31 @@ TEST_F(LevelHud, SoundAndMusicSwitches) {
     Click("UIGame/PausePanel/Panel/btnClose");
     EXPECT_TRUE(Called("sound ui_click2"));
     EXPECT_EQ(level->_gameState, EGameState::Playing);
+}
+
+}  // namespace
+}  // namespace ct::testing
+
+namespace ct::testing {
+namespace {
+
+TEST_F(LevelHud, CollectedGoldFliesToTheProgressBar) {
+    eng::Node* cam = world().CreateNode("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<eng::Camera>();
+    StartLevel(1);
+    int pieces = 0;
+    eng::Vec2 to;
+    LevelScreenHooks::inst().FlyCoins = [&](eng::Vec2, eng::Vec2 target, int, int n, float,
+                                            std::function<void(int)>, std::function<void()>) {
+        pieces = n;
+        to = target;
+    };
+    hud->PlayMoneyEffect({0, 0, 0});
+    EXPECT_EQ(pieces, 8);
+    eng::Vec2 field = eng::RectOf(hud->Child("ProgressField"))->ScreenCenter();
+    EXPECT_FLOAT_EQ(to.x, field.x);
+    EXPECT_FLOAT_EQ(to.y, field.y);
 }
 
 }  // namespace
