@@ -206,6 +206,16 @@ void UIFinish::ShowVideoOffer() {
     if (c.doubleGold == 0 && Level(world())._currentLevelIndex >= c.doubleGoldLevel) {
         SetShown("btnVideo", true);
         if (eng::Node* v = Child("btnVideo")) {
+            if (auto* g = v->GetComponent<eng::Graphic>()) {
+                eng::Ref<eng::Graphic> fade(g);
+                g->SetAlpha(0);
+                eng::TweenFloat(
+                    *this, [fade] { return fade ? fade->alpha() : 1.0f; },
+                    [fade](float a) {
+                        if (fade) fade->SetAlpha(a);
+                    },
+                    1.0f, 0.6f);
+            }
             v->localScale = {1, 1, 1};
             _yoyoVideo = eng::TweenScale(*v, {0.9f, 0.9f, 1}, 1.0f)
                              .SetLoops(-1, eng::LoopType::Yoyo)
