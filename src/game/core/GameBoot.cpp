@@ -31,6 +31,7 @@
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
+#include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
 #include "game/services/ServicesControl.h"
 
@@ -62,6 +63,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
+    RegisterLevelScreenComponents(r);
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
@@ -116,6 +118,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
+    AddLevelScreenState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
