@@ -18,4 +18,9 @@ void PlayerController::ResetPlayer() {
     if (hands) hands->ResetHand();
 }
 
+// needed by stations
+void PlayerController::PlayPickUpOne() {}
+void PlayerController::PlayPickUpTwo() {}
+void PlayerController::ClearPickUp(int) {}
+
 }  // namespace ct

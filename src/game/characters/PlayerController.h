@@ -27,6 +27,10 @@ public:
     bool IsPickUpFood() const;
     int playerLayer() const;
     void ResetPlayer();
+    // needed by stations: the carrying animations of the right (track 1) and left (track 2) hand
+    void PlayPickUpOne();
+    void PlayPickUpTwo();
+    void ClearPickUp(int index);
 };
 
 }  // namespace ct

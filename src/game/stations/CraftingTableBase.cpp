@@ -2,7 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
+#include "game/characters/PlayerController.h"
+#include "game/config/DataManager.h"
+#include "game/foods/ChildRef.h"
+#include "game/foods/KitchenRecord.h"
+#include "game/level/SceneController.h"
+#include "game/stations/KitchenHooks.h"
 
 namespace ct {
 
@@ -15,16 +23,75 @@ void CraftingTableBase::Load(const nlohmann::json& f) {
     if (auto it = f.find("targetPoints"); it != f.end() && it->is_array()) {
         targetPoints.clear();
         for (const auto& p : *it)
-            if (p.is_array() && p.size() >= 2)
+            if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
                 targetPoints.push_back({p[0].get<float>(), p[1].get<float>(), 0});
     }
+    eng::json_fields::Read(f, "anim", animPath);
+    eng::json_fields::Read(f, "checkmarks", checkmarksPath);
+    eng::json_fields::Read(f, "skinNamePath", skinNamePath);
 }
 
-void CraftingTableBase::Init() {}
+void CraftingTableBase::Awake() {
+    if (!anim && !animPath.empty()) anim = ComponentAt<eng::SkeletonAnimation>(node(), animPath);
+    if (!checkmarks && !checkmarksPath.empty()) checkmarks = node().Find(checkmarksPath);
+}
+
+void CraftingTableBase::Init() {
+    lv = PlayerCraftingLevel(id, lv);
+    Unlock = PlayerCraftingUnlocked(static_cast<int>(craftingName));
+    node().SetActive(Unlock);
+    CloseCheckmarks();
+    InitAnimation();
+}
 
 void CraftingTableBase::ResetCraftingTable() {
     StopAnimation();
     CloseCheckmarks();
+}
+
+bool CraftingTableBase::CheckmarksShow(eng::Node* mark, bool show) {
+    if (!mark) return false;
+    if (mark->activeSelf() != show) mark->SetActive(show);
+    return mark->activeSelf();
+}
+
+bool CraftingTableBase::LoadData() {
+    const auto& tables = DataManager::Instance().craftingTableDic;
+    auto it = tables.find(id);
+    if (it == tables.end()) {
+        eng::Log::Error("厨具表中没有此厨具: id " + std::to_string(id));
+        data = CraftingTableData{};
+        return false;
+    }
+    data = it->second;
+    return true;
+}
+
+float CraftingTableBase::MakeTime() const {
+    if (IsAnyGuideRunning()) return static_cast<float>(Const::GUIDCOOKTIME);
+    const auto& times = data.makeTimeAry;
+    int i = lv - 1;
+    if (i >= 0 && i < static_cast<int>(times.size())) return static_cast<float>(times[i]);
+    // A level past the table's list would read out of range: the last time listed serves.
+    eng::Log::Error("厨具制作时间缺失: id " + std::to_string(id) + " lv " + std::to_string(lv));
+    return times.empty() ? 0.0f : static_cast<float>(times.back());
+}
+
+bool CraftingTableBase::IsClickAllowed() {
+    SceneController* sc = SceneController::Instance();
+    return sc && sc->IsPlayingOrPause();
+}
+
+void CraftingTableBase::MoveHere(PlayerController* player, Action onArrival) {
+    if (!player) {
+        eng::Log::Error("厨具点击没有厨师: " + node().name);
+        return;
+    }
+    // The station may be gone by the time the cook arrives (level left, scene cleared).
+    eng::Ref<CraftingTableBase> self(this);
+    player->Move(targetPoints, [self, onArrival = std::move(onArrival)] {
+        if (self && onArrival) onArrival();
+    });
 }
 
 }  // namespace ct
