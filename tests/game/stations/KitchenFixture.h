@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/stations/KitchenComponents.h"
+#include "game/stations/CraftingTableBase.h"
 #include "game/stations/KitchenHooks.h"
 #include "support/TempDir.h"
 
@@ -149,6 +151,25 @@ protected:
         return f ? f->Id() : 0;
     }
     std::vector<std::string>& Sounds() { return ct::Kitchen(world).playedSounds; }
+    bool Heard(const std::string& sound) {
+        return std::find(Sounds().begin(), Sounds().end(), sound) != Sounds().end();
+    }
+
+    // A station of that class with a tap mark and a food spot, unlocked and initialised.
+    template <class T>
+    T* Station(CraftingName name, int upgradeId, bool unlocked = true) {
+        eng::Node* n = world.CreateNode(CraftingNameText(name));
+        world.CreateNode("checkmarks", n)->SetActive(false);
+        world.CreateNode("spawn", n);
+        T* s = n->AddComponent<T>();
+        s->id = upgradeId;
+        s->craftingName = name;
+        s->targetPoints = {{1, 0, 0}};
+        user->CarftingUnlock()[static_cast<int>(name)] = unlocked;
+        s->Init();
+        return s;
+    }
+    void Tap(CraftingTableBase* s, Action novice = nullptr) { s->Click(cook, nullptr, std::move(novice)); }
 };
 
 }  // namespace ct::test
