@@ -45,3 +45,21 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(content ALL DEPENDS ${CT_BUILTIN_PKG} ${CT_CDN_PKG} ${CT_BUILTIN_TEXTS})
+
+# Prefabs, the localisation table and animations are copied as they are.
+file(GLOB_RECURSE CT_PLAIN_CONTENT CONFIGURE_DEPENDS
+  ${CT_CONTENT_DIR}/prefabs/*.json ${CT_CONTENT_DIR}/text/*.txt ${CT_CONTENT_DIR}/anim/*.json)
+set(CT_PLAIN_STAMP ${CMAKE_BINARY_DIR}/content-plain.stamp)
+add_custom_command(
+  OUTPUT ${CT_PLAIN_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CT_ASSETS_DIR}/prefabs ${CT_ASSETS_DIR}/anim
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CT_ASSETS_DIR}/prefabs ${CT_ASSETS_DIR}/anim
+          ${CT_ASSETS_DIR}/text
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CT_CONTENT_DIR}/prefabs ${CT_ASSETS_DIR}/prefabs
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CT_CONTENT_DIR}/text ${CT_ASSETS_DIR}/text
+  COMMAND bash -c "[ ! -d '${CT_CONTENT_DIR}/anim' ] || cp -r '${CT_CONTENT_DIR}/anim/.' '${CT_ASSETS_DIR}/anim/'"
+  COMMAND ${CMAKE_COMMAND} -E touch ${CT_PLAIN_STAMP}
+  DEPENDS ${CT_PLAIN_CONTENT}
+  COMMENT "Copying prefabs, texts and animations"
+  VERBATIM)
+add_custom_target(content_plain ALL DEPENDS ${CT_PLAIN_STAMP})

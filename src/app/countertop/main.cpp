@@ -10,7 +10,10 @@
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/io/Http.h"
 #include "engine/scene/World.h"
+#include "game/core/GameBoot.h"
 #ifdef CT_HAVE_FRONTEND
 #include "frontend/Frontend.h"
 #endif
@@ -23,6 +26,14 @@ bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// One headless frame. While a web request is in flight the loop waits for the network (up to
+// one frame of real time), so simulated time does not race ahead of a real server's answer.
+void StepHeadless(eng::World& world) {
+    world.Step();
+    if (auto* http = world.FindSystem<eng::Http>(); http && http->inFlight() > 0)
+        http->WaitForActivity(eng::Clock::kFixedStep);
 }
 
 int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, int64_t maxFrames) {
@@ -64,6 +75,25 @@ int main(int argc, char** argv) {
     wo.echoLog = opts->control.empty();
     eng::World world(wo);
     if (!opts->now.empty()) world.deviceClock().SetNow(*eng::DateTime::Parse(opts->now));
+    auto& sys = world.Service<eng::SystemInfo>();
+    sys.systemLanguage = eng::SystemInfo::DetectLanguage();
+    if (!opts->lang.empty()) {
+        std::string l = eng::SystemInfo::LanguageFromCode(opts->lang);
+        if (l.empty()) {
+            std::fprintf(stderr, "countertop: unknown language code %s\n%s", opts->lang.c_str(),
+                         app::Usage());
+            return 2;
+        }
+        sys.systemLanguage = l;
+    }
+
+    ct::StartupSettings startup;
+    startup.persistentDataPath = opts->dataDir;
+    startup.streamingAssetsPath = opts->assetsDir;
+    startup.cdnOverride = opts->cdn;
+    startup.seededGuid = opts->seed.has_value();
+    startup.dev = opts->dev;
+    bool booted = ct::BootGame(world, startup);
 
     int64_t maxFrames = -1;
     if (opts->frames) maxFrames = *opts->frames;
@@ -71,6 +101,8 @@ int main(int argc, char** argv) {
 
     eng::ControlInterface ctl(world);
     eng::AddInputCommands(ctl, world);
+    ct::AddGameCommands(ctl, world);
+    ctl.SetStepper([&world] { StepHeadless(world); });
     if (!opts->control.empty()) {
         if (opts->control == "-") return RunControl(world, ctl, std::cin, maxFrames);
         std::ifstream f(opts->control);
@@ -102,9 +134,9 @@ int main(int argc, char** argv) {
     if (maxFrames < 0) maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
     std::printf("countertop %s: headless demo, %lld frames\n", CT_VERSION,
                 static_cast<long long>(maxFrames));
-    for (int64_t i = 0; i < maxFrames; ++i) world.Step();
+    for (int64_t i = 0; i < maxFrames; ++i) StepHeadless(world);
     nlohmann::json state;
     ctl.FillState(state);
     std::printf("%s\n", state.dump().c_str());
-    return 0;
+    return booted ? 0 : 1;
 }

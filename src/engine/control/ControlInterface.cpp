@@ -1,5 +1,6 @@
 #include "engine/control/ControlInterface.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/World.h"
@@ -23,8 +24,10 @@ void ControlInterface::AddStateProvider(StateProvider p) { providers_.push_back(
 void ControlInterface::FillState(json& state) const {
     const Clock& c = world_.clock();
     state["frame"] = c.frameCount();
-    state["time"] = c.time();
-    state["unscaledTime"] = c.unscaledTime();
+    // Rounded to the microsecond: sums of 1/60 s steps carry float noise in the last digits.
+    auto round6 = [](double t) { return std::round(t * 1e6) / 1e6; };
+    state["time"] = round6(c.time());
+    state["unscaledTime"] = round6(c.unscaledTime());
     state["timeScale"] = c.timeScale();
     state["now"] = world_.deviceClock().Now().ToString();
     for (auto& p : providers_) p(state);

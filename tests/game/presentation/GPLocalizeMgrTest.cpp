@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SystemInfo.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/GPLocalizedText.h"
 #include "game/presentation/GPLocalizeMgr.h"
 
 namespace {
@@ -69,6 +71,25 @@ TEST(GPLocalizeMgr, LanguageCodesAndFonts) {
         EXPECT_EQ(ct::GPLocalizeMgr::GetNowLangue(), c.code) << c.locale;
         EXPECT_EQ(ct::GPLocalizeMgr::Instance()->CurFont(), c.font) << c.locale;
     }
+}
+
+TEST(GPLocalizedText, TakesItsTextOnceTheTableIsReadyElseKeepsTheSceneText) {
+    eng::World w({.echoLog = false});
+    w.Service<eng::SystemInfo>().systemLanguage = "English";
+    auto make = [&](const char* name) {
+        eng::Node* n = w.CreateNode(name);
+        n->AddComponent<eng::Text>()->SetText("scene text");
+        n->AddComponent<ct::GPLocalizedText>()->key = "start";
+        return n->GetComponent<eng::Text>();
+    };
+    eng::Text* early = make("early");
+    w.Step();  // starts before the table is loaded
+    ct::GPLocalizeMgr::Instance()->OnInit(kTable);
+    eng::Text* late = make("late");
+    w.Step();
+    EXPECT_EQ(early->text, "scene text");
+    EXPECT_EQ(late->text, "Start");
+    EXPECT_EQ(late->font, "wqy-microhei");
 }
 
 }  // namespace

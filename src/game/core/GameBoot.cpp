@@ -1,0 +1,93 @@
+#include "game/core/GameBoot.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/assets/EngineComponents.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/TextAssets.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/control/ControlInterface.h"
+#include "engine/core/Log.h"
+#include "engine/io/File.h"
+#include "engine/io/Paths.h"
+#include "engine/scene/World.h"
+#include "game/core/SplashADSample.h"
+#include "game/level/SceneController.h"
+#include "game/presentation/GPLocalizedText.h"
+#include "game/save/DB.h"
+#include "game/save/tbl_user.h"
+#include "game/screens/UIWorkError.h"
+#include "game/services/ServicesControl.h"
+
+namespace ct {
+
+namespace {
+const char* StateName(EGameState s) {
+    switch (s) {
+        case EGameState::None: return "None";
+        case EGameState::Start: return "Start";
+        case EGameState::Playing: return "Playing";
+        case EGameState::Pause: return "Pause";
+        case EGameState::Finish: return "Finish";
+    }
+    return "None";
+}
+}  // namespace
+
+void RegisterGameComponents(eng::ComponentRegistry& r) {
+    r.Register<GameManager>("GameManager");
+    r.Register<SplashADSample>("SplashADSample");
+    r.Register<UIWorkError>("UIWorkError");
+    r.Register<SceneController>("SceneController");
+    r.Register<GPLocalizedText>("GPLocalizedText");
+    r.Register<GPLocalizedImage>("GPLocalizedImage");
+}
+
+bool BootGame(eng::World& world, const StartupSettings& settings) {
+    eng::WorldScope scope(world);
+    eng::RegisterEngineComponents(world.components());
+    RegisterGameComponents(world.components());
+    world.Service<StartupSettings>() = settings;
+
+    auto& paths = world.Service<eng::Paths>();
+    paths.SetPersistentDataPath(settings.persistentDataPath);
+    paths.SetStreamingAssetsPath(settings.streamingAssetsPath);
+    const std::string assets = paths.streamingAssetsPath();
+    world.Service<StartupSettings>().persistentDataPath = paths.persistentDataPath();
+    world.Service<StartupSettings>().streamingAssetsPath = assets;
+
+    world.Service<eng::TextAssets>().SetFolder(eng::File::Join(assets, "text"));
+    world.Service<eng::PrefabLibrary>().LoadFolder(eng::File::Join(assets, "prefabs"));
+    world.Service<eng::SkeletonLibrary>().SetFolder(eng::File::Join(assets, "anim"));
+    eng::AudioClips::Of(world).LoadFolder(eng::File::Join(assets, "audio"));
+
+    eng::Node* splash = world.Service<eng::PrefabLibrary>().Instantiate(world, "scenes/Splash");
+    if (!splash) {
+        eng::Log::Error("the splash scene is missing from " + assets + "/prefabs");
+        return false;
+    }
+    return true;
+}
+
+void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
+    AddServicesControl(ctl, world);
+    eng::World* w = &world;
+    ctl.AddStateProvider([w](nlohmann::json& s) {
+        SceneController* sc = SceneController::Existing(*w);
+        s["gameState"] = StateName(sc ? sc->_gameState : EGameState::None);
+        GameManager* gm = GameManager::Existing(*w);
+        if (gm) {
+            s["startupFinished"] = gm->startupFinished;
+            s["config"] = {{"version", gm->config ? gm->config->ver : 0},
+                           {"source", gm->configSource}};
+            s["package"] = {{"version", gm->pkgVersion}, {"source", gm->pkgSource}};
+        }
+        if (DB* db = DB::inst(); db && db->user) {
+            auto player = nlohmann::json::parse(db->user->ToSnapshotJson(), nullptr, false);
+            if (!player.is_discarded()) s["player"] = std::move(player);
+        }
+    });
+}
+
+}  // namespace ct

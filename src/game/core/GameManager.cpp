@@ -1,0 +1,200 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/assets/TextAssets.h"
+#include "engine/core/Log.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/io/Http.h"
+#include "engine/io/Preferences.h"
+#include "engine/time/Routines.h"
+#include "game/config/CdnConfigLoader.h"
+#include "game/config/DataManager.h"
+#include "game/config/PkgLoader.h"
+#include "game/core/SplashADSample.h"
+#include "game/core/globalData.h"
+#include "game/level/SceneController.h"
+#include "game/presentation/GPLocalizeMgr.h"
+#include "game/save/DB.h"
+#include "game/save/tbl_db.h"
+#include "game/save/tbl_user.h"
+#include "game/services/ADManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/ExternalMethodManager.h"
+#include "game/services/MyAds.h"
+
+namespace ct {
+
+namespace {
+
+UserTables TablesForUser(const DataManager& dm) {
+    UserTables t;
+    for (const auto& [id, f] : dm.foodDic) t.foods.push_back({f.id, f.priceAry.size()});
+    for (const auto& [id, c] : dm.craftingTableDic) t.stations.push_back({c.id, c.maxLevel, c.foodIdAry});
+    for (const auto& [id, s] : dm.shopDic) t.restaurants.push_back(s.id);
+    for (int v = 0; v <= 34; ++v)
+        if (IsCraftingName(v)) t.craftingNames.push_back(v);
+    return t;
+}
+
+void ShowNetworkError(eng::World& w, int type) {
+    if (auto* splash = SplashADSample::instance(w)) splash->ShowNetworkError(type);
+    else eng::Log::Error("报错了" + std::to_string(type));
+}
+
+}  // namespace
+
+const std::vector<std::string>& GameManager::InitOrder() {
+    static const std::vector<std::string> kOrder = {
+        "AudioManager",    "InputManager",   "NumericalValueManager", "BuffController",
+        "RestaurantCtrl",  "SceneController", "GuestController",      "BarController",
+        "PlayerController", "RewardController", "AssistantController", "CameraController",
+        "UIController",    "NoviceGuideController"};
+    return kOrder;
+}
+
+void GameManager::RegisterManagerInit(std::string name, std::function<void()> init) {
+    for (auto& m : managerInits_)
+        if (m.name == name) { m.init = std::move(init); return; }
+    managerInits_.push_back({std::move(name), std::move(init)});
+    const auto& order = InitOrder();
+    auto rank = [&](const std::string& n) {
+        auto it = std::find(order.begin(), order.end(), n);
+        return static_cast<size_t>(it - order.begin());
+    };
+    std::stable_sort(managerInits_.begin(), managerInits_.end(),
+                     [&](const ManagerInit& a, const ManagerInit& b) { return rank(a.name) < rank(b.name); });
+}
+
+void GameManager::Init() { LSingleTonMono::Init(); }
+
+void GameManager::Start() { eng::StartRoutine(*this, StartupEntry()); }
+
+void GameManager::GetGoogleId(const std::string& id) {
+    googleId = id;
+    eng::Log::Info("AccountId:" + id);
+}
+
+void GameManager::CloseDecorateScene() {
+    // The decoration scene and the main screen's decoration controls arrive with their screens.
+}
+
+eng::Routine GameManager::StartupEntry() {
+    settings = world().Service<StartupSettings>();
+    Init();                                      // 1
+    if (onFunManagerInit) onFunManagerInit();    // 2
+    SaveSettings save;                           // 3
+    save.persistentDataPath = settings.persistentDataPath;
+    save.seededGuid = settings.seededGuid;
+    DB::Create(save);
+    GPLocalizeMgr::lang() = GPLocalizeMgr::GetNowLangue();  // 4
+    AdsManager::Instance(world())->onGetAdvertismentID.Add(  // 5
+        [this](const std::string& id) { GetGoogleId(id); });
+    co_await SubSystemInit();                    // 6
+}
+
+eng::Routine GameManager::SubSystemInit() {
+    eng::World& w = world();
+    auto& texts = w.Service<eng::TextAssets>();
+    DataManager::Instance().Init(texts.Load("foodSpriteName").value_or(""));  // 7
+
+    auto cdnOk = std::make_shared<bool>(false);  // 8
+    co_await LoadCdnConfig(cdnOk);
+    if (!*cdnOk) {
+        ShowNetworkError(w, 1);
+        co_return;
+    }
+    eng::Log::Info("<color=#5f769e>加载cdnConfig --- 结束</color>");  // 9
+    DB::inst()->initDB(SceneController::Instance()->MemLite());      // 10
+
+    auto pkgOk = std::make_shared<bool>(false);  // 11
+    co_await LoadPkg(pkgOk);
+    if (!*pkgOk) {
+        ShowNetworkError(w, 1);
+        co_return;
+    }
+    eng::Log::Info("<color=#5f769e>加载PKG --- 结束</color>");  // 12
+    DB::inst()->user->InitDBUser(TablesForUser(DataManager::Instance()));
+    InitGame();
+}
+
+eng::Routine GameManager::LoadCdnConfig(std::shared_ptr<bool> result) {
+    eng::World& w = world();
+    auto& prefs = w.Service<eng::Preferences>();
+    PreferenceAccess access{[&prefs](const std::string& k) { return prefs.GetString(k, ""); },
+                            [&prefs](const std::string& k, const std::string& v) {
+                                prefs.SetString(k, v);
+                                prefs.Save();
+                            }};
+    LoadContentSettings(settings.streamingAssetsPath);
+    if (!settings.cdnOverride.empty()) globalData::inst()._resUrl = settings.cdnOverride;
+    std::string url = BeginLoadCdnConfig(access, GPLocalizeMgr::lang(), ConfigCdnVer);
+
+    std::optional<eng::HttpResponse> answer;
+    if (!url.empty()) {
+        auto pending = w.System<eng::Http>().Get(url, kCdnConfigTimeoutSeconds);
+        answer = co_await pending;
+    }
+    CdnConfigSources sources;
+    sources.readCache = [] { return tbl_db::read(configJson::lan_sys()); };
+    sources.writeCache = [](const std::string& text) { tbl_db::save(text, configJson::lan_sys()); };
+    sources.readBuiltIn = [&w] { return w.Service<eng::TextAssets>().Load("game"); };
+    sources.channelName = [] { return PlatformFun::GetChannelName(); };
+    sources.deviceNow = w.deviceClock().Now();
+    sources.gameDate = w.deviceClock().Now().AddSeconds(w.clock().time());
+    CdnConfigResult r = FinishLoadCdnConfig(url, answer, sources);
+    if (r.clock && onServerTime) onServerTime(r.clock->timeType, r.clock->time);
+    if (r.ok && r.config) {
+        config = std::move(r.config);
+        configSource = r.source;
+    }
+    *result = r.ok;
+}
+
+eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
+    eng::World& w = world();
+    if (!config || !config->pkg) {
+        eng::Log::Error("game.json没有pkg,无法选择PKG");
+        *result = false;
+        co_return;
+    }
+    int bucket = abBucket ? abBucket() : -1;
+    PkgLoader loader(*config, {settings.persistentDataPath, settings.streamingAssetsPath},
+                     DataManager::Instance(), bucket);
+    std::optional<bool> ok = loader.TryCache();
+    if (!ok) {
+        std::string url = loader.DownloadUrl();
+        std::optional<eng::HttpResponse> answer;
+        if (!url.empty()) {
+            auto pending = w.System<eng::Http>().Get(url, kCdnConfigTimeoutSeconds);
+            answer = co_await pending;
+        }
+        ok = loader.OnDownload(answer);
+    }
+    if (!ok) ok = loader.TryBuiltIn();
+    *result = *ok;
+    if (*ok) {
+        pkgSource = loader.source();
+        pkgVersion = config->pkg->pkgver;
+    }
+}
+
+void GameManager::InitGame() {
+    eng::World& w = world();
+    w.Service<eng::SystemInfo>().targetFrameRate = 60;  // 13
+    if (auto gp = w.Service<eng::TextAssets>().Load("gp"))  // 14
+        GPLocalizeMgr::Instance()->OnInit(*gp);
+    else
+        GPLocalizeMgr::Instance()->OnInit("");
+    ADManager::Create(w)->InitADManager(MyAds::Create(w));  // 15
+    for (auto& m : managerInits_)                    // 16
+        if (m.init) m.init();
+    if (onLoginRefresh) onLoginRefresh();            // 17
+    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");  // 18
+    if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();  // 19
+    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");  // 20
+    SceneController::Instance()->_gameState = EGameState::Start;  // 21
+    startupFinished = true;
+}
+
+}  // namespace ct
