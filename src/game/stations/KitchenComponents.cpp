@@ -5,6 +5,7 @@
 #include "game/foods/DrinksFood.h"
 #include "game/foods/FoodDemand.h"
 #include "game/foods/FoodsSpriteCtrl.h"
+#include "game/foods/Money.h"
 #include "game/foods/RawFoods.h"
 #include "game/foods/StreetFoods.h"
 #include "game/stations/CraftingTimer.h"
@@ -22,6 +23,7 @@ void RegisterKitchenComponents(eng::ComponentRegistry& r) {
     r.Register<SynthesisFoods>("SynthesisFoods");
     r.Register<FoodsSpriteCtrl>("FoodsSpriteCtrl");
     r.Register<FoodDemand>("FoodDemand");
+    r.Register<Money>("Money");
     r.Register<CraftingTimer>("CraftingTimer");
     r.Register<PlaceTable>("PlaceTable");
     r.Register<TrashCan>("TrashCan");

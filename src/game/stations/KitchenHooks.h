@@ -28,6 +28,10 @@ struct KitchenHooks {
     std::function<std::vector<FoodsBase*>()> allFoodDemand;
     // A number floating up from a world point (the trash can's −price).
     std::function<void(eng::Vec3, int)> floatNumber;
+    // The HUD's coin burst from a world point toward the gold counter.
+    std::function<void(eng::Vec3)> coinBurst;
+    // The bar frees a seat whose coins were collected and seats a held-back guest if it can.
+    std::function<void(int)> freeBarSeat;
 
     // Every sound asked for, in order (kept for tests and the control interface).
     std::vector<std::string> playedSounds;

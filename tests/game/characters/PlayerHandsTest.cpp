@@ -176,10 +176,10 @@ TEST_F(Hands, BunGoesToTheBaseTheOrdersWant) {
 }
 
 TEST_F(Hands, CombinedFoodReplacesTheHeldOneInItsHand) {
-    ct::FoodsBase* patty = Hold(23, FoodState::Cooked);
+    eng::Ref<ct::FoodsBase> patty = Hold(23, FoodState::Cooked);
     hands->Synthetic(6);
     world.Step();
-    EXPECT_TRUE(patty->IsDestroyed());
+    EXPECT_FALSE(patty);
     ct::FoodsBase* burger = hands->rightFood.get();
     ASSERT_NE(burger, nullptr);
     EXPECT_EQ(burger->Id(), 40);
@@ -250,12 +250,12 @@ TEST_F(Hands, ThrowingPrefersBurntItemsThenTheLeftHand) {
         hands->ResetHand();
         ct::FoodsBase* r = Hold(c.right, c.rightState);
         ct::FoodsBase* l = Hold(c.left, c.leftState);
-        ct::FoodsBase* thrown = c.throwsLeft ? l : r;
+        eng::Ref<ct::FoodsBase> thrown = c.throwsLeft ? l : r;
         ct::FoodsBase* kept = c.throwsLeft ? r : l;
         int price = thrown->GetFoodPrice();
         EXPECT_EQ(hands->ThrowFoods(), price);
         world.Step();
-        EXPECT_TRUE(thrown->IsDestroyed()) << c.right << "/" << c.left;
+        EXPECT_FALSE(thrown) << c.right << "/" << c.left;
         EXPECT_EQ(hands->HeldCount(), 1);
         EXPECT_EQ(hands->rightFood.get(), kept);  // what is left is in the right hand
         EXPECT_FALSE(hands->leftFood);
@@ -265,12 +265,12 @@ TEST_F(Hands, ThrowingPrefersBurntItemsThenTheLeftHand) {
 }
 
 TEST_F(Hands, ResetDestroysWhatIsHeld) {
-    ct::FoodsBase* a = Hold(40);
-    ct::FoodsBase* b = Hold(44);
+    eng::Ref<ct::FoodsBase> a = Hold(40);
+    eng::Ref<ct::FoodsBase> b = Hold(44);
     hands->ResetHand();
     world.Step();
-    EXPECT_TRUE(a->IsDestroyed());
-    EXPECT_TRUE(b->IsDestroyed());
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
     EXPECT_EQ(hands->HeldCount(), 0);
     EXPECT_FALSE(hands->rightHand->activeSelf());
     EXPECT_TRUE(cook->IsPickUpFood());

@@ -55,11 +55,11 @@ TEST_F(Tray, EmptyHandsOnAnEmptyTrayDoNothingAndResetDestroysTheParkedFood) {
     auto* tray = Station<ct::PlaceTable>(CraftingName::TuoPan1_2, 17);
     Tap(tray);
     EXPECT_EQ(tray->state, CraftingState::None);
-    ct::FoodsBase* f = Hold(40);
+    eng::Ref<ct::FoodsBase> f = Hold(40);
     Tap(tray);
     tray->ResetCraftingTable();
     world.Step();
-    EXPECT_TRUE(f->IsDestroyed());
+    EXPECT_FALSE(f);
     tray->Init();
     EXPECT_EQ(tray->state, CraftingState::None);
 }
@@ -72,11 +72,11 @@ TEST_F(Trash, ThrowsBurntFoodFirstAndChargesItsPrice) {
     ct::Kitchen(world).floatNumber = [&](eng::Vec3 at, int v) { numbers.push_back({at, v}); };
     can->node().localPosition = {3, 1, 0};
     level->_currentGold = 100;
-    ct::FoodsBase* patty = Hold(23, FoodState::Bad);  // right, price 5
+    eng::Ref<ct::FoodsBase> patty = Hold(23, FoodState::Bad);  // right, price 5
     ct::FoodsBase* burger = Hold(40);                 // left, 5 + 3
     Tap(can);
     world.Step();
-    EXPECT_TRUE(patty->IsDestroyed());
+    EXPECT_FALSE(patty);
     EXPECT_EQ(hands->rightFood.get(), burger);
     EXPECT_FLOAT_EQ(level->_currentGold, 95);
     ASSERT_EQ(numbers.size(), 1u);
