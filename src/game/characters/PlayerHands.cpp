@@ -44,6 +44,8 @@ void PlayerHands::Load(const nlohmann::json& f) {
 
 void PlayerHands::Awake() {
     if (!player) player = node().GetComponentInParent<PlayerController>();
+    // A cook prefab only needs its hands below it.
+    if (PlayerController* p = player.get(); p && !p->hands) p->hands = this;
     if (!rightHand) rightHand = node().Find(rightHandPath);
     if (!leftHand) leftHand = node().Find(leftHandPath);
     if (!rightHandSprite) rightHandSprite = ComponentAt<eng::SpriteRenderer>(node(), rightHandSpritePath);

@@ -295,6 +295,14 @@ TEST_F(Hands, TrashCanTutorialPutsItemsAsideAndGivesThemBack) {
     EXPECT_EQ(hands->HeldCount(), 2);
 }
 
+TEST_F(Hands, HandsBelowACookAreItsHands) {
+    cook->hands = nullptr;
+    eng::Node* n = world.CreateNode("otherHands", &cook->node());
+    auto* other = n->AddComponent<ct::PlayerHands>();
+    EXPECT_EQ(cook->hands, other);
+    EXPECT_EQ(other->player.get(), cook);
+}
+
 TEST_F(Hands, OpenDishInEitherHand) {
     EXPECT_FALSE(hands->IsHaveSyntheticCooked());
     Hold(23, FoodState::Cooked);
