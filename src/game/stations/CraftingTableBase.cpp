@@ -15,9 +15,11 @@
 namespace ct {
 
 void CraftingTableBase::Load(const nlohmann::json& f) {
-    id = f.value("id", id);
-    rt = f.value("rt", rt);
-    lv = f.value("lv", lv);
+    namespace jf = eng::json_fields;
+    if (!f.is_object()) return;
+    jf::Read(f, "id", id);
+    jf::Read(f, "rt", rt);
+    jf::Read(f, "lv", lv);
     if (auto it = f.find("craftingName"); it != f.end() && it->is_number_integer())
         craftingName = static_cast<CraftingName>(it->get<int>());
     if (auto it = f.find("targetPoints"); it != f.end() && it->is_array()) {
@@ -26,9 +28,9 @@ void CraftingTableBase::Load(const nlohmann::json& f) {
             if (p.is_array() && p.size() >= 2 && p[0].is_number() && p[1].is_number())
                 targetPoints.push_back({p[0].get<float>(), p[1].get<float>(), 0});
     }
-    eng::json_fields::Read(f, "anim", animPath);
-    eng::json_fields::Read(f, "checkmarks", checkmarksPath);
-    eng::json_fields::Read(f, "skinNamePath", skinNamePath);
+    jf::Read(f, "anim", animPath);
+    jf::Read(f, "checkmarks", checkmarksPath);
+    jf::Read(f, "skinNamePath", skinNamePath);
 }
 
 void CraftingTableBase::Awake() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
 #include "game/stations/KitchenFixture.h"
 #include "game/stations/PlaceTable.h"
 #include "game/stations/TrashCan.h"
@@ -63,6 +64,32 @@ TEST_F(Stations, TapsCountOnlyWhileTheLevelIsPlayingOrPaused) {
     Tap(can, [&] { arrived = true; });
     EXPECT_TRUE(arrived);
     EXPECT_FALSE(can->checkmarks->activeSelf());  // shown for the walk, hidden on arrival
+}
+
+TEST_F(Stations, PrefabFieldsAreReadAndBadOnesIgnored) {
+    eng::Node* n = eng::InstantiateJson(world, R"({"name": "TuoPan1", "components": [
+        {"type": "PlaceTable", "id": 6, "craftingName": 7, "lv": 2, "rt": 1,
+         "targetPoints": [[1, 2], [3, "a"], [4, 5, 6]]}],
+        "children": [{"name": "checkmarks", "active": false}, {"name": "spawn"}]})");
+    ASSERT_NE(n, nullptr);
+    auto* tray = n->GetComponent<ct::PlaceTable>();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(tray->id, 6);
+    EXPECT_EQ(tray->craftingName, CraftingName::TuoPan1);
+    EXPECT_EQ(tray->lv, 2);
+    ASSERT_EQ(tray->targetPoints.size(), 2u);
+    EXPECT_FLOAT_EQ(tray->targetPoints[1].x, 4);
+    EXPECT_TRUE(tray->checkmarks);
+    EXPECT_TRUE(tray->spawn);
+
+    eng::Node* bad = eng::InstantiateJson(world, R"({"name": "x", "components": [
+        {"type": "TrashCan", "id": "six", "lv": [], "craftingName": "LaJiTong", "targetPoints": 3}]})");
+    ASSERT_NE(bad, nullptr);
+    auto* can = bad->GetComponent<ct::TrashCan>();
+    ASSERT_NE(can, nullptr);
+    EXPECT_EQ(can->id, 0);
+    EXPECT_EQ(can->lv, 1);
+    EXPECT_TRUE(can->targetPoints.empty());
 }
 
 TEST_F(Stations, CheckmarksShowReportsVisibility) {
