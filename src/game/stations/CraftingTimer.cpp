@@ -29,7 +29,10 @@ void CraftingTimer::Load(const nlohmann::json& f) {
     jf::Read(f, "zhen", zhenPath);
 }
 
-void CraftingTimer::Awake() {
+void CraftingTimer::Awake() { Resolve(); }
+
+// A dial built hidden has not woken yet when a station first uses it.
+void CraftingTimer::Resolve() {
     if (!timeImage) timeImage = ComponentAt<eng::Image>(node(), timeImagePath);
     if (!bg) bg = ComponentAt<eng::Image>(node(), bgPath);
     if (!shakeAnim) shakeAnim = ChildAt(node(), shakePath);
@@ -37,7 +40,10 @@ void CraftingTimer::Awake() {
     if (!zhen && !zhenPath.empty()) zhen = node().Find(zhenPath);
 }
 
-void CraftingTimer::init() { node().SetActive(false); }
+void CraftingTimer::init() {
+    Resolve();
+    node().SetActive(false);
+}
 
 bool CraftingTimer::IsShown() const { return node().activeSelf(); }
 
@@ -68,6 +74,7 @@ void CraftingTimer::StartTiming(float time, TimerType type, Action callBack) {
     // A dial started again forgets the old run: its completion would hide the new dial, and
     // its tweens could no longer be paused or stopped.
     KillTweens();
+    Resolve();
     node().SetActive(true);
     if (eng::Node* fire = fireAnimObj.get()) fire->SetActive(false);
     node().localScale = {0, 0, 1};
@@ -109,6 +116,7 @@ void CraftingTimer::StartTiming(float time, TimerType type, Action callBack) {
 }
 
 void CraftingTimer::StopTiming() {
+    Resolve();
     node().localScale = {0, 0, 1};
     KillTweens();
     StopShake();

@@ -45,6 +45,7 @@ public:
     bool IsShaking() const { return shake_.IsActive(); }
 
 private:
+    void Resolve();
     void StartShake();
     void StopShake();
     void ResetNeedle();
