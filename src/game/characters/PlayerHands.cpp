@@ -21,8 +21,12 @@ namespace {
 const eng::Vec3 kHoldPosition{0, 0.333f, 0};
 constexpr const char* kSortingLayer = "SceneTable";
 
-bool IsCooked(const FoodsBase* f, int id) { return f && f->Id() == id && f->foodState == FoodState::Cooked; }
-bool IsRawCookable(const FoodsBase* f) { return f && f->isComposite && f->foodState == FoodState::Living; }
+bool IsCooked(const FoodsBase* f, int id) {
+    return f && f->Id() == id && f->foodState == FoodState::Cooked;
+}
+bool IsRawCookable(const FoodsBase* f) {
+    return f && f->isComposite && f->foodState == FoodState::Living;
+}
 
 // The text test of the orders: a demand uses an id when its recipe text contains it.
 bool DemandUses(const FoodsBase* demand, const FoodsBase* item) {
@@ -48,8 +52,10 @@ void PlayerHands::Awake() {
     if (PlayerController* p = player.get(); p && !p->hands) p->hands = this;
     if (!rightHand) rightHand = node().Find(rightHandPath);
     if (!leftHand) leftHand = node().Find(leftHandPath);
-    if (!rightHandSprite) rightHandSprite = ComponentAt<eng::SpriteRenderer>(node(), rightHandSpritePath);
-    if (!leftHandSprite) leftHandSprite = ComponentAt<eng::SpriteRenderer>(node(), leftHandSpritePath);
+    if (!rightHandSprite)
+        rightHandSprite = ComponentAt<eng::SpriteRenderer>(node(), rightHandSpritePath);
+    if (!leftHandSprite)
+        leftHandSprite = ComponentAt<eng::SpriteRenderer>(node(), leftHandSpritePath);
     ShowHand(true, false);
     ShowHand(false, false);
 }
@@ -87,8 +93,10 @@ void PlayerHands::Take(FoodsBase* food, bool right) {
 
 void PlayerHands::PickUpFoods(FoodsBase* food) {
     if (!food || currentFoodCount >= 2) return;
-    if (!rightFood) PickRight(food);
-    else if (!leftFood) PickLeft(food);
+    if (!rightFood)
+        PickRight(food);
+    else if (!leftFood)
+        PickLeft(food);
 }
 
 void PlayerHands::PickRight(FoodsBase* food) {
@@ -162,16 +170,21 @@ FoodsBase* PlayerHands::PlaceTablePutDown() {
         auto demands = GetAllFoodDemand();
         if (!demands.empty()) {
             auto any = [&](auto pred) {
-                return std::any_of(demands.begin(), demands.end(), [&](FoodsBase* d) { return d && pred(d); });
+                return std::any_of(demands.begin(), demands.end(),
+                                   [&](FoodsBase* d) { return d && pred(d); });
             };
             bool isLeft = any([&](FoodsBase* d) { return d->Id() == l->Id(); });
             bool isRight = any([&](FoodsBase* d) { return d->Id() == r->Id(); });
             bool usesLeft = any([&](FoodsBase* d) { return DemandUses(d, l); });
             bool usesRight = any([&](FoodsBase* d) { return DemandUses(d, r); });
-            if (isLeft && !isRight) decision = 1;
-            else if (!isLeft && isRight) decision = 2;
-            else if (usesLeft && !usesRight) decision = 1;
-            else if (!usesLeft && usesRight) decision = 2;
+            if (isLeft && !isRight)
+                decision = 1;
+            else if (!isLeft && isRight)
+                decision = 2;
+            else if (usesLeft && !usesRight)
+                decision = 1;
+            else if (!usesLeft && usesRight)
+                decision = 2;
         }
     }
     if (decision == 0) decision = l ? 2 : 1;
@@ -191,7 +204,8 @@ FoodsBase* PlayerHands::PutDownCutting(int cuttingFoodId) {
     FoodsBase* r = rightFood.get();
     std::vector<FoodsBase*> wanted;
     for (FoodsBase* d : GetAllFoodDemand())
-        if (d && d->syntheticFoods != SyntheticFoods::None && CompositeContains(d->data.compositeId, cuttingFoodId))
+        if (d && d->syntheticFoods != SyntheticFoods::None &&
+            CompositeContains(d->data.compositeId, cuttingFoodId))
             wanted.push_back(d);
     if (!wanted.empty()) {
         for (FoodsBase* f : {l, r}) {
@@ -202,7 +216,8 @@ FoodsBase* PlayerHands::PutDownCutting(int cuttingFoodId) {
         }
     }
     auto fits = [&](FoodsBase* f) {
-        return f && f->IsHaveSyntheticCooked() && !CompositeContains(f->data.compositeId, cuttingFoodId);
+        return f && f->IsHaveSyntheticCooked() &&
+               !CompositeContains(f->data.compositeId, cuttingFoodId);
     };
     if (fits(l)) return l;
     if (fits(r)) return r;
@@ -290,15 +305,22 @@ int PlayerHands::ThrowFoods() {
     FoodsBase* l = leftFood.get();
     FoodsBase* r = rightFood.get();
     bool right;
-    if (l && l->foodState == FoodState::Bad) right = false;
-    else if (r && r->foodState == FoodState::Bad) right = true;
-    else if (l) right = false;
-    else if (r) right = true;
-    else return 0;
+    if (l && l->foodState == FoodState::Bad)
+        right = false;
+    else if (r && r->foodState == FoodState::Bad)
+        right = true;
+    else if (l)
+        right = false;
+    else if (r)
+        right = true;
+    else
+        return 0;
     FoodsBase* f = right ? r : l;
     int price = f->GetFoodPrice();
-    if (right) PutDownRight();
-    else PutDownLeft();
+    if (right)
+        PutDownRight();
+    else
+        PutDownLeft();
     world().Destroy(&f->node());
     if (right) MoveLeftToRight();
     return price;
@@ -314,7 +336,8 @@ std::vector<FoodsBase*> PlayerHands::CurrentHoldingFood() const {
 }
 
 bool PlayerHands::IsHaveSyntheticCooked() const {
-    return (leftFood && leftFood->IsHaveSyntheticCooked()) || (rightFood && rightFood->IsHaveSyntheticCooked());
+    return (leftFood && leftFood->IsHaveSyntheticCooked()) ||
+           (rightFood && rightFood->IsHaveSyntheticCooked());
 }
 
 void PlayerHands::SetSpawnLayer(int layer) {

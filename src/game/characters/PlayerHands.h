@@ -20,7 +20,7 @@ class FoodsBase;
 class PlayerController;
 
 class PlayerHands : public eng::Behaviour {
-public:
+  public:
     eng::Ref<PlayerController> player;
     eng::Ref<eng::Node> rightHand, leftHand;
     eng::Ref<eng::SpriteRenderer> rightHandSprite, leftHandSprite;
@@ -66,7 +66,7 @@ public:
     void ClearHandGuide();
     void GetGuideFood();
 
-private:
+  private:
     void Take(FoodsBase* food, bool right);
     // After the right hand lost its item, a left item moves over.
     void MoveLeftToRight();

@@ -9,11 +9,16 @@ namespace ct {
 
 const char* DrinksFood::SkinPrefix(int id) {
     switch (id) {
-        case FoodId::Cola: return "kele_";
-        case FoodId::OrangeJuice: return "chengzhi_";
-        case FoodId::OrangeJuice2: return "cz_";
-        case FoodId::WatermelonJuice: return "xgz_";
-        default: return "";
+        case FoodId::Cola:
+            return "kele_";
+        case FoodId::OrangeJuice:
+            return "chengzhi_";
+        case FoodId::OrangeJuice2:
+            return "cz_";
+        case FoodId::WatermelonJuice:
+            return "xgz_";
+        default:
+            return "";
     }
 }
 
@@ -60,7 +65,9 @@ void DrinksFood::PlayComplete() {
     }
 }
 
-void DrinksFood::PlayComplete1() { PlayComplete(); }
+void DrinksFood::PlayComplete1() {
+    PlayComplete();
+}
 
 void DrinksFood::StopAnim() {
     if (eng::SkeletonAnimation* a = anim.get()) {

@@ -7,7 +7,7 @@
 namespace ct {
 
 class DrinksFood : public FoodsBase {
-public:
+  public:
     eng::Ref<eng::SkeletonAnimation> anim;
     std::string skinNamePath;
     float workTimeAsset = 0;  // seconds of one "work" loop

@@ -12,7 +12,8 @@ void FoodDemand::SelectFoodType(int foodId) {
     FoodsBase* food = CreateFood(world(), foodId, &node());
     if (!food) return;
     food->InitData();
-    if (food->syntheticFoods == SyntheticFoods::FangCake || food->syntheticFoods == SyntheticFoods::YuanCake ||
+    if (food->syntheticFoods == SyntheticFoods::FangCake ||
+        food->syntheticFoods == SyntheticFoods::YuanCake ||
         food->syntheticFoods == SyntheticFoods::MilkyTea)
         food->node().localScale = {0.75f, 0.75f, 1};
     food->SetLayer("SceneTable", 1401);

@@ -13,7 +13,7 @@ namespace ct {
 class FoodsBase;
 
 class FoodDemand : public eng::Behaviour {
-public:
+  public:
     int _currentFoodId = -1;
     eng::Ref<eng::Node> _spriteObj;
     eng::Ref<FoodsBase> foodBase;

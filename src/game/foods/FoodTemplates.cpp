@@ -7,9 +7,13 @@
 
 namespace ct {
 
-std::string FoodTemplateName(int foodId) { return "foods/food_" + std::to_string(foodId); }
+std::string FoodTemplateName(int foodId) {
+    return "foods/food_" + std::to_string(foodId);
+}
 
-eng::PrefabLibrary& FoodPrefabs(eng::World& world) { return world.Service<eng::PrefabLibrary>(); }
+eng::PrefabLibrary& FoodPrefabs(eng::World& world) {
+    return world.Service<eng::PrefabLibrary>();
+}
 
 FoodsBase* CreateFood(eng::World& world, int foodId, eng::Node* parent) {
     eng::Node* n = FoodPrefabs(world).Instantiate(world, FoodTemplateName(foodId), parent);

@@ -5,7 +5,14 @@
 namespace ct {
 
 enum class FoodState { Edible = 0, Living = 1, Cooked = 2, Bad = 3 };
-enum class SyntheticFoods { None = 0, Hamburger = 1, HotDog = 2, FangCake = 3, YuanCake = 4, MilkyTea = 5 };
+enum class SyntheticFoods {
+    None = 0,
+    Hamburger = 1,
+    HotDog = 2,
+    FangCake = 3,
+    YuanCake = 4,
+    MilkyTea = 5
+};
 enum class FoodSpriteType { MilkyTea = 0, Hamburger = 1, HotDog = 2, FangCake = 3, YuanCake = 4 };
 enum class RawFoodType { Meat = 0, Cake = 1 };
 enum class MaterialScienceType { Synthetic = 0, Finished = 1 };

@@ -44,7 +44,9 @@ void FoodsBase::InitData() {
     if (FoodsSpriteCtrl* fs = foodSprite.get()) fs->InitDataHelper(data.compositeId);
 }
 
-void FoodsBase::SetLayer(const std::string&, int order) { layer = order; }
+void FoodsBase::SetLayer(const std::string&, int order) {
+    layer = order;
+}
 
 void FoodsBase::SetSortingLayerName(const std::string& sortingName, int order) {
     if (FoodsSpriteCtrl* fs = foodSprite.get()) {
@@ -72,7 +74,8 @@ namespace {
 int PriceAt(const FoodData& food, int level) {
     int i = level - 1;
     if (i < 0 || i >= static_cast<int>(food.priceAry.size())) {
-        eng::Log::Error("食物价格缺失: id " + std::to_string(food.id) + " lv " + std::to_string(level));
+        eng::Log::Error("食物价格缺失: id " + std::to_string(food.id) + " lv " +
+                        std::to_string(level));
         return 0;
     }
     return food.priceAry[i];

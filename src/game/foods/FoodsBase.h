@@ -18,12 +18,12 @@ namespace ct {
 class FoodsSpriteCtrl;
 
 class FoodsBase : public eng::Behaviour {
-public:
+  public:
     int _id = 0;
     eng::Ref<FoodsSpriteCtrl> foodSprite;  // the layered picture of a composite dish
     eng::Ref<eng::SpriteRenderer> sprite;  // the single picture
     int lv = 1;
-    FoodData data;          // id 0 while the food table has no record for this id
+    FoodData data;  // id 0 while the food table has no record for this id
     bool isComposite = false;
     FoodState foodState = FoodState::Edible;
     SyntheticFoods syntheticFoods = SyntheticFoods::None;
@@ -47,7 +47,7 @@ public:
     bool IsHaveSyntheticCooked() const;
     int GetFoodPrice() const;
 
-protected:
+  protected:
     // Puts the single picture on a sorting layer and order.
     void SetSpriteLayer(const std::string& sortingName, int order);
 };

@@ -25,7 +25,8 @@ void FoodsSpriteCtrl::Load(const json& f) {
     eng::json_fields::Read(f, "canvas", canvasPath);
     if (auto it = f.find("layerJson"); it != f.end() && it->is_array()) {
         scriptable.layerJson.clear();
-        for (const json& l : *it) scriptable.layerJson.push_back(l.is_string() ? l.get<std::string>() : l.dump());
+        for (const json& l : *it)
+            scriptable.layerJson.push_back(l.is_string() ? l.get<std::string>() : l.dump());
     }
 }
 
@@ -86,7 +87,8 @@ void FoodsSpriteCtrl::ReadJosn() {
     if (auto s = layout.find("skins"); s != layout.end() && s->is_object())
         if (auto d = s->find("default"); d != s->end() && d->is_object())
             for (auto& [name, v] : d->items())
-                if (v.is_object()) dic[name] = {Num(v, "x"), Num(v, "y"), Num(v, "width"), Num(v, "height")};
+                if (v.is_object())
+                    dic[name] = {Num(v, "x"), Num(v, "y"), Num(v, "width"), Num(v, "height")};
 
     const auto& names = DataManager::Instance().foodSpriteNameDic;
     for (const auto& ref : sprite) {

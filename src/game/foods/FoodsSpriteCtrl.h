@@ -28,11 +28,11 @@ struct FoodsLayerScriptable {
 };
 
 class FoodsSpriteCtrl : public eng::Behaviour {
-public:
+  public:
     FoodsLayerScriptable scriptable;
     FoodSpriteType foodType = FoodSpriteType::Hamburger;
     std::vector<eng::Ref<eng::SpriteRenderer>> sprite;  // layers in list order
-    eng::Ref<eng::Node> canvas;                          // the layers' parent
+    eng::Ref<eng::Node> canvas;                         // the layers' parent
     std::map<std::string, SpriteData> dic;
     std::vector<std::string> compositeIdList;
 
@@ -48,7 +48,7 @@ public:
     // Which layout text this picture uses (a burger's depends on its layer count).
     int LayoutIndex() const;
 
-private:
+  private:
     void CollectLayers();
 };
 

@@ -21,7 +21,8 @@ void Money::Awake() {
 }
 
 void Money::PlayMoneyAnimation(bool hasTip) {
-    if (eng::SkeletonAnimation* a = anim.get()) a->SetAnimation(0, hasTip ? "jinyinbi" : "jinbi", false);
+    if (eng::SkeletonAnimation* a = anim.get())
+        a->SetAnimation(0, hasTip ? "jinyinbi" : "jinbi", false);
 }
 
 void Money::Play2DMoneyEffect() {
@@ -43,7 +44,8 @@ bool Money::Collect() {
     _isAdd = true;
     PlaySound("guest_goldget");
     ShowFloatNumber(node().position(), _moneyValue);
-    if (SceneController* sc = SceneController::Instance()) sc->RefreshGold(static_cast<float>(_moneyValue));
+    if (SceneController* sc = SceneController::Instance())
+        sc->RefreshGold(static_cast<float>(_moneyValue));
     Play2DMoneyEffect();
     ClearObj();
     return true;

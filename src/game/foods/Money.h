@@ -9,13 +9,13 @@
 namespace ct {
 
 class Money : public eng::Behaviour {
-public:
+  public:
     int _moneyValue = 0;
     int _seatIndex = -1;
     eng::Ref<eng::SkeletonAnimation> anim;  // the coin animation
-    eng::Ref<eng::Node> _goldFlyEffect;    // particle effect, where there is one
-    eng::Ref<eng::Node> _target;           // the effect's target, where there is one
-    bool _isAdd = false;                   // already collected
+    eng::Ref<eng::Node> _goldFlyEffect;     // particle effect, where there is one
+    eng::Ref<eng::Node> _target;            // the effect's target, where there is one
+    bool _isAdd = false;                    // already collected
 
     std::string animPath = "";
 

@@ -10,11 +10,16 @@ namespace ct {
 
 const char* RawFoods::SkinPrefix(int id) {
     switch (id) {
-        case FoodId::Patty: return "roubing_";
-        case FoodId::Sausage: return "xiangchang_";
-        case FoodId::RoundCakeBase: return "yuan_";
-        case FoodId::SquareCakeBase: return "fang_";
-        default: return "";
+        case FoodId::Patty:
+            return "roubing_";
+        case FoodId::Sausage:
+            return "xiangchang_";
+        case FoodId::RoundCakeBase:
+            return "yuan_";
+        case FoodId::SquareCakeBase:
+            return "fang_";
+        default:
+            return "";
     }
 }
 

@@ -8,7 +8,7 @@
 namespace ct {
 
 class RawFoods : public FoodsBase {
-public:
+  public:
     eng::Ref<eng::SkeletonAnimation> anim;
     std::string skinNamePath;
     RawFoodType rawFoodType = RawFoodType::Meat;
@@ -28,7 +28,7 @@ public:
     // The skin prefix of a raw food id ("roubing_"), empty for other ids.
     static const char* SkinPrefix(int id);
 
-private:
+  private:
     void ShowAnim(bool show);
     void ShowSprite(bool show);
     void SetPicture(const std::string& name);

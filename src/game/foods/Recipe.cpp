@@ -11,7 +11,8 @@ std::vector<std::string> SplitIds(std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t at = text.find(',', start);
-        out.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        out.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return out;
         start = at + 1;
     }

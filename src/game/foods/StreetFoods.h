@@ -8,7 +8,7 @@
 namespace ct {
 
 class StreetFoods : public FoodsBase {
-public:
+  public:
     std::string spriteName;  // picture name prefix
 
     void Load(const nlohmann::json& fields) override;
@@ -17,7 +17,7 @@ public:
 };
 
 class SynthesisFoods : public FoodsBase {
-public:
+  public:
     eng::Ref<eng::SkeletonAnimation> anim;
     std::string animPath;  // empty: no animation
 

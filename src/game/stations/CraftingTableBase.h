@@ -16,8 +16,8 @@
 namespace ct {
 
 class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
-public:
-    int id = 0;  // upgrade id
+  public:
+    int id = 0;              // upgrade id
     CraftingTableData data;  // id 0 until loaded
     int rt = 0;
     int lv = 1;

@@ -16,7 +16,8 @@ constexpr float kShakeDegrees = 6.0f;
 constexpr float kShakeHalfPeriod = 0.06f;
 
 eng::Color Hex(uint32_t rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1.0f};
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f,
+            1.0f};
 }
 }  // namespace
 
@@ -29,7 +30,9 @@ void CraftingTimer::Load(const nlohmann::json& f) {
     jf::Read(f, "zhen", zhenPath);
 }
 
-void CraftingTimer::Awake() { Resolve(); }
+void CraftingTimer::Awake() {
+    Resolve();
+}
 
 // A dial built hidden has not woken yet when a station first uses it.
 void CraftingTimer::Resolve() {
@@ -45,14 +48,18 @@ void CraftingTimer::init() {
     node().SetActive(false);
 }
 
-bool CraftingTimer::IsShown() const { return node().activeSelf(); }
+bool CraftingTimer::IsShown() const {
+    return node().activeSelf();
+}
 
 void CraftingTimer::StartShake() {
     StopShake();
     eng::Node* n = shakeAnim.get();
     if (!n) return;
     n->localRotation = -kShakeDegrees;
-    shake_ = eng::TweenRotate(*n, kShakeDegrees, kShakeHalfPeriod).SetLoops(-1, eng::LoopType::Yoyo).SetOwner(this);
+    shake_ = eng::TweenRotate(*n, kShakeDegrees, kShakeHalfPeriod)
+                 .SetLoops(-1, eng::LoopType::Yoyo)
+                 .SetOwner(this);
 }
 
 void CraftingTimer::StopShake() {

@@ -18,14 +18,14 @@ class Node;
 namespace ct {
 
 class CraftingTimer : public eng::Behaviour {
-public:
+  public:
     using Action = std::function<void()>;
 
     eng::Ref<eng::Image> timeImage;  // the filling ring
     eng::Ref<eng::Image> bg;
-    eng::Ref<eng::Node> shakeAnim;   // the part that shakes
+    eng::Ref<eng::Node> shakeAnim;  // the part that shakes
     eng::Ref<eng::Node> fireAnimObj;
-    eng::Ref<eng::Node> zhen;        // the needle
+    eng::Ref<eng::Node> zhen;  // the needle
     eng::Tween tween_fill, tween_rota;
 
     std::string timeImagePath = "timeImage", bgPath = "bg", shakePath = "", firePath = "fire",
@@ -44,7 +44,7 @@ public:
     bool IsShown() const;
     bool IsShaking() const { return shake_.IsActive(); }
 
-private:
+  private:
     void Resolve();
     void StartShake();
     void StopShake();

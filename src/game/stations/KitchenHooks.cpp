@@ -5,7 +5,9 @@
 
 namespace ct {
 
-KitchenHooks& Kitchen(eng::World& world) { return world.Service<KitchenHooks>(); }
+KitchenHooks& Kitchen(eng::World& world) {
+    return world.Service<KitchenHooks>();
+}
 
 KitchenHooks& Kitchen() {
     eng::World* w = eng::World::Current();

@@ -67,8 +67,10 @@ void MaterialScience::PickUpFood() {
     if (materialType == MaterialScienceType::Synthetic) {
         int c = IngredientId();
         if (c < 0) return;
-        if (id == kWhiteCream || id == kDarkCream) hands.SyntheticCake(c);
-        else hands.Synthetic(c);
+        if (id == kWhiteCream || id == kDarkCream)
+            hands.SyntheticCake(c);
+        else
+            hands.Synthetic(c);
         return;
     }
     if (!p->IsPickUpFood()) return;
@@ -83,6 +85,8 @@ void MaterialScience::PlayAudio() {
     if (id == kPearls || id == kWhiteCream || id == kDarkCream) PlaySound("tool_peiliaonian");
 }
 
-void MaterialScience::CloseCheckmarks() { CheckmarksShow(checkmarks.get(), false); }
+void MaterialScience::CloseCheckmarks() {
+    CheckmarksShow(checkmarks.get(), false);
+}
 
 }  // namespace ct

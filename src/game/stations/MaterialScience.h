@@ -10,9 +10,9 @@ namespace ct {
 class FoodsBase;
 
 class MaterialScience : public CraftingTableBase {
-public:
-    int foodsTemplate = 0;  // the food id of the template it hands out
-    std::string skinName;   // skin prefix
+  public:
+    int foodsTemplate = 0;      // the food id of the template it hands out
+    std::string skinName;       // skin prefix
     eng::Ref<FoodsBase> foods;  // the last food it made
     eng::Ref<PlayerController> player;
     MaterialScienceType materialType = MaterialScienceType::Finished;

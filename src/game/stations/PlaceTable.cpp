@@ -42,8 +42,10 @@ void PlaceTable::Click(PlayerController* p, Action, Action noviceCallBack) {
 }
 
 void PlaceTable::PlaceTableCtrl() {
-    if (state == CraftingState::Place) PickUpFood();
-    else if (state == CraftingState::None) PutDown();
+    if (state == CraftingState::Place)
+        PickUpFood();
+    else if (state == CraftingState::None)
+        PutDown();
 }
 
 void PlaceTable::PickUpFood() {
@@ -79,6 +81,8 @@ void PlaceTable::ResetCraftingTable() {
     CraftingTableBase::ResetCraftingTable();
 }
 
-void PlaceTable::CloseCheckmarks() { CheckmarksShow(checkmarks.get(), false); }
+void PlaceTable::CloseCheckmarks() {
+    CheckmarksShow(checkmarks.get(), false);
+}
 
 }  // namespace ct

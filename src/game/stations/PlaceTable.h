@@ -13,9 +13,9 @@ class FoodsBase;
 class PlayerController;
 
 class PlaceTable : public CraftingTableBase {
-public:
-    eng::Ref<eng::Node> spawn;               // where the food sits
-    eng::Ref<eng::SpriteRenderer> sprite;    // the tray picture; the food is drawn above it
+  public:
+    eng::Ref<eng::Node> spawn;             // where the food sits
+    eng::Ref<eng::SpriteRenderer> sprite;  // the tray picture; the food is drawn above it
     eng::Ref<FoodsBase> currentFoods;
     eng::Ref<PlayerController> player;
 
@@ -32,7 +32,7 @@ public:
     void PlaceTableCtrl();
     void PickUpFood();
 
-private:
+  private:
     void PutDown();
 };
 

@@ -13,7 +13,9 @@ constexpr int kNoThrowingFail = 4;
 constexpr float kNumberHeight = 2;
 }  // namespace
 
-void TrashCan::Init() { CraftingTableBase::Init(); }
+void TrashCan::Init() {
+    CraftingTableBase::Init();
+}
 
 // The can's animation is reached through `anim` whenever it plays; nothing to take ahead.
 void TrashCan::InitAnimation() {}
@@ -36,12 +38,17 @@ void TrashCan::ThrowFood(Action noviceCallBack) {
         PlaySound("player_throw");
         eng::Vec3 at = node().position();
         ShowFloatNumber({at.x, at.y + kNumberHeight, at.z}, -price);
-        if (SceneController* sc = SceneController::Instance()) sc->RefreshGold(static_cast<float>(-price));
+        if (SceneController* sc = SceneController::Instance())
+            sc->RefreshGold(static_cast<float>(-price));
     }
-    if (noviceCallBack) noviceCallBack();
-    else ReportSpecialFail(kNoThrowingFail);
+    if (noviceCallBack)
+        noviceCallBack();
+    else
+        ReportSpecialFail(kNoThrowingFail);
 }
 
-void TrashCan::CloseCheckmarks() { CheckmarksShow(checkmarks.get(), false); }
+void TrashCan::CloseCheckmarks() {
+    CheckmarksShow(checkmarks.get(), false);
+}
 
 }  // namespace ct

@@ -7,7 +7,7 @@
 namespace ct {
 
 class TrashCan : public CraftingTableBase {
-public:
+  public:
     eng::Ref<PlayerController> player;
 
     void Init() override;

@@ -88,17 +88,17 @@ TEST_F(Hands, PlaceTableKeepsWhatTheGuestsWait) {
     struct Case {
         int right, left;
         std::vector<int> orders;
-        int parked;    // id put down
-        int keptRight; // id left in the right hand
+        int parked;     // id put down
+        int keptRight;  // id left in the right hand
     };
     const Case cases[] = {
-        {44, 40, {40}, 44, 40},        // the left item is ordered: the right one goes
-        {44, 40, {44}, 40, 44},        // the right item is ordered: the left one goes
-        {44, 40, {40, 44}, 40, 44},    // both ordered: no decision, the left one goes
-        {23, 27, {40}, 27, 23},        // a patty is used by the ordered burger
-        {27, 23, {40}, 27, 23},        // the same with the hands swapped
-        {40, 23, {41}, 23, 40},        // the burger's whole recipe is in the lettuce burger
-        {44, 40, {1}, 40, 44},         // nothing held is wanted: the left one goes
+        {44, 40, {40}, 44, 40},      // the left item is ordered: the right one goes
+        {44, 40, {44}, 40, 44},      // the right item is ordered: the left one goes
+        {44, 40, {40, 44}, 40, 44},  // both ordered: no decision, the left one goes
+        {23, 27, {40}, 27, 23},      // a patty is used by the ordered burger
+        {27, 23, {40}, 27, 23},      // the same with the hands swapped
+        {40, 23, {41}, 23, 40},      // the burger's whole recipe is in the lettuce burger
+        {44, 40, {1}, 40, 44},       // nothing held is wanted: the left one goes
     };
     for (const Case& c : cases) {
         hands->ResetHand();
@@ -128,9 +128,9 @@ TEST_F(Hands, CuttingTableGetsAnOpenDishWithoutItsIngredient) {
     EXPECT_EQ(hands->PutDownCutting(8), nullptr);
     ct::FoodsBase* burger = Hold(40);
     ct::FoodsBase* withLettuce = Hold(41);
-    EXPECT_EQ(hands->PutDownCutting(8), burger);      // the left one has lettuce already
-    EXPECT_EQ(hands->PutDownCutting(9), withLettuce); // left first
-    EXPECT_EQ(hands->HeldCount(), 2);                 // nothing leaves the hands yet
+    EXPECT_EQ(hands->PutDownCutting(8), burger);       // the left one has lettuce already
+    EXPECT_EQ(hands->PutDownCutting(9), withLettuce);  // left first
+    EXPECT_EQ(hands->HeldCount(), 2);                  // nothing leaves the hands yet
 
     hands->ResetHand();
     Hold(23, FoodState::Cooked);  // a raw cookable is no open dish
@@ -215,8 +215,8 @@ TEST_F(Hands, CreamGoesToTheCakeBaseTheOrdersWant) {
         int rightAfter, leftAfter;
     };
     const Case cases[] = {
-        {69, 68, {61}, 61, 68},      // a square cake uses cream: the square base
-        {69, 68, {60}, 69, 60},      // a round one: the round base
+        {69, 68, {61}, 61, 68},  // a square cake uses cream: the square base
+        {69, 68, {60}, 69, 60},  // a round one: the round base
         {68, 69, {60}, 60, 69},
         {69, 68, {60, 61}, 69, 60},  // both: left first
     };

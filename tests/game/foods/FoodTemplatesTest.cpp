@@ -13,7 +13,7 @@ namespace {
 
 // The shipped food templates against the shipped food table.
 class ShippedFoods : public ct::test::KitchenTest {
-protected:
+  protected:
     void SetUp() override {
         KitchenTest::SetUp();
         ct::DataManager& dm = ct::DataManager::Instance();
@@ -22,11 +22,13 @@ protected:
         auto table = eng::File::ReadAll(std::string(CT_SOURCE_DIR) + "/content/tables/food.json");
         ASSERT_TRUE(table);
         ASSERT_TRUE(dm.ReadFoodJson(*table));
-        auto names = eng::File::ReadAll(std::string(CT_SOURCE_DIR) + "/content/foodSpriteName.json");
+        auto names =
+            eng::File::ReadAll(std::string(CT_SOURCE_DIR) + "/content/foodSpriteName.json");
         ASSERT_TRUE(names);
         dm.LoadFoodSpriteName(*names);
         // Replaces the test templates of the same names.
-        ASSERT_GT(ct::FoodPrefabs(world).LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs"), 0);
+        ASSERT_GT(
+            ct::FoodPrefabs(world).LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs"), 0);
     }
 };
 
@@ -51,7 +53,8 @@ TEST_F(ShippedFoods, EveryTableFoodHasATemplateOfItsId) {
         EXPECT_EQ(f->IsHaveSyntheticCooked(), dish);
         if (dish) {
             ASSERT_TRUE(f->foodSprite);
-            for (const auto& layer : f->foodSprite->sprite) EXPECT_TRUE(f->foodSprite->dic.count(layer->node().name));
+            for (const auto& layer : f->foodSprite->sprite)
+                EXPECT_TRUE(f->foodSprite->dic.count(layer->node().name));
         }
         if (auto* raw = dynamic_cast<ct::RawFoods*>(f)) {
             EXPECT_EQ(raw->foodState, ct::FoodState::Living);

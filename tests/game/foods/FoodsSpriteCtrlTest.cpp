@@ -11,26 +11,33 @@ namespace {
 using ct::FoodSpriteType;
 
 class LayeredPicture : public ct::test::KitchenTest {
-protected:
+  protected:
     // A picture with these layers; layout k places every layer at x = k, y = 100 * layer index.
-    ct::FoodsSpriteCtrl* Picture(FoodSpriteType type, std::vector<std::string> layers, int layouts = 4) {
+    ct::FoodsSpriteCtrl* Picture(FoodSpriteType type, std::vector<std::string> layers,
+                                 int layouts = 4) {
         eng::Node* n = world.CreateNode("dish");
         eng::Node* canvas = world.CreateNode("Canvas", n);
-        for (const auto& l : layers) world.CreateNode(l, canvas)->AddComponent<eng::SpriteRenderer>();
+        for (const auto& l : layers)
+            world.CreateNode(l, canvas)->AddComponent<eng::SpriteRenderer>();
         auto* fs = n->AddComponent<ct::FoodsSpriteCtrl>();
         fs->foodType = type;
         for (int k = 0; k < layouts; ++k) {
             std::string skins;
             for (size_t i = 0; i < layers.size(); ++i)
-                skins += (i ? "," : "") + ("\"" + layers[i] + "\": {\"x\": " + std::to_string(k * 100) +
-                                           ", \"y\": " + std::to_string(i * 100) + ", \"width\": 10, \"height\": 10}");
-            std::string text = R"({"size": {"width": 400, "height": 200}, "skins": {"default": {)" + skins + "}}}";
+                skins +=
+                    (i ? "," : "") +
+                    ("\"" + layers[i] + "\": {\"x\": " + std::to_string(k * 100) +
+                     ", \"y\": " + std::to_string(i * 100) + ", \"width\": 10, \"height\": 10}");
+            std::string text =
+                R"({"size": {"width": 400, "height": 200}, "skins": {"default": {)" + skins + "}}}";
             world.Service<eng::TextAssets>().Register("layout" + std::to_string(k), text);
             fs->scriptable.layerJson.push_back("layout" + std::to_string(k));
         }
         return fs;
     }
-    static float X(ct::FoodsSpriteCtrl* fs, size_t i) { return fs->sprite[i]->node().localPosition.x; }
+    static float X(ct::FoodsSpriteCtrl* fs, size_t i) {
+        return fs->sprite[i]->node().localPosition.x;
+    }
 };
 
 TEST_F(LayeredPicture, BurgerLayoutFollowsItsLayerCountOtherDishesUseTheFirst) {
@@ -86,7 +93,8 @@ TEST_F(LayeredPicture, FirstLayerIsDrawnOnTop) {
 
 TEST_F(LayeredPicture, LayoutMayBeWrittenInline) {
     auto* fs = Picture(FoodSpriteType::MilkyTea, {"a"}, 0);
-    fs->scriptable.layerJson = {R"({"size": {"width": 0, "height": 0}, "skins": {"default": {"a": {"x": 50, "y": 0}}}})"};
+    fs->scriptable.layerJson = {
+        R"({"size": {"width": 0, "height": 0}, "skins": {"default": {"a": {"x": 50, "y": 0}}}})"};
     fs->ReadJosn();
     EXPECT_FLOAT_EQ(X(fs, 0), 0.5f);
 }

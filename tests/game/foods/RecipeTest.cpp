@@ -13,8 +13,12 @@ TEST(RecipeKey, IdsAreSortedAsTextAndJoinedByCommas) {
         const char* key;
     };
     const Case cases[] = {
-        {{"9", "23"}, "23,9"},       {{"23", "9"}, "23,9"},         {{"10", "9"}, "10,9"},
-        {{"6", "23", "8"}, "23,6,8"}, {{"100", "27", "3"}, "100,27,3"}, {{"5"}, "5"},
+        {{"9", "23"}, "23,9"},
+        {{"23", "9"}, "23,9"},
+        {{"10", "9"}, "10,9"},
+        {{"6", "23", "8"}, "23,6,8"},
+        {{"100", "27", "3"}, "100,27,3"},
+        {{"5"}, "5"},
         {{"68", "50"}, "50,68"},
     };
     for (const Case& c : cases) EXPECT_EQ(ct::RecipeKey(c.parts), c.key);
@@ -26,7 +30,8 @@ TEST(RecipeKey, IdsAreSortedAsTextAndJoinedByCommas) {
 
 TEST(RecipeKey, UsesIsAPlainTextSearch) {
     EXPECT_TRUE(ct::CompositeContains("23,6", 6));
-    EXPECT_TRUE(ct::CompositeContains("23,6", 2));  // part of "23": the ids must not contain one another
+    EXPECT_TRUE(
+        ct::CompositeContains("23,6", 2));  // part of "23": the ids must not contain one another
     EXPECT_FALSE(ct::CompositeContains("23,6", 8));
 }
 

@@ -9,7 +9,7 @@ namespace {
 using ct::TimerType;
 
 class Dial : public ::testing::Test {
-protected:
+  protected:
     eng::World world{{.echoLog = false}};
     ct::CraftingTimer* dial = nullptr;
     eng::Image* ring = nullptr;
@@ -32,12 +32,15 @@ protected:
     }
     static bool Same(eng::Color a, uint32_t rgb) {
         auto c = [](uint32_t v) { return v / 255.0f; };
-        return std::abs(a.r - c(rgb >> 16 & 0xFF)) < 1e-4f && std::abs(a.g - c(rgb >> 8 & 0xFF)) < 1e-4f &&
+        return std::abs(a.r - c(rgb >> 16 & 0xFF)) < 1e-4f &&
+               std::abs(a.g - c(rgb >> 8 & 0xFF)) < 1e-4f &&
                std::abs(a.b - c(rgb & 0xFF)) < 1e-4f && a.a == 1.0f;
     }
 };
 
-TEST_F(Dial, InitHidesIt) { EXPECT_FALSE(dial->IsShown()); }
+TEST_F(Dial, InitHidesIt) {
+    EXPECT_FALSE(dial->IsShown());
+}
 
 TEST_F(Dial, NormalDialFillsTurnsAndCallsBackOnce) {
     dial->StartTiming(2, TimerType::Normal, Count());

@@ -19,8 +19,8 @@
 #include "game/foods/FoodsBase.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
-#include "game/stations/KitchenComponents.h"
 #include "game/stations/CraftingTableBase.h"
+#include "game/stations/KitchenComponents.h"
 #include "game/stations/KitchenHooks.h"
 #include "support/TempDir.h"
 
@@ -63,26 +63,23 @@ inline const char* kCraftingTable = R"([
 struct FoodSpec {
     int id;
     const char* cls;
-    int family;     // SyntheticFoods
+    int family;  // SyntheticFoods
     bool composite;
-    int state;      // FoodState
+    int state;  // FoodState
 };
 
 // The templates the tests instantiate: raw cookables start raw and composite, dishes open.
 inline const FoodSpec kTemplates[] = {
-    {1, "DrinksFood", 0, false, 0},   {6, "FoodsBase", 0, false, 0},
-    {8, "FoodsBase", 0, false, 0},    {9, "FoodsBase", 0, false, 0},
-    {23, "RawFoods", 0, true, 1},     {27, "RawFoods", 0, true, 1},
-    {30, "FoodsBase", 0, true, 0},    {40, "FoodsBase", 1, true, 0},
-    {41, "FoodsBase", 1, true, 0},    {44, "FoodsBase", 2, true, 0},
-    {45, "FoodsBase", 1, true, 0},    {50, "FoodsBase", 0, false, 0},
-    {60, "FoodsBase", 4, true, 0},    {61, "FoodsBase", 3, true, 0},
-    {68, "RawFoods", 4, true, 1},     {69, "RawFoods", 3, true, 1},
-    {70, "FoodsBase", 1, true, 0},
+    {1, "DrinksFood", 0, false, 0}, {6, "FoodsBase", 0, false, 0}, {8, "FoodsBase", 0, false, 0},
+    {9, "FoodsBase", 0, false, 0},  {23, "RawFoods", 0, true, 1},  {27, "RawFoods", 0, true, 1},
+    {30, "FoodsBase", 0, true, 0},  {40, "FoodsBase", 1, true, 0}, {41, "FoodsBase", 1, true, 0},
+    {44, "FoodsBase", 2, true, 0},  {45, "FoodsBase", 1, true, 0}, {50, "FoodsBase", 0, false, 0},
+    {60, "FoodsBase", 4, true, 0},  {61, "FoodsBase", 3, true, 0}, {68, "RawFoods", 4, true, 1},
+    {69, "RawFoods", 3, true, 1},   {70, "FoodsBase", 1, true, 0},
 };
 
 class KitchenTest : public ::testing::Test {
-protected:
+  protected:
     eng::World world{{.echoLog = false}};
     eng::test::TempDir dir;
     tbl_user* user = nullptr;
@@ -115,12 +112,12 @@ protected:
     }
 
     void RegisterTemplate(const FoodSpec& f) {
-        std::string json = std::string(R"({"name": "food", "components": [{"type": ")") + f.cls +
-                           R"(", "id": )" + std::to_string(f.id) + R"(, "syntheticFoods": )" +
-                           std::to_string(f.family) + R"(, "isComposite": )" + (f.composite ? "true" : "false") +
-                           R"(, "foodState": )" + std::to_string(f.state) +
-                           (f.id == 68 || f.id == 69 ? R"(, "rawFoodType": 1)" : "") +
-                           R"(}], "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer"}]}]})";
+        std::string json =
+            std::string(R"({"name": "food", "components": [{"type": ")") + f.cls + R"(", "id": )" +
+            std::to_string(f.id) + R"(, "syntheticFoods": )" + std::to_string(f.family) +
+            R"(, "isComposite": )" + (f.composite ? "true" : "false") + R"(, "foodState": )" +
+            std::to_string(f.state) + (f.id == 68 || f.id == 69 ? R"(, "rawFoodType": 1)" : "") +
+            R"(}], "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer"}]}]})";
         ASSERT_TRUE(FoodPrefabs(world).Register(FoodTemplateName(f.id), json)) << f.id;
     }
 
@@ -169,7 +166,9 @@ protected:
         s->Init();
         return s;
     }
-    void Tap(CraftingTableBase* s, Action novice = nullptr) { s->Click(cook, nullptr, std::move(novice)); }
+    void Tap(CraftingTableBase* s, Action novice = nullptr) {
+        s->Click(cook, nullptr, std::move(novice));
+    }
 };
 
 }  // namespace ct::test

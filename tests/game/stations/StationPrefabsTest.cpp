@@ -15,7 +15,7 @@ using ct::FoodState;
 
 // The shipped station prefabs, built and used as a restaurant would.
 class ShippedStations : public ct::test::KitchenTest {
-protected:
+  protected:
     void SetUp() override {
         KitchenTest::SetUp();
         ASSERT_GT(library.LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs/stations"), 0);
@@ -52,7 +52,8 @@ TEST_F(ShippedStations, SupplyTrayAndCanPrefabsWork) {
     auto* tray = Build<ct::PlaceTable>("PlaceTable");
     auto* can = Build<ct::TrashCan>("TrashCan");
     ASSERT_TRUE(patties && tray && can);
-    for (ct::CraftingTableBase* s : std::initializer_list<ct::CraftingTableBase*>{patties, tray, can}) {
+    for (ct::CraftingTableBase* s :
+         std::initializer_list<ct::CraftingTableBase*>{patties, tray, can}) {
         s->Init();
         EXPECT_TRUE(s->node().activeSelf());
         EXPECT_TRUE(s->checkmarks);

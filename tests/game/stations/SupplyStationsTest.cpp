@@ -73,7 +73,7 @@ TEST_F(Trash, ThrowsBurntFoodFirstAndChargesItsPrice) {
     can->node().localPosition = {3, 1, 0};
     level->_currentGold = 100;
     eng::Ref<ct::FoodsBase> patty = Hold(23, FoodState::Bad);  // right, price 5
-    ct::FoodsBase* burger = Hold(40);                 // left, 5 + 3
+    ct::FoodsBase* burger = Hold(40);                          // left, 5 + 3
     Tap(can);
     world.Step();
     EXPECT_FALSE(patty);
