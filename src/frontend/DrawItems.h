@@ -42,8 +42,9 @@ struct QuadItem {
 enum class TextAlign { Left, Center, Right };
 
 struct TextItem {
-    std::string text;     // UTF-8; '\n' breaks lines
-    float fontSize = 32;  // pass units (canvas: pixels)
+    std::string text;               // UTF-8; '\n' breaks lines
+    float fontSize = 32;            // pass units (canvas: pixels)
+    bool sizeIsLineHeight = false;  // fontSize is the distance between lines (world texts)
     eng::Color color = eng::Color::White();
     eng::Affine2 transform;        // places the anchor point
     eng::Vec2 anchor{0.5f, 0.5f};  // which point of the text's box sits at the transform

@@ -12,9 +12,11 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/io/File.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
+#include "frontend/EngineHooks.h"
 
 namespace fe {
 
@@ -27,6 +29,7 @@ Frontend::Frontend(eng::World& world, WindowOptions options)
 }
 
 Frontend::~Frontend() {
+    if (text_) RemoveEngineHooks(world_);
     if (audio_) {
         eng::SetAudioDevice(world_, nullptr);  // the sources fall back to the null device
         audio_->Close();
@@ -48,6 +51,11 @@ bool Frontend::Open(FrameHooks hooks) {
     if (meta.atlases().empty()) meta.LoadFolder(options_.atlasDir);
     text_ = std::make_unique<TextCache>(window_.sdlRenderer());
     renderer_ = std::make_unique<Renderer>(window_.sdlRenderer(), *atlases_, *text_);
+    InstallEngineHooks(world_, *text_);
+    if (!hooks_.input.touch)
+        hooks_.input.touch = [this](const eng::Touch& t) {
+            world_.System<eng::Input>().InjectTouch(t);
+        };
     pump_ = std::make_unique<EventPump>(window_, world_, hooks_.input);
     pump_->SyncScreenSize();
     if (!hooks_.input.screenshot)
@@ -73,30 +81,71 @@ std::string Frontend::NextScreenshotPath() const {
     std::time_t now = std::time(nullptr);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    return eng::File::Join(options_.screenshotDir, std::string("countertop-") + stamp + ".png");
+    std::string base = eng::File::Join(options_.screenshotDir, std::string("countertop-") + stamp);
+    std::string path = base + ".png";
+    for (int i = 2; eng::File::Exists(path) && i < 100; ++i)  // two in one second
+        path = base + "-" + std::to_string(i) + ".png";
+    return path;
 }
 
-void Frontend::Draw() {
+namespace {
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+Image Frontend::DrawFrame(bool capture) {
     eng::WorldScope scope(world_);
     eng::Camera* cam = eng::Camera::Main(world_);
     renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
-    if (hooks_.draw) hooks_.draw(*renderer_);
-    if (!screenshotPath_.empty()) {
-        Image img = renderer_->ReadPixels();
-        eng::File::CreateDirectories(eng::File::Parent(screenshotPath_));
-        if (img.SavePng(screenshotPath_))
-            eng::Log::Info("screenshot " + screenshotPath_);
-        else
-            eng::Log::Error("screenshot " + screenshotPath_ + ": " + IMG_GetError());
-        screenshotPath_.clear();
-    }
+    if (hooks_.draw)
+        hooks_.draw(*renderer_);
+    else
+        frameDraw_.Draw(*renderer_, world_);
+    Image img;
+    if (capture) img = renderer_->ReadPixels();
     renderer_->Present();
+    lastDrawn_ = SteadySeconds();
+    return img;
+}
+
+void Frontend::Draw() {
+    bool capture = !screenshotPath_.empty();
+    Image img = DrawFrame(capture);
+    if (!capture) return;
+    eng::WorldScope scope(world_);
+    if (img.SavePng(screenshotPath_))
+        eng::Log::Info("screenshot " + screenshotPath_);
+    else
+        eng::Log::Error("screenshot " + screenshotPath_ + ": cannot write");
+    screenshotPath_.clear();
+}
+
+bool Frontend::Screenshot(const std::string& path, std::string* error) {
+    Image img = DrawFrame(true);
+    std::string why;
+    if (img.w <= 0)
+        why = std::string("cannot read the frame: ") + SDL_GetError();
+    else if (!img.SavePng(path))
+        why = "cannot write " + path;
+    if (why.empty()) return true;
+    if (error) *error = why;
+    return false;
+}
+
+bool Frontend::KeepAlive() {
+    eng::WorldScope scope(world_);
+    if (!pump_->Pump()) return false;
+    double due = options_.maxFps > 0 ? 1.0 / options_.maxFps : 0;
+    if (lastDrawn_ < 0 || SteadySeconds() - lastDrawn_ >= due) Draw();
+    return true;
 }
 
 bool Frontend::Frame(double realSeconds) {
     eng::WorldScope scope(world_);
     if (!pump_->Pump()) return false;
-    int steps = stepper_.Advance(realSeconds);
+    int steps = options_.stepInRealTime ? stepper_.Advance(realSeconds) : 0;
     for (int i = 0; i < steps; ++i) {
         if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;
         world_.Step(eng::Clock::kFixedStep);
@@ -114,6 +163,7 @@ int Frontend::Run() {
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
+        if (hooks_.betweenFrames && !hooks_.betweenFrames()) break;
         if (!Frame(dt)) break;
         if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;
         // Vsync paces most displays; the cap keeps fast displays and vsync-less drivers at 60.

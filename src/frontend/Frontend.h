@@ -10,6 +10,7 @@
 
 #include "frontend/EventPump.h"
 #include "frontend/FixedStepper.h"
+#include "frontend/FrameDraw.h"
 #include "frontend/MixerAudioDevice.h"
 #include "frontend/Renderer.h"
 #include "frontend/TextCache.h"
@@ -31,6 +32,9 @@ struct WindowOptions {
     int maxFps = 60;
     int maxCatchUpSteps = 4;
     int64_t maxFrames = -1;  // simulation steps before the loop ends; -1: until closed
+    // False: the World advances only when told (the control interface steps it); the window
+    // still pumps events and draws.
+    bool stepInRealTime = true;
 };
 
 class Frontend;
@@ -39,9 +43,13 @@ struct FrameHooks {
     // Once, after the window, atlases and sound are ready.
     std::function<void(Frontend&)> start;
     // Draws one frame between BeginFrame and Present: world pass, then canvas. Without it the
-    // frame is the main camera's background.
+    // frame is the World itself (FrameDraw).
     std::function<void(Renderer&)> draw;
-    InputHooks input;  // an empty screenshot hook saves one to screenshotDir
+    // Between frames of Run (the control interface's commands); false ends the loop.
+    std::function<bool()> betweenFrames;
+    // An empty touch hook queues touches on the World's input; an empty screenshot hook
+    // saves one to screenshotDir.
+    InputHooks input;
 };
 
 class Frontend {
@@ -60,9 +68,17 @@ class Frontend {
     int Run();
     // Draws and presents one frame without stepping.
     void Draw();
+    // Draws and presents a frame now and returns its pixels.
+    Image Capture() { return DrawFrame(true); }
+    // Draws a frame now and saves it as PNG at path (atomically). False with the reason.
+    bool Screenshot(const std::string& path, std::string* error = nullptr);
     // Saved as PNG after the next drawn frame (before it is shown).
     void RequestScreenshot(std::string path);
+    // A timestamped file in screenshotDir.
     std::string NextScreenshotPath() const;
+    // Keeps the window alive while something else steps the World: pumps events and draws a
+    // frame when one is due (maxFps). False once the window was closed.
+    bool KeepAlive();
 
     eng::World& world() { return world_; }
     Window& window() { return window_; }
@@ -83,8 +99,12 @@ class Frontend {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<EventPump> pump_;
     std::shared_ptr<MixerAudioDevice> audio_;
+    Image DrawFrame(bool capture);
+
     FixedStepper stepper_;
+    FrameDraw frameDraw_;
     std::string screenshotPath_;
+    double lastDrawn_ = -1;  // steady seconds of the last drawn frame
 };
 
 // Opens the window over the World and runs it until closed. Returns the exit code (1 when no

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/File.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "frontend/TextCache.h"
@@ -56,14 +57,48 @@ eng::Color Image::At(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool Image::SavePng(const std::string& path) const {
-    if (w <= 0 || h <= 0) return false;
+namespace {
+// An SDL stream that appends to a string: the PNG is encoded in memory, then written whole.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* c) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {  // only "where am I" is asked
+        return static_cast<Sint64>(static_cast<std::string*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)
+            ->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return rw;
+}
+}  // namespace
+
+std::string Image::EncodePng() const {
+    std::string out;
+    if (w <= 0 || h <= 0) return out;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), w, h, 32,
                                                         w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!s) return out;
+    SDL_RWops* rw = StringWriter(out);
+    if (!rw || IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
     SDL_FreeSurface(s);
-    return ok;
+    return out;
+}
+
+bool Image::SavePng(const std::string& path) const {
+    std::string png = EncodePng();
+    return !png.empty() && eng::File::WriteAtomic(path, png);
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, TextureAtlases& atlases, TextCache& text)
@@ -96,13 +131,15 @@ void Renderer::BeginWorld(eng::Vec2 center, float orthographicSize) {
     Flush();
     float ppu = orthographicSize > 0 ? outH_ / (2 * orthographicSize) : 1.0f;
     view_ = {ppu, 0, 0, ppu, outW_ * 0.5f - center.x * ppu, outH_ * 0.5f - center.y * ppu, 0};
-    unitsPerArtPixel_ = 0.01f;  // 100 art px per world unit
+    unitsPerArtPixel_ = 0.01f;  // 100 art px per world unit (atlases may say otherwise)
+    worldPass_ = true;
 }
 
 void Renderer::BeginCanvas(float scale, eng::Vec2 offset) {
     Flush();
     view_ = {scale, 0, 0, scale, offset.x, offset.y, 0};
     unitsPerArtPixel_ = 1;
+    worldPass_ = false;
 }
 
 void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip, BlendMode blend) {
@@ -188,10 +225,18 @@ void Renderer::Draw(const QuadItem& q) {
             return;
         }
     }
+    // Art pixels in pass units: the atlas's own pixels per world unit in the world.
+    float artPx =
+        sp && worldPass_ && sp.pixelsPerUnit > 0 ? 1.0f / sp.pixelsPerUnit : unitsPerArtPixel_;
     eng::Vec2 size = q.size;
-    if (size.x == 0 && size.y == 0)
-        size = sp ? eng::Vec2{float(sp.frame->w), float(sp.frame->h)} * unitsPerArtPixel_
-                  : eng::Vec2{1, 1};
+    if (size.x == 0 && size.y == 0) {
+        if (!sp)
+            size = {1, 1};
+        else if (worldPass_ && (sp.frame->size.x > 0 || sp.frame->size.y > 0))
+            size = sp.frame->size;
+        else
+            size = eng::Vec2{float(sp.frame->w), float(sp.frame->h)} * artPx;
+    }
     eng::Vec2 piv = q.pivot.value_or(sp ? sp.frame->pivot : eng::Vec2{0.5f, 0.5f});
     eng::Vec2 p0{-piv.x * size.x, -piv.y * size.y};
     eng::Vec2 p1 = p0 + size;
@@ -206,8 +251,8 @@ void Renderer::Draw(const QuadItem& q) {
 
     if (q.sliced && sp && sp.frame->sliced() && q.fill.method == FillMethod::None) {
         const auto& f = *sp.frame;
-        float bl = f.border[0] * unitsPerArtPixel_, bb = f.border[1] * unitsPerArtPixel_;
-        float br = f.border[2] * unitsPerArtPixel_, bt = f.border[3] * unitsPerArtPixel_;
+        float bl = f.border[0] * artPx, bb = f.border[1] * artPx;
+        float br = f.border[2] * artPx, bt = f.border[3] * artPx;
         // Borders wider than the quad shrink together, like a squeezed panel.
         float sx = bl + br > size.x ? size.x / (bl + br) : 1.0f;
         float sy = bb + bt > size.y ? size.y / (bb + bt) : 1.0f;
@@ -274,6 +319,11 @@ void Renderer::Draw(const TextItem& t) {
     float pxPerUnit = std::sqrt(m.c * m.c + m.d * m.d);
     if (pxPerUnit <= 0) return;
     int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
+    if (t.sizeIsLineHeight && px > 0) {
+        // The font size whose line skip is the asked height (line skip grows in proportion).
+        int skip = text_.LineSkip(px);
+        if (skip > 0) px = static_cast<int>(std::lround(float(px) * px / skip));
+    }
     int wrap = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * pxPerUnit)) : 0;
     TextTexture tex = text_.Get(t.text, px, wrap, static_cast<int>(t.align));
     if (!tex) return;

@@ -30,6 +30,9 @@ struct Image {
     std::vector<uint8_t> rgba;
     // The pixel at engine screen coordinates (origin lower left, y up).
     eng::Color At(int x, int y) const;
+    // PNG bytes; empty when encoding failed.
+    std::string EncodePng() const;
+    // Written atomically (temporary file beside it, then renamed over it).
     bool SavePng(const std::string& path) const;
 };
 
@@ -79,6 +82,7 @@ class Renderer {
     int outW_ = 0, outH_ = 0;
     eng::Affine2 view_;
     float unitsPerArtPixel_ = 1;
+    bool worldPass_ = false;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* boundTexture_ = nullptr;

@@ -117,6 +117,12 @@ void TextCache::Measure(const std::string& text, int pixelSize, int wrapWidth, i
     if (TTF_Font* f = Font(pixelSize)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
 }
 
+int TextCache::LineSkip(int pixelSize) {
+    if (pixelSize <= 0) return 0;
+    TTF_Font* f = Font(std::min(pixelSize, 512));
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
 void TextCache::EndFrame() {
     ++frame_;
     if (entries_.size() <= capacity) return;

@@ -39,6 +39,8 @@ class TextCache {
     // The pixel size the text takes (what Get's texture would measure), without rendering
     // it when it is not cached. {0, 0} without a font.
     void Measure(const std::string& text, int pixelSize, int wrapWidth, int& w, int& h);
+    // The font's distance between lines at a pixel size; 0 without a font.
+    int LineSkip(int pixelSize);
     // Drops textures unused for a while; called once per drawn frame.
     void EndFrame();
     size_t size() const { return entries_.size(); }

@@ -41,6 +41,23 @@ PY
 out=$(printf '{"cmd":"advance","frames":1}\n' | "$bin" --headless --data-dir "$data" --control -)
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ]
 
+# A headless screenshot is drawn offscreen, without any display, and written whole.
+if ldd "$bin" | grep -q libSDL2; then
+  out=$(printf '%s\n' '{"cmd":"advance","frames":2}' \
+    "{\"cmd\":\"screenshot\",\"path\":\"$data/shot.png\"}" '{"cmd":"screenshot"}' |
+    env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --data-dir "$data" --control -)
+  python3 - "$out" "$data/shot.png" <<'PY'
+import json, struct, sys
+adv, shot, missing = [json.loads(l) for l in sys.argv[1].splitlines()]
+assert shot["ok"] and (shot["width"], shot["height"]) == (1920, 1080), shot
+assert not missing["ok"] and "path" in missing["error"], missing
+png = open(sys.argv[2], "rb").read()
+assert png[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+assert struct.unpack(">II", png[16:24]) == (1920, 1080), "wrong size in the PNG header"
+PY
+  [ ! -e "$data/shot.png.tmp" ]
+fi
+
 # Bad flags print the usage and exit 2.
 set +e
 "$bin" --frames abc >/dev/null 2>"$data/err"; rc=$?

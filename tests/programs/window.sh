@@ -27,4 +27,21 @@ set -e
 if grep -q "headless" <<<"$out$(cat "$tmp/err")"; then
   echo "ran headless although a display was there:"; echo "$out"; cat "$tmp/err"; exit 1
 fi
+
+# With --control the window follows the commands between frames and takes screenshots itself.
+set +e
+out=$(printf '%s\n' '{"cmd":"advance","frames":5}' \
+  "{\"cmd\":\"screenshot\",\"path\":\"$tmp/shot.png\"}" '{"cmd":"quit"}' |
+  timeout 30 "$bin" --window 640x360 --data-dir "$tmp/data" --control - 2>"$tmp/err")
+rc=$?
+set -e
+[ $rc -eq 0 ] || { echo "control in a window: exit $rc"; cat "$tmp/err"; exit 1; }
+python3 - "$out" "$tmp/shot.png" <<'PY'
+import json, struct, sys
+adv, shot, quit = [json.loads(l) for l in sys.argv[1].splitlines()]
+assert adv["ok"] and adv["frame"] == 5, adv
+assert shot["ok"] and (shot["width"], shot["height"]) == (640, 360), shot
+png = open(sys.argv[2], "rb").read()
+assert png[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", png[16:24]) == (640, 360)
+PY
 echo "ok: windowed run on $DISPLAY"

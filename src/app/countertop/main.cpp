@@ -3,19 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "LineReader.h"
 #include "Options.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/io/Http.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "game/core/GameBoot.h"
 #ifdef CT_HAVE_FRONTEND
 #include "frontend/Frontend.h"
+#include "frontend/Screenshot.h"
 #endif
 
 namespace {
@@ -45,6 +50,21 @@ int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, 
     }
     return 0;
 }
+
+#ifdef CT_HAVE_FRONTEND
+// The lines that arrived since the last frame; false when the run is over.
+bool RunControlLines(eng::World& world, eng::ControlInterface& ctl, app::LineReader& lines,
+                     int64_t maxFrames) {
+    std::string line;
+    while (lines.Next(line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::cout << ctl.HandleLine(line) << "\n" << std::flush;
+        if (ctl.quitRequested()) return false;
+        if (maxFrames >= 0 && world.clock().frameCount() >= maxFrames) return false;
+    }
+    return !lines.finished();
+}
+#endif
 
 }  // namespace
 
@@ -103,17 +123,24 @@ int main(int argc, char** argv) {
     eng::AddInputCommands(ctl, world);
     ct::AddGameCommands(ctl, world);
     ctl.SetStepper([&world] { StepHeadless(world); });
-    if (!opts->control.empty()) {
-        if (opts->control == "-") return RunControl(world, ctl, std::cin, maxFrames);
-        std::ifstream f(opts->control);
-        if (!f) {
+    std::shared_ptr<std::istream> control;
+    if (opts->control == "-") {
+        control.reset(&std::cin, [](std::istream*) {});
+    } else if (!opts->control.empty()) {
+        auto f = std::make_shared<std::ifstream>(opts->control);
+        if (!*f) {
             std::fprintf(stderr, "countertop: cannot read %s\n", opts->control.c_str());
             return 2;
         }
-        return RunControl(world, ctl, f, maxFrames);
+        control = f;
     }
 
 #ifdef CT_HAVE_FRONTEND
+    std::string atlasDir = opts->assetsDir.empty() ? "" : opts->assetsDir + "/atlas";
+    fe::Screenshots shots(world, atlasDir);
+    fe::AddScreenshotCommand(ctl, shots);
+    // Escape is the game's: it clicks the HUD's pause button while the HUD shows.
+    std::function<void()> onEscape;
     if (!headless) {
         fe::WindowOptions win;
         win.window.width = opts->windowW;
@@ -121,15 +148,37 @@ int main(int argc, char** argv) {
         win.window.fullscreen = opts->fullscreen;
         win.window.fitToDisplay = !opts->windowSet;
         win.maxFrames = maxFrames;
-        if (!opts->assetsDir.empty()) {
-            win.atlasDir = opts->assetsDir + "/atlas";
-            win.audioDir = opts->assetsDir + "/audio";
+        win.atlasDir = atlasDir;
+        if (!opts->assetsDir.empty()) win.audioDir = opts->assetsDir + "/audio";
+        win.screenshotDir = world.Service<eng::Paths>().PersistentFile("screenshots");
+        // Driven by commands, the World advances only when told, as it does headless.
+        win.stepInRealTime = !control;
+        fe::Frontend front(world, win);
+        fe::FrameHooks hooks;
+        hooks.input.escape = [&onEscape] {
+            if (onEscape) onEscape();
+        };
+        // Read only once the window is there: without one, the headless run reads the lines.
+        std::unique_ptr<app::LineReader> lines;
+        hooks.betweenFrames = [&] {
+            return !lines || RunControlLines(world, ctl, *lines, maxFrames);
+        };
+        if (front.Open(std::move(hooks))) {
+            if (control) lines = std::make_unique<app::LineReader>(control);
+            shots.SetWindow(&front);
+            ctl.SetStepper([&] {
+                StepHeadless(world);
+                if (!front.KeepAlive()) ctl.HandleLine(R"({"cmd":"quit"})");
+            });
+            int rc = front.Run();
+            shots.SetWindow(nullptr);
+            return rc;
         }
-        if (!opts->dataDir.empty()) win.screenshotDir = opts->dataDir + "/screenshots";
-        if (fe::RunWindowed(world, win) == 0) return 0;
         std::fprintf(stderr, "countertop: no window, running headless\n");
     }
 #endif
+    if (control) return RunControl(world, ctl, *control, maxFrames);
+
     (void)headless;
     if (maxFrames < 0) maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
     std::printf("countertop %s: headless demo, %lld frames\n", CT_VERSION,

@@ -13,11 +13,11 @@ void WorldText::Load(const nlohmann::json& f) {
     std::string a;
     json_fields::Read(f, "alignment", a);
     if (a == "Left")
-        alignment = TextAnchor::Left;
+        alignment = WorldTextAlign::Left;
     else if (a == "Center")
-        alignment = TextAnchor::Center;
+        alignment = WorldTextAlign::Center;
     else if (a == "Right")
-        alignment = TextAnchor::Right;
+        alignment = WorldTextAlign::Right;
 }
 
 }  // namespace eng

@@ -7,13 +7,13 @@
 
 namespace eng {
 
-enum class TextAnchor { Left, Center, Right };
+enum class WorldTextAlign { Left, Center, Right };
 
 class WorldText : public Renderer {
   public:
     std::string text;
     float fontSize = 0.5f;  // line height in world units
-    TextAnchor alignment = TextAnchor::Center;
+    WorldTextAlign alignment = WorldTextAlign::Center;
 
     WorldText() : Renderer(Kind::Text) {}
 

@@ -13,6 +13,12 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "game/core/SplashADSample.h"
+#include "game/economy/BuffController.h"
+#include "game/economy/EconomyComponents.h"
+#include "game/economy/NumericalValueManager.h"
+#include "game/economy/RewardController.h"
+#include "game/level/LevelCommands.h"
+#include "game/level/LevelComponents.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
@@ -39,7 +45,8 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<GameManager>("GameManager");
     r.Register<SplashADSample>("SplashADSample");
     r.Register<UIWorkError>("UIWorkError");
-    r.Register<SceneController>("SceneController");
+    RegisterLevelComponents(r);
+    RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
 }
@@ -70,8 +77,23 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
     return true;
 }
 
+void AssembleManagers(GameManager& gm) {
+    gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
+    gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
+    gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
+    gm.RegisterManagerInit("RewardController", [] { RewardController::Instance()->Init(); });
+    gm.onLoginRefresh = [] {
+        NumericalValueManager* nv = NumericalValueManager::Instance();
+        if (!nv->_loginRefresh) {
+            nv->RefreshHeartForLogin();
+            nv->_loginRefresh = true;
+        }
+    };
+}
+
 void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
+    AddLevelCommands(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -15,6 +15,8 @@ namespace ct {
 void RegisterGameComponents(eng::ComponentRegistry& registry);
 // False with a log line when the splash scene cannot be built.
 bool BootGame(eng::World& world, const StartupSettings& settings);
+// Puts every manager the game has into the start-up chain's fixed initialisation order.
+void AssembleManagers(GameManager& gm);
 // The game's control-interface commands and state sections.
 void AddGameCommands(eng::ControlInterface& control, eng::World& world);
 

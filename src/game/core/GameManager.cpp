@@ -11,6 +11,7 @@
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/DataManager.h"
 #include "game/config/PkgLoader.h"
+#include "game/core/GameBoot.h"
 #include "game/core/SplashADSample.h"
 #include "game/core/globalData.h"
 #include "game/level/SceneController.h"
@@ -66,7 +67,10 @@ void GameManager::RegisterManagerInit(std::string name, std::function<void()> in
                      [&](const ManagerInit& a, const ManagerInit& b) { return rank(a.name) < rank(b.name); });
 }
 
-void GameManager::Init() { LSingleTonMono::Init(); }
+void GameManager::Init() {
+    LSingleTonMono::Init();
+    if (managerInits_.empty()) AssembleManagers(*this);
+}
 
 void GameManager::Start() { eng::StartRoutine(*this, StartupEntry()); }
 

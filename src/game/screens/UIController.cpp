@@ -1,0 +1,7 @@
+#include "game/screens/UIController.h"
+
+namespace ct {
+
+void UIController::Init() { LSingleTonMono::Init(); }
+
+}  // namespace ct
