@@ -42,8 +42,8 @@ void PlayerHands::Load(const nlohmann::json& f) {
     namespace jf = eng::json_fields;
     jf::Read(f, "rightHand", rightHandPath);
     jf::Read(f, "leftHand", leftHandPath);
-    jf::Read(f, "rightHandSprite", rightHandSpritePath);
-    jf::Read(f, "leftHandSprite", leftHandSpritePath);
+    jf::Read(f, "rightHandSpritePath", rightHandSpritePath);
+    jf::Read(f, "leftHandSpritePath", leftHandSpritePath);
 }
 
 void PlayerHands::Awake() {

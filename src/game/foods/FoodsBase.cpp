@@ -27,8 +27,8 @@ void FoodsBase::Load(const nlohmann::json& f) {
     jf::Read(f, "syntheticFoods", v);
     syntheticFoods = static_cast<SyntheticFoods>(v);
     jf::Read(f, "lv", lv);
-    jf::Read(f, "sprite", spritePath);
-    jf::Read(f, "foodSprite", foodSpritePath);
+    jf::Read(f, "spritePath", spritePath);
+    jf::Read(f, "foodSpritePath", foodSpritePath);
 }
 
 void FoodsBase::Awake() {

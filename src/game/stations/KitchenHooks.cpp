@@ -1,6 +1,7 @@
 #include "game/stations/KitchenHooks.h"
 
 #include "engine/scene/World.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 
 namespace ct {
@@ -31,7 +32,10 @@ void Record(std::vector<T>& list, T value) {
 void PlaySound(const std::string& name) {
     KitchenHooks& k = Kitchen();
     Record(k.playedSounds, name);
+    // Unset, the sound goes where the level sends its own.
     if (k.playSound) k.playSound(name);
+    else if (eng::World::Current())
+        if (auto& level = LevelHooks::inst().PlaySound) level(name);
 }
 
 void StopSound(const std::string& name) {
@@ -42,7 +46,10 @@ void StopSound(const std::string& name) {
 
 bool IsAnyGuideRunning() {
     KitchenHooks& k = Kitchen();
-    return k.anyGuideRunning && k.anyGuideRunning();
+    if (k.anyGuideRunning) return k.anyGuideRunning();
+    if (!eng::World::Current()) return false;
+    auto& level = LevelHooks::inst().IsNoviceRunning;
+    return level && level();
 }
 
 bool IsGuideRunning(std::string_view guide) {

@@ -15,7 +15,7 @@ namespace ct {
 void PlaceTable::Load(const nlohmann::json& f) {
     CraftingTableBase::Load(f);
     eng::json_fields::Read(f, "spawn", spawnPath);
-    eng::json_fields::Read(f, "sprite", spritePath);
+    eng::json_fields::Read(f, "spritePath", spritePath);
 }
 
 void PlaceTable::Awake() {

@@ -103,6 +103,7 @@ class KitchenTest : public ::testing::Test {
 
         level = SceneController::Instance();
         level->_gameState = EGameState::Playing;
+        level->_levelTime = 1e6f;  // the level never times out under a test
         cook = PlayerController::Instance();
         eng::Node* handsNode = world.CreateNode("hands", &cook->node());
         world.CreateNode("rightHand", handsNode);
