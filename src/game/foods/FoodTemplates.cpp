@@ -28,4 +28,10 @@ FoodsBase* CreateFood(eng::World& world, int foodId, eng::Node* parent) {
     return food;
 }
 
+int ClearFoodsAll(eng::World& world) {
+    auto foods = world.root()->GetComponentsInChildren<FoodsBase>(true);
+    for (FoodsBase* f : foods) world.Destroy(&f->node());
+    return static_cast<int>(foods.size());
+}
+
 }  // namespace ct

@@ -20,5 +20,7 @@ eng::PrefabLibrary& FoodPrefabs(eng::World& world);
 // A new food of that id under parent (local origin, scale 1), not yet initialised. None and a
 // log line when there is no template or it has no food object.
 FoodsBase* CreateFood(eng::World& world, int foodId, eng::Node* parent);
+// Destroys every food object in the scene, hidden ones included (the level's reset); how many.
+int ClearFoodsAll(eng::World& world);
 
 }  // namespace ct

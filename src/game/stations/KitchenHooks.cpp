@@ -33,7 +33,8 @@ void PlaySound(const std::string& name) {
     KitchenHooks& k = Kitchen();
     Record(k.playedSounds, name);
     // Unset, the sound goes where the level sends its own.
-    if (k.playSound) k.playSound(name);
+    if (k.playSound)
+        k.playSound(name);
     else if (eng::World::Current())
         if (auto& level = LevelHooks::inst().PlaySound) level(name);
 }

@@ -64,6 +64,18 @@ TEST_F(ShippedFoods, EveryTableFoodHasATemplateOfItsId) {
     }
 }
 
+TEST_F(ShippedFoods, LevelResetDestroysEveryFoodHiddenOnesToo) {
+    eng::Ref<ct::FoodsBase> held = Hold(40);
+    eng::Ref<ct::FoodsBase> loose = ct::CreateFood(world, 23, nullptr);
+    eng::Ref<ct::FoodsBase> hidden = ct::CreateFood(world, 1, nullptr);
+    hidden->node().SetActive(false);
+    EXPECT_EQ(ct::ClearFoodsAll(world), 3);
+    world.Step();
+    EXPECT_FALSE(held);
+    EXPECT_FALSE(loose);
+    EXPECT_FALSE(hidden);
+}
+
 TEST_F(ShippedFoods, MissingTemplateIsLogged) {
     EXPECT_EQ(ct::CreateFood(world, 424242, nullptr), nullptr);
     EXPECT_TRUE(world.Logs().Contains("prefab not found: foods/food_424242"));
