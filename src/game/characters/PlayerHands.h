@@ -8,10 +8,10 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SpriteRenderer.h"
 
 namespace eng {
 class Node;
-class SpriteRenderer;
 }  // namespace eng
 
 namespace ct {
@@ -23,7 +23,7 @@ class PlayerHands : public eng::Behaviour {
   public:
     eng::Ref<PlayerController> player;
     eng::Ref<eng::Node> rightHand, leftHand;
-    eng::Ref<eng::SpriteRenderer> rightHandSprite, leftHandSprite;
+    eng::Ref<eng::SpriteRenderer> rightHandSprite, leftHandSprite;  // drawn at the cook's + 1
     eng::Ref<FoodsBase> rightFood, leftFood;
     int currentFoodCount = 0;
     eng::Ref<FoodsBase> rightFoodTemp, leftFoodTemp;  // put aside by the trash-can tutorial
@@ -61,9 +61,10 @@ class PlayerHands : public eng::Behaviour {
     // Right hand first, then left.
     std::vector<FoodsBase*> CurrentHoldingFood() const;
     bool IsHaveSyntheticCooked() const;
-    void SetSpawnLayer(int layer);
-    void ResetHand();
-    void ClearHandGuide();
+    // Virtual so the cook can be tested with stand-in hands.
+    virtual void SetSpawnLayer(int layer);
+    virtual void ResetHand();
+    virtual void ClearHandGuide();
     void GetGuideFood();
 
   private:

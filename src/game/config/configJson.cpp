@@ -10,7 +10,8 @@ namespace ct {
 
 namespace {
 
-using nlohmann::json;
+// Document order is kept: experiment overrides apply in the order they are written.
+using json = nlohmann::ordered_json;
 
 struct Statics {
     std::string lan_sys = "configJson";
@@ -85,7 +86,10 @@ bool ReadStructured(const std::string& key, const json& v, configJson& c, std::s
     if (!v.is_object()) return why = "ABTest is not an object", false;
     for (auto it = v.begin(); it != v.end(); ++it) {
         if (!it.value().is_object()) return why = "ABTest." + it.key() + " is not an object", false;
-        c.ABTest[it.key()] = it.value().dump();
+        std::string bad;
+        auto e = ABData::FromJson(it.value().dump(), &bad);
+        if (!e) return why = "ABTest." + it.key() + ": " + bad, false;
+        c.ABTest[it.key()] = std::move(*e);
     }
     return true;
 }
@@ -131,10 +135,7 @@ std::string configJson::ToJson() const {
     doc["apk_channel"] = json::parse(apk_channel, nullptr, false);
     if (doc["apk_channel"].is_discarded()) doc["apk_channel"] = json::object();
     json ab = json::object();
-    for (const auto& [name, text] : ABTest) {
-        json e = json::parse(text, nullptr, false);
-        ab[name] = e.is_discarded() ? json::object() : e;
-    }
+    for (const auto& [name, experiment] : ABTest) ab[name] = json::parse(experiment.ToJson());
     doc["ABTest"] = ab;
     return doc.dump();
 }

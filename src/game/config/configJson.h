@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/config/JsonPackage.h"
+#include "game/services/ABData.h"
 
 namespace ct {
 
@@ -31,7 +32,7 @@ struct configJson {
     int ad_interstitial = 1;
     std::string upgradeShop;
     int ttUpdateHour = 8;
-    std::map<std::string, std::string> ABTest;  // experiment name -> JSON object text
+    std::map<std::string, ABData> ABTest;  // experiments by name
     int testInt = 1;
     int goldDeficit = 0;
     int hyposthenia = 0;

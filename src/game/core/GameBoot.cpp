@@ -12,6 +12,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
+#include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyComponents.h"
@@ -42,6 +43,7 @@ const char* StateName(EGameState s) {
 }  // namespace
 
 void RegisterGameComponents(eng::ComponentRegistry& r) {
+    RegisterCoreComponents(r);
     r.Register<GameManager>("GameManager");
     r.Register<SplashADSample>("SplashADSample");
     r.Register<UIWorkError>("UIWorkError");

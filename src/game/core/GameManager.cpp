@@ -11,6 +11,7 @@
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/DataManager.h"
 #include "game/config/PkgLoader.h"
+#include "game/core/CoreServices.h"
 #include "game/core/GameBoot.h"
 #include "game/core/SplashADSample.h"
 #include "game/core/globalData.h"
@@ -85,11 +86,13 @@ void GameManager::CloseDecorateScene() {
 
 eng::Routine GameManager::StartupEntry() {
     settings = world().Service<StartupSettings>();
+    WireCoreServices(*this);
     Init();                                      // 1
     if (onFunManagerInit) onFunManagerInit();    // 2
     SaveSettings save;                           // 3
     save.persistentDataPath = settings.persistentDataPath;
     save.seededGuid = settings.seededGuid;
+    FillCoreSaveSettings(save);
     DB::Create(save);
     GPLocalizeMgr::lang() = GPLocalizeMgr::GetNowLangue();  // 4
     AdsManager::Instance(world())->onGetAdvertismentID.Add(  // 5

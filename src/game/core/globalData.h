@@ -1,5 +1,6 @@
 // Deployment settings and working endpoints of the current World: the content base, the
-// address built from it, the web endpoint, and the hosts whose answers carry no server clock.
+// address built from it, the web endpoint, the hosts whose answers carry no server clock, and
+// the developer switch of the frame-rate overlay, the cheat panel and the idle watcher.
 #pragma once
 
 #include <string>
@@ -17,6 +18,8 @@ struct globalData {
     // Answers from these hosts are not a trusted clock. Empty = none configured.
     std::string officeNetPrefix;
     std::string testServerHost;
+    // The developer aids act only with this set (the program's --dev); off as in a release.
+    bool developerMode = false;
 
     const std::string& defaultResUrl() const { return _resUrl; }
     const std::string& resUrl() const { return _nowResUrl; }

@@ -228,7 +228,7 @@ TEST(ConfigJson, DefaultsRoundTripAndOverrides) {
     auto c = ct::initCdnConfig(R"({"PLAYERSPEED":12.5,"ABTest":{"ConfigAB":{"open":true}}})", 1);
     ASSERT_TRUE(c);
     EXPECT_FLOAT_EQ(c->playerSpeed, 12.5f);
-    EXPECT_EQ(c->ABTest.at("ConfigAB"), R"({"open":true})");
+    EXPECT_TRUE(c->ABTest.at("ConfigAB").open);
     EXPECT_TRUE(c->SetField("resurgenceDia", "45"));
     EXPECT_EQ(c->resurgenceDia, 45);
     EXPECT_FALSE(c->SetField("resurgenceDia", "\"many\""));

@@ -64,6 +64,20 @@ TEST(Startup, OfflineBootReachesStartOnTheBuiltInCopies) {
     EXPECT_TRUE(b.w.Logs().Contains("<color=#5f769e>关闭Splash场景 --- 结束</color>"));
 }
 
+TEST(Startup, TheFirstAutoSaveWritesTheDeviceRecordAndTheNextStartCountsTheLogin) {
+    eng::test::TempDir data;
+    {
+        Boot b(data.path());
+        ASSERT_TRUE(b.RunToStart());
+        EXPECT_FALSE(eng::File::Exists(data.File("gamedb/db_userdata.dat")));
+        b.w.RunSeconds(11);  // the first auto-save comes 10 s of game time after start
+        EXPECT_TRUE(eng::File::Exists(data.File("gamedb/db_userdata.dat")));
+    }
+    Boot again(data.path());
+    ASSERT_TRUE(again.RunToStart());
+    EXPECT_EQ(ct::DB::inst()->user->logintimes(), 3);
+}
+
 TEST(Startup, NetworkCopiesAreTakenAndCachedThenTheCacheServesWhenTheServerIsDown) {
     eng::test::TempDir data;
     std::string base;
