@@ -1,10 +1,12 @@
 #include "game/stations/CraftingTableBase.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "game/characters/PlayerController.h"
 #include "game/config/DataManager.h"
 #include "game/foods/ChildRef.h"
@@ -31,6 +33,11 @@ void CraftingTableBase::Load(const nlohmann::json& f) {
     jf::Read(f, "anim", animPath);
     jf::Read(f, "checkmarks", checkmarksPath);
     jf::Read(f, "skinNamePath", skinNamePath);
+    if (auto it = f.find("spriteNames"); it != f.end() && it->is_array()) {
+        spriteNames.clear();
+        for (const auto& s : *it)
+            if (s.is_string()) spriteNames.push_back(s.get<std::string>());
+    }
 }
 
 void CraftingTableBase::Awake() {
@@ -77,6 +84,14 @@ float CraftingTableBase::MakeTime() const {
     // A level past the table's list would read out of range: the last time listed serves.
     eng::Log::Error("厨具制作时间缺失: id " + std::to_string(id) + " lv " + std::to_string(lv));
     return times.empty() ? 0.0f : static_cast<float>(times.back());
+}
+
+void CraftingTableBase::ApplyLevelSprite() {
+    if (spriteNames.empty()) return;
+    auto* picture = node().GetComponent<eng::SpriteRenderer>();
+    if (!picture) return;
+    size_t i = static_cast<size_t>(std::max(lv, 1) - 1);
+    picture->sprite = spriteNames[std::min(i, spriteNames.size() - 1)];
 }
 
 bool CraftingTableBase::IsClickAllowed() {

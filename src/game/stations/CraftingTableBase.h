@@ -26,8 +26,9 @@ class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
     bool Unlock = false;
     CraftingName craftingName = CraftingName::LaJiTong;
     CraftingState state = CraftingState::None;
-    std::vector<eng::Vec3> targetPoints;  // where the cook may stand
-    eng::Ref<eng::Node> checkmarks;       // the tap mark
+    std::vector<eng::Vec3> targetPoints;   // where the cook may stand
+    eng::Ref<eng::Node> checkmarks;        // the tap mark
+    std::vector<std::string> spriteNames;  // the station's picture for levels 1, 2, 3...
 
     // Prefab paths below the station's node; empty: none.
     std::string animPath;
@@ -55,6 +56,9 @@ class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
     float MakeTime() const;
     // Stations act on taps only while the level is playing or paused.
     static bool IsClickAllowed();
+    // Shows the picture of the station's level on its own sprite renderer (the last one listed
+    // past the list's end); nothing without a list.
+    void ApplyLevelSprite();
     // Sends the cook to this station's stand points with the arrival action.
     void MoveHere(PlayerController* player, Action onArrival);
 };

@@ -22,14 +22,51 @@ void MaterialScience::Load(const nlohmann::json& f) {
     namespace jf = eng::json_fields;
     jf::Read(f, "foodsTemplate", foodsTemplate);
     jf::Read(f, "skinName", skinName);
-    int t = static_cast<int>(materialType);
-    jf::Read(f, "materialType", t);
-    materialType = static_cast<MaterialScienceType>(t);
+    if (auto it = f.find("materialType"); it != f.end() && it->is_number_integer()) {
+        materialType = static_cast<MaterialScienceType>(it->get<int>());
+        materialTypeSet = true;
+    }
+}
+
+MaterialScienceType MaterialScience::DefaultType(CraftingName name) {
+    switch (name) {
+        case CraftingName::MianBao:
+        case CraftingName::BaiNaiYou:
+        case CraftingName::HeiNaiYou:
+        case CraftingName::ZhenZhu:
+            return MaterialScienceType::Synthetic;
+        default:
+            return MaterialScienceType::Finished;
+    }
+}
+
+int MaterialScience::DefaultTemplate(CraftingName name) {
+    switch (name) {
+        case CraftingName::RouBing:
+            return FoodId::Patty;
+        case CraftingName::XiangChang:
+            return FoodId::Sausage;
+        case CraftingName::YuanDanGao:
+            return FoodId::RoundCakeBase;
+        case CraftingName::FangDanGao:
+            return FoodId::SquareCakeBase;
+        case CraftingName::XiaoChi_ShuTiao:
+            return FoodId::Fries;
+        case CraftingName::XiaoChi_ShuPian:
+            return FoodId::Crisps;
+        case CraftingName::XiaoChi_JiKuai:
+            return FoodId::Nuggets;
+        default:
+            return -1;
+    }
 }
 
 void MaterialScience::Init() {
     CraftingTableBase::Init();
     LoadData();
+    if (!materialTypeSet) materialType = DefaultType(craftingName);
+    if (foodsTemplate < 0) foodsTemplate = DefaultTemplate(craftingName);
+    ApplyLevelSprite();
 }
 
 void MaterialScience::InitAnimation() {
@@ -74,6 +111,10 @@ void MaterialScience::PickUpFood() {
         return;
     }
     if (!p->IsPickUpFood()) return;
+    if (foodsTemplate < 0) {
+        eng::Log::Error("厨具没有食物模板: " + node().name);
+        return;
+    }
     FoodsBase* food = CreateFood(world(), foodsTemplate, &node());
     if (!food) return;
     food->InitData();

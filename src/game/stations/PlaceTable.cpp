@@ -27,6 +27,7 @@ void PlaceTable::Awake() {
 void PlaceTable::Init() {
     CraftingTableBase::Init();
     LoadData();
+    ApplyLevelSprite();
     state = CraftingState::None;
 }
 

@@ -15,6 +15,7 @@ constexpr float kNumberHeight = 2;
 
 void TrashCan::Init() {
     CraftingTableBase::Init();
+    ApplyLevelSprite();
 }
 
 // The can's animation is reached through `anim` whenever it plays; nothing to take ahead.

@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "game/level/RestaurantComponents.h"
 #include "game/stations/CraftingTimer.h"
 #include "game/stations/KitchenFixture.h"
 #include "game/stations/MaterialScience.h"
@@ -70,6 +71,38 @@ TEST_F(ShippedStations, SupplyTrayAndCanPrefabsWork) {
     Tap(can);
     EXPECT_EQ(hands->HeldCount(), 0);
     EXPECT_FLOAT_EQ(level->_currentGold, 45);
+}
+
+// The restaurant's own station objects, driven by the kitchen's classes.
+TEST_F(ShippedStations, BurgerBarSuppliesTrayAndCanWork) {
+    ct::RegisterRestaurantComponents(world.components());
+    eng::PrefabLibrary& all = world.Service<eng::PrefabLibrary>();
+    ASSERT_GT(all.LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs/restaurants"), 0);
+    eng::Node* r = all.Instantiate(world, "Restaurant0");
+    ASSERT_NE(r, nullptr);
+    for (int v = 0; v <= 34; ++v) user->CarftingUnlock()[v] = true;
+    user->CraftingLv()[7] = 2;
+    for (auto* s : r->GetComponentsInChildren<ct::CraftingTableBase>(true)) s->Init();
+    auto at = [&](const char* name) {
+        return r->FindDeep(name)->GetComponent<ct::CraftingTableBase>();
+    };
+
+    auto* patties = dynamic_cast<ct::MaterialScience*>(at("RouBing"));
+    ASSERT_NE(patties, nullptr);
+    EXPECT_EQ(patties->node().GetComponent<eng::SpriteRenderer>()->sprite, "roubing_he_2");
+    Tap(patties);
+    ASSERT_EQ(HeldId(true), 23);
+    hands->rightFood->foodState = FoodState::Cooked;  // as if off the griddle
+    Tap(at("MianBao"));
+    EXPECT_EQ(HeldId(true), 40);
+    Tap(at("TuoPan1"));
+    EXPECT_EQ(hands->HeldCount(), 0);
+    Tap(at("TuoPan1"));
+    EXPECT_EQ(HeldId(true), 40);
+    level->_currentGold = 100;
+    Tap(at("LaJiTong"));
+    EXPECT_EQ(hands->HeldCount(), 0);
+    EXPECT_FLOAT_EQ(level->_currentGold, 92);  // patty 5 + bun 3
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/stations/KitchenFixture.h"
 #include "game/stations/MaterialScience.h"
@@ -115,7 +116,7 @@ using Supply = ct::test::KitchenTest;
 
 TEST_F(Supply, FinishedSupplyHandsOutANewFoodWhileAHandIsFree) {
     auto* patties = Station<ct::MaterialScience>(CraftingName::RouBing, 7);
-    patties->foodsTemplate = 23;
+    EXPECT_EQ(patties->foodsTemplate, 23);  // by its name
     bool continued = false;
     Tap(patties, [&] { continued = true; });
     EXPECT_TRUE(continued);
@@ -130,7 +131,7 @@ TEST_F(Supply, FinishedSupplyHandsOutANewFoodWhileAHandIsFree) {
 
 TEST_F(Supply, SyntheticSupplyAddsItsIngredientToAHeldFood) {
     auto* buns = Station<ct::MaterialScience>(CraftingName::MianBao, 9);
-    buns->materialType = ct::MaterialScienceType::Synthetic;
+    EXPECT_EQ(buns->materialType, ct::MaterialScienceType::Synthetic);  // by its name
     Tap(buns);  // nothing held: nothing happens
     EXPECT_EQ(hands->HeldCount(), 0);
     Hold(23, FoodState::Cooked);
@@ -150,6 +151,50 @@ TEST_F(Supply, CreamStationsUseTheCakeRuleAndSound) {
     EXPECT_EQ(HeldId(true), 61);
     EXPECT_EQ(HeldId(false), 68);
     EXPECT_TRUE(Heard("tool_peiliaonian"));
+}
+
+TEST_F(Supply, KindAndTemplateFollowTheNameUnlessThePrefabSays) {
+    struct Case {
+        CraftingName name;
+        ct::MaterialScienceType type;
+        int foodsTemplate;
+    };
+    const Case cases[] = {
+        {CraftingName::XiangChang, ct::MaterialScienceType::Finished, 27},
+        {CraftingName::YuanDanGao, ct::MaterialScienceType::Finished, 68},
+        {CraftingName::FangDanGao, ct::MaterialScienceType::Finished, 69},
+        {CraftingName::XiaoChi_ShuPian, ct::MaterialScienceType::Finished, 4},
+        {CraftingName::XiaoChi_DanTa, ct::MaterialScienceType::Finished, -1},
+        {CraftingName::ZhenZhu, ct::MaterialScienceType::Synthetic, -1},
+        {CraftingName::HeiNaiYou, ct::MaterialScienceType::Synthetic, -1},
+    };
+    for (const Case& c : cases) {
+        auto* s = Station<ct::MaterialScience>(c.name, 26);
+        EXPECT_EQ(s->materialType, c.type) << ct::CraftingNameText(c.name);
+        EXPECT_EQ(s->foodsTemplate, c.foodsTemplate) << ct::CraftingNameText(c.name);
+    }
+    eng::Node* n = eng::InstantiateJson(world, R"({"name": "RouBing", "components": [
+        {"type": "MaterialScience", "craftingName": 3, "materialType": 0, "foodsTemplate": 30}]})");
+    auto* s = n->GetComponent<ct::MaterialScience>();
+    s->Init();
+    EXPECT_EQ(s->materialType, ct::MaterialScienceType::Synthetic);
+    EXPECT_EQ(s->foodsTemplate, 30);
+
+    auto* tarts = Station<ct::MaterialScience>(CraftingName::XiaoChi_DanTa, 26);
+    Tap(tarts);
+    EXPECT_EQ(hands->HeldCount(), 0);
+    EXPECT_TRUE(world.Logs().Contains("厨具没有食物模板"));
+}
+
+TEST_F(Supply, PictureFollowsTheStationLevel) {
+    auto* buns = Station<ct::MaterialScience>(CraftingName::MianBao, 9);
+    auto* picture = buns->node().AddComponent<eng::SpriteRenderer>();
+    buns->spriteNames = {"mianbao_he_1", "mianbao_he_2", "mianbao_he_3"};
+    for (int lv : {1, 3, 5}) {
+        user->CraftingLv()[9] = lv;
+        buns->Init();
+        EXPECT_EQ(picture->sprite, lv == 1 ? "mianbao_he_1" : "mianbao_he_3") << lv;
+    }
 }
 
 TEST_F(Supply, StationWithoutIngredientIsLoggedAndDoesNothing) {
