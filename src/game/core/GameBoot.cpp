@@ -20,6 +20,8 @@
 #include "game/economy/RewardController.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/RestaurantComponents.h"
+#include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
@@ -48,6 +50,8 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<SplashADSample>("SplashADSample");
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
+    RegisterRestaurantComponents(r);
+    r.Register<PlayerHands>("PlayerHands");
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
@@ -80,6 +84,7 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 }
 
 void AssembleManagers(GameManager& gm) {
+    RegisterRestaurantManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
