@@ -2,6 +2,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/level/LevelHooks.h"
 #include "game/stations/KitchenFixture.h"
 #include "game/stations/MaterialScience.h"
 #include "game/stations/PlaceTable.h"
@@ -95,6 +96,18 @@ TEST_F(Trash, GoldNeverGoesBelowZero) {
     Hold(40);  // 8 gold
     Tap(can);
     EXPECT_FLOAT_EQ(level->_currentGold, 0);
+}
+
+TEST_F(Trash, LevelFailsOnlyWhenItListsThrowing) {
+    auto* can = Station<ct::TrashCan>(CraftingName::LaJiTong, 0);
+    int fails = 0;  // the level's failure path starts by stopping the music
+    ct::LevelHooks::inst().StopBgm = [&](int) { ++fails; };
+    level->_specialFailIndexList = {1, 2};
+    Tap(can);
+    EXPECT_EQ(fails, 0);
+    level->_specialFailIndexList = {4};
+    Tap(can);
+    EXPECT_EQ(fails, 1);
 }
 
 TEST_F(Trash, EveryTapOutsideATutorialIsReportedEvenEmptyHanded) {
