@@ -21,6 +21,7 @@
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/RestaurantComponents.h"
+#include "game/stations/KitchenComponents.h"
 #include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/AudioManager.h"
@@ -59,7 +60,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterScreenCoreComponents(r);
     RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
-    r.Register<PlayerHands>("PlayerHands");
+    RegisterKitchenComponents(r);
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
