@@ -22,6 +22,7 @@
 #include "game/level/LevelComponents.h"
 #include "game/level/RestaurantComponents.h"
 #include "game/characters/PlayerHands.h"
+#include "game/characters/StrollComponents.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
@@ -52,6 +53,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterLevelComponents(r);
     RegisterRestaurantComponents(r);
     r.Register<PlayerHands>("PlayerHands");
+    RegisterStrollComponents(r);
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
@@ -85,6 +87,7 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 
 void AssembleManagers(GameManager& gm) {
     RegisterRestaurantManagerInits(gm);
+    RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
