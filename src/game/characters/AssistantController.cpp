@@ -51,8 +51,10 @@ void AssistantController::Init() {
     eng::Ref<AssistantController> self(this);
     hooks.SetAssistantWorking = [self](bool works) {
         if (!self) return;
-        if (works) self->StartAssistant();
-        else self->ResetAssistant();
+        if (works)
+            self->StartAssistant();
+        else
+            self->ResetAssistant();
     };
     hooks.ResetAssistant = [self] {
         if (self) self->ResetAssistant();

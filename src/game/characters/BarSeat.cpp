@@ -16,7 +16,8 @@ void BarSeat::Load(const nlohmann::json& f) {
 
 void BarSeat::Awake() {
     if (_trailEffect || trailName_.empty()) return;
-    if (eng::Node* n = node().Find(trailName_)) _trailEffect = n->GetComponent<eng::ParticleSystem>();
+    if (eng::Node* n = node().Find(trailName_))
+        _trailEffect = n->GetComponent<eng::ParticleSystem>();
 }
 
 }  // namespace ct

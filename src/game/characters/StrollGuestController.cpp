@@ -24,7 +24,8 @@ void ReadNames(const nlohmann::json& f, const char* key, std::vector<std::string
 }
 
 template <class P>
-void Collect(eng::Node& base, const std::vector<std::string>& names, std::vector<eng::Ref<P>>& out) {
+void Collect(eng::Node& base, const std::vector<std::string>& names,
+             std::vector<eng::Ref<P>>& out) {
     out.clear();
     if (names.empty()) {
         for (P* p : base.GetComponentsInChildren<P>(true)) out.emplace_back(p);
@@ -105,8 +106,10 @@ void StrollGuestController::RefreshDecorateSceneGuest() {
         StrollGuest* g = TakeGuest();
         if (!g) break;
         SitAiPoint* seat = SetSitPoint(g);
-        if (seat) g->StartAI(seat);
-        else g->Recycle();
+        if (seat)
+            g->StartAI(seat);
+        else
+            g->Recycle();
     }
 }
 
@@ -194,12 +197,15 @@ SitAiPoint* StrollGuestController::SetSitPoint(StrollGuest* guest) {
     if (!seat || !seat->IsFree()) {
         _emptyIndexList.clear();
         for (size_t i = 0; i < _sitPointList.size(); ++i)
-            if (_sitPointList[i] && _sitPointList[i]->IsFree()) _emptyIndexList.push_back(static_cast<int>(i));
+            if (_sitPointList[i] && _sitPointList[i]->IsFree())
+                _emptyIndexList.push_back(static_cast<int>(i));
         if (_emptyIndexList.empty()) {
             eng::Log::Error("StrollGuestController: no free seat");
             return nullptr;
         }
-        seat = _sitPointList[_emptyIndexList[rnd.Range(0, static_cast<int>(_emptyIndexList.size()))]].get();
+        seat =
+            _sitPointList[_emptyIndexList[rnd.Range(0, static_cast<int>(_emptyIndexList.size()))]]
+                .get();
     }
     seat->_currentGuest = guest;
     return seat;

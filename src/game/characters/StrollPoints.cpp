@@ -22,7 +22,8 @@ void SitAiPoint::Awake() {
     Restaurant* r = node().GetComponentInParent<Restaurant>();
     eng::Node* base = r ? &r->node() : world().root();
     _bindPoint = base->Find(bindPath_);
-    if (!_bindPoint) eng::Log::Error("SitAiPoint " + node().name + ": no point \"" + bindPath_ + "\"");
+    if (!_bindPoint)
+        eng::Log::Error("SitAiPoint " + node().name + ": no point \"" + bindPath_ + "\"");
 }
 
 bool SitAiPoint::IsUsable() const {

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "engine/nav/NavAgent.h"
+#include "game/characters/StrollTestSupport.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelHooks.h"
-#include "game/characters/StrollTestSupport.h"
 
 namespace ct::testing {
 namespace {
@@ -16,8 +16,8 @@ using eng::Vec3;
 std::vector<std::string> Snapshot(StrollGuestController& c) {
     std::vector<std::string> out;
     for (StrollGuest* g : c.ActiveGuests()) {
-        std::string where = g->_type == EStrollType::Sit ? g->_sitPoint->node().name
-                                                         : g->_nextStart->node().name;
+        std::string where =
+            g->_type == EStrollType::Sit ? g->_sitPoint->node().name : g->_nextStart->node().name;
         out.push_back(g->node().name + ":" + std::to_string(static_cast<int>(g->_type)) + ":" +
                       where);
     }

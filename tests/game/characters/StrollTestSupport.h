@@ -76,8 +76,8 @@ struct BareStrollWorld {
             ctrl->guestTemplates.push_back("characters/StrollGuest" + std::to_string(i));
     }
     StandAiPoint* AddStand(eng::Vec3 pos) {
-        eng::Node* n = w.CreateNode("Stand" + std::to_string(ctrl->_standPointList.size()),
-                                    &ctrl->node());
+        eng::Node* n =
+            w.CreateNode("Stand" + std::to_string(ctrl->_standPointList.size()), &ctrl->node());
         n->SetPosition(pos);
         auto* p = n->AddComponent<StandAiPoint>();
         ctrl->_standPointList.emplace_back(p);
@@ -86,8 +86,8 @@ struct BareStrollWorld {
     // A seat; with `decorated` it is bound to a decoration point whose sprite is returned.
     SitAiPoint* AddSeat(eng::Vec3 pos, bool decorated, bool isLeft = false,
                         eng::SpriteRenderer** item = nullptr) {
-        eng::Node* n = w.CreateNode("Seat" + std::to_string(ctrl->_sitPointList.size()),
-                                    &ctrl->node());
+        eng::Node* n =
+            w.CreateNode("Seat" + std::to_string(ctrl->_sitPointList.size()), &ctrl->node());
         n->SetPosition(pos);
         auto* p = n->AddComponent<SitAiPoint>();
         p->_isLeft = isLeft;
