@@ -22,7 +22,7 @@
 #include "game/level/LevelComponents.h"
 #include "game/level/RestaurantComponents.h"
 #include "game/stations/KitchenComponents.h"
-#include "game/characters/PlayerHands.h"
+#include "game/characters/StrollComponents.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizedText.h"
@@ -61,6 +61,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
     RegisterKitchenComponents(r);
+    RegisterStrollComponents(r);
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
@@ -101,6 +102,7 @@ void AssembleManagers(GameManager& gm) {
     hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
     hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
     RegisterRestaurantManagerInits(gm);
+    RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
