@@ -25,6 +25,7 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/UIWorkError.h"
+#include "game/screens/UpgradeScreenComponents.h"  // needed by the upgrade screen
 #include "game/services/ServicesControl.h"
 
 namespace ct {
@@ -49,6 +50,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
     RegisterEconomyComponents(r);
+    RegisterUpgradeScreenComponents(r);  // needed by the upgrade screen
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
 }

@@ -65,6 +65,11 @@ void SetHeight(eng::Node* n, float y) {
 
 void UILevelUp::Awake() {
     if (auto* c = UIController::Existing(world())) c->_uiLevelUp = this;
+    RewardPayouts::Of(world()).Register(RewardScreen::LevelUp, this);
+}
+
+void UILevelUp::PayRewardVideo(RewardTypeEnum) {
+    RewardUpgradeCallBack();
 }
 
 void UILevelUp::init() {
@@ -250,9 +255,9 @@ void UILevelUp::SelectTab(ItemType t, bool clicked) {
             [c](float x) {
                 if (c) c->SetAnchoredPosition({x, c->anchoredPosition().y});
             },
-            toX, 0.2f)
-            .OnComplete([this] { tabScrolling_ = false; });
-        // The tab's own scroll must not choose another tab on its way.
+            toX, 0.2f);
+        // The clicked tab stays chosen until the player drags the strip: its own scroll
+        // (0.4 of the range for the trays) may end where another tab's cards lead.
         tabScrolling_ = true;
     }
     Refresh();
@@ -271,7 +276,8 @@ ItemType UILevelUp::TabForScroll(float v) {
 }
 
 void UILevelUp::OnScroll(float v) {
-    if (tabScrolling_) return;
+    if (tabScrolling_ && !(scrollRect && scrollRect->dragging())) return;
+    tabScrolling_ = false;
     ItemType t = TabForScroll(v);
     if (t != type) SelectTab(t, false);
 }

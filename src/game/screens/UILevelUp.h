@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "game/screens/LeveUpItem.h"
 #include "game/screens/UIBase.h"
+#include "game/services/RewardPayouts.h"
 
 namespace eng {
 class ScrollRect;
@@ -16,7 +17,7 @@ class ScrollRect;
 
 namespace ct {
 
-class UILevelUp : public UIBase {
+class UILevelUp : public UIBase, public IRewardVideoPayout {
   public:
     std::vector<eng::Ref<LeveUpItem>> itemtList;
     std::map<int, bool> craftingUnLock;
@@ -40,6 +41,8 @@ class UILevelUp : public UIBase {
     void ShowRed();
     void ShowBottomRed(ItemType t);
     void RewardUpgradeCallBack();
+    // The upgrade video was watched: runs the card's upgrade.
+    void PayRewardVideo(RewardTypeEnum type) override;
     // Unlocks the cards of every station the saved unlock map has open, with their companions.
     void SetUnlock();
     // Selects a tab; `clicked` when the player pressed it (sound, scroll, refresh).

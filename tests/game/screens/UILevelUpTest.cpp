@@ -4,9 +4,12 @@
 
 #include <climits>
 
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/UILevelUp.h"
 #include "game/screens/UpgradeScreenTestSupport.h"
+#include "game/services/RewardPayouts.h"
 #include "game/stations/CraftingName.h"
 
 namespace ct::testing {
@@ -64,6 +67,17 @@ class LevelUpScreen : public UpgradeScreenTest {
         screen->InitHelpData();
         screen->Show();
         for (int i = 0; i < 45; ++i) world().Step();  // the slide-in
+    }
+    void Drag(eng::Vec2 a, eng::Vec2 b) {
+        auto& in = world().System<eng::Input>();
+        in.TouchDown(1, a);
+        world().Step();
+        for (int i = 1; i <= 10; ++i) {
+            in.TouchMove(1, eng::Vec2::Lerp(a, b, i / 10.0f));
+            world().Step();
+        }
+        in.TouchUp(1, b);
+        for (int i = 0; i < 90; ++i) world().Step();
     }
     // Scrolls the strip so the card leads the view.
     void Reveal(int id) {
@@ -176,7 +190,7 @@ TEST_F(LevelUpScreen, ShortCurrenciesOfferTheVideoAndAStillShownButtonOpensTheOf
     ASSERT_TRUE(Click(Card(2) + "/UnLockPanel/RewardBtn"));
     EXPECT_EQ(user().CraftingLv().at(2), 2);
     EXPECT_TRUE(screen->rewardUpgradeEvent);
-    screen->RewardUpgradeCallBack();
+    EXPECT_TRUE(RewardPayouts::Of(world()).Pay(static_cast<int>(RewardTypeEnum::Upgrade)));
     EXPECT_EQ(user().CraftingLv().at(2), 3);
     EXPECT_EQ(user().gold(), gold);
     EXPECT_FALSE(screen->rewardUpgradeEvent);
@@ -248,6 +262,15 @@ TEST_F(LevelUpScreen, TabsAndCloseAreClickable) {
     EXPECT_FALSE(Shown("Canvas/UILevelUp/Panel/Bottom/KitchenwareBtn/True"));
     ASSERT_TRUE(Click("Canvas/UILevelUp/Panel/Bottom/SpaceBtn"));
     EXPECT_EQ(screen->type, ItemType::Space);
+    for (int i = 0; i < 20; ++i) world().Step();  // its scroll ends on the same tab
+    EXPECT_EQ(screen->type, ItemType::Space);
+    // Dragging the strip picks the tab of the cards in view, without a sound.
+    sounds.clear();
+    Drag({1500, 540}, {300, 540});
+    EXPECT_EQ(screen->type, ItemType::Foods);
+    Drag({300, 540}, {1700, 540});
+    EXPECT_EQ(screen->type, ItemType::Crafting);
+    EXPECT_TRUE(sounds.empty());
     ASSERT_TRUE(Click("Canvas/UILevelUp/Panel/CloseBtn"));
     EXPECT_FALSE(screenNode->activeSelf());
     EXPECT_EQ(mainShown, 1);
