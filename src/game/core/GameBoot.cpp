@@ -20,10 +20,17 @@
 #include "game/economy/RewardController.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/RestaurantComponents.h"
+#include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizedText.h"
+#include "game/level/LevelHooks.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/ScreenCommands.h"
+#include "game/screens/ScreenCoreComponents.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UIWorkError.h"
 #include "game/screens/UpgradeScreenComponents.h"  // needed by the upgrade screen
 #include "game/services/ServicesControl.h"
@@ -49,6 +56,10 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<SplashADSample>("SplashADSample");
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
+    RegisterScreenCoreComponents(r);
+    RegisterAudioComponents(r);
+    RegisterRestaurantComponents(r);
+    r.Register<PlayerHands>("PlayerHands");
     RegisterEconomyComponents(r);
     RegisterUpgradeScreenComponents(r);  // needed by the upgrade screen
     r.Register<GPLocalizedText>("GPLocalizedText");
@@ -82,10 +93,18 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 }
 
 void AssembleManagers(GameManager& gm) {
+    eng::World* w = &gm.world();
+    gm.RegisterManagerInit("AudioManager", [w] { AudioManager::Instance(*w)->Init(); });
+    auto& hooks = w->Service<LevelHooks>();
+    hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
+    hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
+    hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
+    RegisterRestaurantManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
     gm.RegisterManagerInit("RewardController", [] { RewardController::Instance()->Init(); });
+    gm.RegisterManagerInit("UIController", [] { UIController::Instance()->Init(); });
     gm.onLoginRefresh = [] {
         NumericalValueManager* nv = NumericalValueManager::Instance();
         if (!nv->_loginRefresh) {
@@ -98,6 +117,7 @@ void AssembleManagers(GameManager& gm) {
 void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
+    AddScreenCommands(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -33,6 +33,7 @@ void RestaurantUI::Awake() {
 }
 
 void RestaurantUI::init() {
+    UIBase::init();
     eng::Node* r = &node();
     closeBtn = Child(r, "Panel/CloseBtn");
     boxPanel = Child(r, "BoxPanel");

@@ -21,6 +21,7 @@ void RtNewTipsUI::Awake() {
 }
 
 void RtNewTipsUI::init() {
+    UIBase::init();
     eng::Node* r = &node();
     icon = Child(r, "Panel/Icon");
     nameText = Child(r, "Panel/NameText");

@@ -63,6 +63,7 @@ void UILevelList::Awake() {
 }
 
 void UILevelList::init() {
+    UIBase::init();
     eng::Node* r = &node();
     closeBtn = Child(r, "Panel/CloseBtn");
     startBtn = Child(r, "Panel/StartBtn");

@@ -65,7 +65,6 @@ void SetHeight(eng::Node* n, float y) {
 
 void UILevelUp::Awake() {
     if (auto* c = UIController::Existing(world())) c->_uiLevelUp = this;
-    RewardPayouts::Of(world()).Register(RewardScreen::LevelUp, this);
 }
 
 void UILevelUp::PayRewardVideo(RewardTypeEnum) {
@@ -73,6 +72,9 @@ void UILevelUp::PayRewardVideo(RewardTypeEnum) {
 }
 
 void UILevelUp::init() {
+    UIBase::init();
+    // Registered here, not on waking: the screen waits inactive until it first opens.
+    RewardPayouts::Of(world()).Register(RewardScreen::LevelUp, this);
     eng::Node* r = &node();
     closeBtn = Child(r, "Panel/CloseBtn");
     closeBtnRect = closeBtn;
