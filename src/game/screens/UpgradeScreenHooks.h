@@ -14,6 +14,7 @@ struct UpgradeScreenHooks {
     // The current World's hooks.
     static UpgradeScreenHooks& inst();
 
+    // Unset: the World's audio manager plays it.
     std::function<void(const std::string& name)> PlaySound;
     // Main screen.
     std::function<void()> ShowMain;
@@ -28,7 +29,7 @@ struct UpgradeScreenHooks {
     std::function<eng::Vec3()> NextRtIconPosition;  // world position of the next-restaurant icon
     // Shortfall offers (gold or diamonds) in a mode.
     std::function<void(bool diamond, int mode)> OpenShortfallOffer;
-    // The restaurant switch of the level controller (shows the loading screen in mode 2).
+    // Unset: the restaurant controller's switch (it shows the loading screen in mode 2).
     std::function<void(int restaurant)> SwitchRt;
 };
 

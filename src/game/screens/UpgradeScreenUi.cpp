@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/economy/NumericalValueManager.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
 #include "game/screens/UpgradeScreenHooks.h"

@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/presentation/GPLocalizeMgr.h"
+#include "game/screens/ScreenHooks.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UILevelUp.h"
 #include "game/screens/UpgradeScreenTestSupport.h"
 #include "game/services/RewardPayouts.h"
@@ -274,6 +276,23 @@ TEST_F(LevelUpScreen, TabsAndCloseAreClickable) {
     ASSERT_TRUE(Click("Canvas/UILevelUp/Panel/CloseBtn"));
     EXPECT_FALSE(screenNode->activeSelf());
     EXPECT_EQ(mainShown, 1);
+}
+
+TEST_F(LevelUpScreen, StartUpComputesRedPointsBeforeTheScreenEverOpens) {
+    user().CarftingUnlock() = {{static_cast<int>(CN::LuZao1), true}};
+    auto* controller = canvas->AddComponent<UIController>();
+    controller->InitSingleTon();  // as start-up registers it
+    screenNode = Spawn("ui/UILevelUp");
+    screenNode->SetActive(false);
+    controller->FindScreens();
+    ASSERT_EQ(controller->_uiLevelUp.get(), screenNode->GetComponent<UILevelUp>());
+    ScreenHooks::inst().InitHelpData();
+    screen = controller->_uiLevelUp.get();
+    EXPECT_FALSE(screenNode->activeSelf());
+    EXPECT_TRUE(mainUpgradeRed);
+    EXPECT_TRUE(screen->craftingUnLock.at(1));
+    EXPECT_TRUE(Item(1)->GetRedShow());
+    EXPECT_FALSE(Item(2)->GetRedShow());  // locked
 }
 
 }  // namespace
