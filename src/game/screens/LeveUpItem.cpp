@@ -218,7 +218,7 @@ void LeveUpItem::BtnEvent() {
     Sound("ui_click3");
     bool diamond = Diamonds() < d;
     CallUpgradeHook(hooks.HidePlusButton, diamond);
-    CallUpgradeHook(hooks.OpenShortfallOffer, diamond, 1);
+    OpenShortfall(diamond, 1);
 }
 
 void LeveUpItem::RewardBtnEvent() {

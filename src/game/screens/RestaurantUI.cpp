@@ -153,7 +153,7 @@ void RestaurantUI::Hide() {
     auto& h = UpgradeScreenHooks::inst();
     CallUpgradeHook(h.RefreshRestaurantRed);
     Sound("ui_click1");
-    CallUpgradeHook(h.ShowMain);
+    ShowMainScreen();
 }
 
 void RestaurantUI::CloseBtnEvent() {

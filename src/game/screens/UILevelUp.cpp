@@ -177,7 +177,7 @@ void UILevelUp::Hide() {
 
 void UILevelUp::CloseBtnEvent() {
     Sound("ui_click1");
-    CallUpgradeHook(UpgradeScreenHooks::inst().ShowMain);
+    ShowMainScreen();
     Hide();
 }
 

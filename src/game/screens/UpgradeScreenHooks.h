@@ -17,8 +17,8 @@ struct UpgradeScreenHooks {
     // Unset: the World's audio manager plays it.
     std::function<void(const std::string& name)> PlaySound;
     // Main screen.
-    std::function<void()> ShowMain;
-    std::function<void(bool on)> SetUpgradeRed;            // the upgrade button's red point
+    std::function<void()> ShowMain;              // unset: "UIMain" through the screen manager
+    std::function<void(bool on)> SetUpgradeRed;  // the upgrade button's red point
     std::function<void(bool onTop)> SetCurrencyBarsOnTop;  // gold and diamond bars over a screen
     std::function<void(bool onTop)> SetGoldBarOnTop;       // gold bar and its plus button
     std::function<void(bool onTop)> SetDiamondBarOnTop;
@@ -27,7 +27,8 @@ struct UpgradeScreenHooks {
     std::function<void()> ClickBaseStartBtn;  // the level start with its energy check
     std::function<void(const std::string& text)> ShowNextRtBubble;
     std::function<eng::Vec3()> NextRtIconPosition;  // world position of the next-restaurant icon
-    // Shortfall offers (gold or diamonds) in a mode.
+    // Shortfall offers (gold or diamonds) in a mode; unset: "UINotEnoughGold" /
+    // "UINotEnoughDiamond".
     std::function<void(bool diamond, int mode)> OpenShortfallOffer;
     // Unset: the restaurant controller's switch (it shows the loading screen in mode 2).
     std::function<void(int restaurant)> SwitchRt;

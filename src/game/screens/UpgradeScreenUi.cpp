@@ -10,6 +10,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UpgradeScreenHooks.h"
 
 namespace ct {
@@ -70,6 +71,29 @@ void Sound(const std::string& name) {
 std::string Loc(const std::string& key, const std::vector<std::string>& args) {
     if (auto* m = GPLocalizeMgr::Instance()) return m->GetLocalizedValue(key, args);
     return key;
+}
+
+namespace {
+void ShowByName(std::string_view screen, const std::vector<int>& values) {
+    if (eng::World* w = eng::World::Current())
+        if (UIController* ui = UIController::Existing(*w)) ui->ShowScreen(screen, values);
+}
+}  // namespace
+
+void ShowMainScreen() {
+    auto& hook = UpgradeScreenHooks::inst().ShowMain;
+    if (hook)
+        hook();
+    else
+        ShowByName("UIMain", {});
+}
+
+void OpenShortfall(bool diamond, int mode) {
+    auto& hook = UpgradeScreenHooks::inst().OpenShortfallOffer;
+    if (hook)
+        hook(diamond, mode);
+    else
+        ShowByName(diamond ? "UINotEnoughDiamond" : "UINotEnoughGold", {mode});
 }
 
 tbl_user* User() {

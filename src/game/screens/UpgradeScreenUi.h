@@ -36,6 +36,9 @@ void SetInteractable(eng::Node* n, bool on);
 void Sound(const std::string& name);
 // The localised text of a key with {0}, {1}... filled.
 std::string Loc(const std::string& key, const std::vector<std::string>& args = {});
+// The main screen and the shortfall offers, through their hooks or else by screen name.
+void ShowMainScreen();
+void OpenShortfall(bool diamond, int mode);
 tbl_user* User();
 int Gold();
 int Diamonds();
