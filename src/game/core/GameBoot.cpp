@@ -21,6 +21,7 @@
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/RestaurantComponents.h"
+#include "game/stations/KitchenComponents.h"
 #include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/AudioManager.h"
@@ -31,6 +32,7 @@
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
+#include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
 #include "game/screens/UpgradeScreenComponents.h"  // needed by the upgrade screen
 #include "game/services/ServicesControl.h"
@@ -59,11 +61,12 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterScreenCoreComponents(r);
     RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
-    r.Register<PlayerHands>("PlayerHands");
+    RegisterKitchenComponents(r);
     RegisterEconomyComponents(r);
     RegisterUpgradeScreenComponents(r);  // needed by the upgrade screen
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
+    RegisterLevelScreenComponents(r);
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
@@ -118,6 +121,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
+    AddLevelScreenState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
