@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/config/DataManager.h"
 #include "game/save/DB.h"
+#include "game/screens/LevelScreenHooks.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
@@ -75,6 +76,11 @@ void UILevelUp::init() {
     UIBase::init();
     // Registered here, not on waking: the screen waits inactive until it first opens.
     RewardPayouts::Of(world()).Register(RewardScreen::LevelUp, this);
+    // The result screen asks for the red points again when it closes.
+    eng::Ref<UILevelUp> self(this);
+    LevelScreenHooks::inst().ShowLevelUpRed = [self] {
+        if (self) self->ShowRed();
+    };
     eng::Node* r = &node();
     closeBtn = Child(r, "Panel/CloseBtn");
     closeBtnRect = closeBtn;
