@@ -34,6 +34,7 @@
 #include "game/screens/UIController.h"
 #include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
+#include "game/screens/UpgradeScreenComponents.h"  // needed by the upgrade screen
 #include "game/services/ServicesControl.h"
 
 namespace ct {
@@ -63,6 +64,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterKitchenComponents(r);
     RegisterStrollComponents(r);
     RegisterEconomyComponents(r);
+    RegisterUpgradeScreenComponents(r);  // needed by the upgrade screen
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
     RegisterLevelScreenComponents(r);

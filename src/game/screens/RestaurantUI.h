@@ -1,0 +1,38 @@
+// The restaurant list: every restaurant with its lock state and progress rewards, the
+// coming-soon card, and the box that pays a progress reward.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "game/screens/RestaurantItem.h"
+#include "game/screens/UIBase.h"
+
+namespace ct {
+
+class RestaurantUI : public UIBase {
+  public:
+    eng::Ref<eng::Node> closeBtn, boxPanel, box, rewardPanel, glodRow, glodText, diaRow, diaText;
+    std::shared_ptr<RestaurantListAdapter> listAdapter;
+    eng::Ref<eng::RecyclingList> listView;
+    ShopBoxData boxData;
+    std::vector<RestaurantItemModel> list;
+    std::string boxAnim;
+
+    void Awake() override;
+    void init() override;
+    void Show(const std::vector<int>& values = {}) override;
+    void Hide() override;
+    void SetData();
+    void ShowBox(const ShopBoxData& boxData);
+    // The box animation's "tanchu" event: the rewards rise out and fly to the bars.
+    void OnBoxOpened();
+    void CloseBox();
+    void CloseBtnEvent();
+};
+
+// Switches restaurants through the level controller (or the hook that stands in for it).
+void SwitchRestaurant(int restaurant);
+
+}  // namespace ct
