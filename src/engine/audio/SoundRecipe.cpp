@@ -26,6 +26,8 @@ struct Voice {
     double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05;
     std::vector<int> arpeggio;  // semitone offsets, cycled every arpStep seconds
     double arpStep = 0.05;
+    double lowpass = 0;                 // Hz; 0 = none (softens noise into sizzle, pour, murmur)
+    double tremoloRate = 0, tremoloDepth = 0;  // Hz on the clip's own clock, 0..1
     std::vector<Note> notes;
 };
 
@@ -97,6 +99,15 @@ bool ReadVoice(const nlohmann::json& j, Voice& v, std::string& error) {
     v.sustain = std::clamp(j.value("sustain", v.sustain), 0.0, 1.0);
     v.release = std::max(j.value("release", v.release), 0.0);
     v.arpStep = std::max(j.value("arpStep", v.arpStep), 1e-3);
+    v.lowpass = std::max(j.value("lowpass", 0.0), 0.0);
+    if (auto it = j.find("tremolo"); it != j.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+            error = "tremolo must be [rate, depth]";
+            return false;
+        }
+        v.tremoloRate = std::max((*it)[0].get<double>(), 0.0);
+        v.tremoloDepth = std::clamp((*it)[1].get<double>(), 0.0, 1.0);
+    }
     if (auto it = j.find("arpeggio"); it != j.end()) {
         if (!it->is_array()) {
             error = "arpeggio must be a list of semitones";
@@ -218,7 +229,12 @@ std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohm
         return nullptr;
     }
     const int rate = kRecipeSampleRate;
-    std::vector<float> pcm(static_cast<size_t>(std::llround(length * rate)), 0.0f);
+    const bool loop = recipe.value("loop", false);
+    const size_t frames = static_cast<size_t>(std::llround(length * rate));
+    // A loop renders its tails past the end too and folds them onto the start, so it joins
+    // without a click however its last notes ring out.
+    std::vector<float> pcm(loop ? std::max(frames, static_cast<size_t>(end * rate) + 1) : frames,
+                           0.0f);
     uint32_t noise = 22222u;
     for (auto& v : voices) {
         for (auto& n : v.notes) {
@@ -226,7 +242,8 @@ std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohm
             size_t from = static_cast<size_t>(n.start * rate);
             size_t to = std::min(
                 pcm.size(), static_cast<size_t>((n.start + n.duration + v.release) * rate) + 1);
-            double phase = 0;
+            double phase = 0, low = 0;
+            const double lowA = v.lowpass > 0 ? 1 - std::exp(-kTau * v.lowpass / rate) : 1;
             for (size_t i = from; i < to; ++i) {
                 double t = static_cast<double>(i) / rate - n.start;
                 double f = n.freq;
@@ -237,15 +254,24 @@ std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohm
                     f *= std::pow(2.0, v.arpeggio[k] / 12.0);
                 }
                 phase += f / rate;
-                pcm[i] += static_cast<float>(Oscillator(v.wave, phase, v.duty, noise) *
-                                             Envelope(v, t, n.duration) * v.volume);
+                double x = Oscillator(v.wave, phase, v.duty, noise);
+                low += lowA * (x - low);
+                double amp = Envelope(v, t, n.duration) * v.volume;
+                if (v.tremoloDepth > 0)
+                    amp *= 1 - v.tremoloDepth *
+                                   (0.5 - 0.5 * std::cos(kTau * v.tremoloRate * i / rate));
+                pcm[i] += static_cast<float>(low * amp);
             }
         }
+    }
+    if (loop && pcm.size() > frames && frames > 0) {
+        for (size_t i = frames; i < pcm.size(); ++i) pcm[i % frames] += pcm[i];
+        pcm.resize(frames);
     }
     float gain = static_cast<float>(recipe.value("volume", 1.0));
     for (auto& s : pcm) s = std::clamp(s * gain, -1.0f, 1.0f);
     auto clip = AudioClip::FromSamples(name, rate, std::move(pcm));
-    clip->loopHint = recipe.value("loop", false);
+    clip->loopHint = loop;
     return clip;
 }
 

@@ -87,19 +87,22 @@ void World::EndNode(Node* node) {
     auto kids = node->children_;
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) EndNode(it->get());
     auto comps = node->components_;
-    for (auto& c : comps) {
-        if (c->destroyed_) continue;
-        if (c->enableNotified_) {
-            c->enableNotified_ = false;
-            c->OnDisable();
-            NotifyComponentDisabled(*c);
-        }
-        if (c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
-        NotifyComponentDestroyed(*c);
-    }
+    for (auto& c : comps) EndComponent(*c);
     node->destroyed_ = true;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnNodeDestroyed(*node);
+}
+
+// OnDisable (when it had OnEnable), then OnDestroy (when it woke); marked destroyed.
+void World::EndComponent(Component& c) {
+    if (c.destroyed_) return;
+    if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+        NotifyComponentDisabled(c);
+    }
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+    NotifyComponentDestroyed(c);
 }
 
 void World::NotifyComponentDisabled(Component& c) {
@@ -120,14 +123,7 @@ void World::FlushDestroyed() {
         for (auto& w : comps) {
             auto c = w.lock();
             if (!c || c->destroyed_) continue;
-            if (c->enableNotified_) {
-                c->enableNotified_ = false;
-                c->OnDisable();
-                NotifyComponentDisabled(*c);
-            }
-            if (c->awoken_) c->OnDestroy();
-            c->destroyed_ = true;
-            NotifyComponentDestroyed(*c);
+            EndComponent(*c);
             if (Node* n = c->node_) {
                 auto& v = n->components_;
                 v.erase(std::remove(v.begin(), v.end(), c), v.end());

@@ -121,6 +121,7 @@ private:
     void FlushDestroyed();
     void Awaken(const std::shared_ptr<Component>& c);
     void EndNode(Node* node);
+    void EndComponent(Component& c);
 
     WorldOptions options_;
     std::shared_ptr<Node> root_;

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/SpriteRenderer.h"
 
 namespace ct {
 
 class PlayerHands : public eng::Behaviour {
 public:
+    // Hand pictures, drawn at the cook's order + 1. // needed by the restaurant
+    eng::Ref<eng::SpriteRenderer> rightHandSprite, leftHandSprite;
+
     // Items held, 0..2.
     virtual int HeldCount() const { return 0; }
     // Empties and destroys what is held.

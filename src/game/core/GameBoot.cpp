@@ -20,10 +20,15 @@
 #include "game/economy/RewardController.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/RestaurantComponents.h"
+#include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/ScreenCommands.h"
+#include "game/screens/ScreenCoreComponents.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UIWorkError.h"
 #include "game/services/ServicesControl.h"
 
@@ -48,6 +53,9 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<SplashADSample>("SplashADSample");
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
+    RegisterScreenCoreComponents(r);
+    RegisterRestaurantComponents(r);
+    r.Register<PlayerHands>("PlayerHands");
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
@@ -80,10 +88,12 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 }
 
 void AssembleManagers(GameManager& gm) {
+    RegisterRestaurantManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
     gm.RegisterManagerInit("RewardController", [] { RewardController::Instance()->Init(); });
+    gm.RegisterManagerInit("UIController", [] { UIController::Instance()->Init(); });
     gm.onLoginRefresh = [] {
         NumericalValueManager* nv = NumericalValueManager::Instance();
         if (!nv->_loginRefresh) {
@@ -96,6 +106,7 @@ void AssembleManagers(GameManager& gm) {
 void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
+    AddScreenCommands(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

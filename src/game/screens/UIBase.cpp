@@ -4,17 +4,28 @@
 
 namespace ct {
 
+void UIBase::init() {
+    inited = true;
+}
+
 void UIBase::InitOnce() {
     if (inited) return;
-    inited = true;
     init();
+    inited = true;
 }
 
 void UIBase::Show(const std::vector<int>&) {
     InitOnce();
-    node().SetActive(true);
+    if (!node().activeSelf()) node().SetActive(true);
 }
 
-void UIBase::Hide() { node().SetActive(false); }
+void UIBase::Hide() {
+    Clear();
+    if (node().activeSelf()) node().SetActive(false);
+}
+
+bool UIBase::IsShowing() const {
+    return node().activeInHierarchy();
+}
 
 }  // namespace ct

@@ -1,7 +1,207 @@
 #include "game/screens/UIController.h"
 
+#include <type_traits>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "game/economy/GameConfig.h"
+#include "game/level/LevelHooks.h"
+#include "game/level/SceneController.h"
+#include "game/save/DB.h"
+#include "game/save/tbl_user.h"
+#include "game/screens/ScreenHooks.h"
+#include "game/screens/ShowNumberUI.h"
+#include "game/screens/UIBase.h"
+
+// Each screen's header, when that screen is built: a new screen joins without an edit here.
+#if __has_include("game/screens/UIMain.h")
+#include "game/screens/UIMain.h"
+#endif
+#if __has_include("game/screens/UIGame.h")
+#include "game/screens/UIGame.h"
+#endif
+#if __has_include("game/screens/UIFinish.h")
+#include "game/screens/UIFinish.h"
+#endif
+#if __has_include("game/screens/UILevelUp.h")
+#include "game/screens/UILevelUp.h"
+#endif
+#if __has_include("game/screens/NoviceGuideUI.h")
+#include "game/screens/NoviceGuideUI.h"
+#endif
+#if __has_include("game/screens/UIDecorate.h")
+#include "game/screens/UIDecorate.h"
+#endif
+#if __has_include("game/screens/UILoading.h")
+#include "game/screens/UILoading.h"
+#endif
+#if __has_include("game/screens/UINotEnoughGold.h")
+#include "game/screens/UINotEnoughGold.h"
+#endif
+#if __has_include("game/screens/UINotEnoughDiamond.h")
+#include "game/screens/UINotEnoughDiamond.h"
+#endif
+#if __has_include("game/screens/UINotEnougtPower.h")
+#include "game/screens/UINotEnougtPower.h"
+#endif
+#if __has_include("game/screens/UIInfinitePower.h")
+#include "game/screens/UIInfinitePower.h"
+#endif
+#if __has_include("game/screens/UILevelList.h")
+#include "game/screens/UILevelList.h"
+#endif
+#if __has_include("game/screens/StoreUI.h")
+#include "game/screens/StoreUI.h"
+#endif
+#if __has_include("game/screens/UIPrizeWhell.h")
+#include "game/screens/UIPrizeWhell.h"
+#endif
+#if __has_include("game/screens/RestaurantUI.h")
+#include "game/screens/RestaurantUI.h"
+#endif
+#if __has_include("game/screens/RtNewTipsUI.h")
+#include "game/screens/RtNewTipsUI.h"
+#endif
+
 namespace ct {
 
-void UIController::Init() { LSingleTonMono::Init(); }
+namespace {
+
+// Only the screens whose class this file sees are bound; the others stay null.
+template <class T, class = void>
+struct IsComplete : std::false_type {};
+template <class T>
+struct IsComplete<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
+template <class T>
+void Bind(eng::Node* under, eng::Ref<T>& slot) {
+    if constexpr (IsComplete<T>::value) {
+        if (!slot) slot = under->GetComponentInChildren<T>(true);
+    }
+}
+
+std::string ShortName(const UIBase& b) {
+    std::string n = DemangledTypeName(typeid(b).name());
+    auto p = n.rfind("::");
+    return p == std::string::npos ? n : n.substr(p + 2);
+}
+
+}  // namespace
+
+void UIController::Awake() {
+    FindScreens();
+}
+
+void UIController::FindScreens() {
+    if (!canvas) canvas = node().GetComponentInParent<eng::Canvas>();
+    if (!canvas) canvas = node().GetComponentInChildren<eng::Canvas>(true);
+    if (!cScaler && canvas) cScaler = canvas->node().GetComponent<eng::CanvasScaler>();
+    eng::Node* under = canvas ? &canvas->node() : &node();
+    Bind(under, _uiMain);
+    Bind(under, _uiGame);
+    Bind(under, _uiFinish);
+    Bind(under, _uiLevelUp);
+    Bind(under, _noviceGuideUI);
+    Bind(under, _uiDecorate);
+    Bind(under, _uiLoading);
+    Bind(under, _uiNotEnoughGold);
+    Bind(under, _uiNotEnoughDiamond);
+    Bind(under, _uiNotEnougtPower);
+    Bind(under, _uiInfinitePower);
+    Bind(under, _uiLevelList);
+    Bind(under, storeUI);
+    Bind(under, _uiPrizeWhell);
+    Bind(under, restaurantUI);
+    Bind(under, rtNewTipsUI);
+    screens_.clear();
+    for (UIBase* s : under->GetComponentsInChildren<UIBase>(true))
+        screens_.push_back({ShortName(*s), s});
+}
+
+void UIController::Init() {
+    LSingleTonMono::Init();
+    eng::CanvasScaler* scaler = cScaler.get();
+    if (scaler) scaler->SetEnabled(false);
+    const eng::World& w = world();
+    w_h_rate = w.screenWidth() != 0
+                   ? static_cast<float>(w.screenHeight()) / static_cast<float>(w.screenWidth())
+                   : 0;
+    isPad = w_h_rate > pad_rate;
+    if (scaler) {
+        scaler->referenceResolution =
+            isPad ? eng::Vec2{padUIWidth, padUIHeight} : eng::Vec2{defaultUIWidth, defaultUIHeight};
+        scaler->SetEnabled(true);
+    }
+    ShowFirstUI();
+}
+
+void UIController::ShowFirstUI() {
+    if (auto& f = ScreenHooks::inst().InitHelpData) f();
+    SceneController* sc = SceneController::Instance();
+    const int level = sc ? sc->_currentLevelIndex : 1;
+    UIBase* loading = Screen("UILoading");
+    if (!loading) {
+        eng::Log::Error("UIController: no loading screen under the canvas");
+        return;
+    }
+    if (level != 1) {
+        if (!Screen("UIMain")) return;
+        loading->Show({2});
+        return;
+    }
+    if (GameConfig().fcm != 0) {
+        loading->Show({3});
+        return;
+    }
+    DB* db = DB::inst();
+    const int restaurant = db && db->user ? db->user->Restaurant() : 0;
+    if (restaurant == 0) {
+        loading->Show({1});
+        if (auto& f = LevelHooks::inst().SetGamingCamera) f();
+        return;
+    }
+    loading->Show({2});
+}
+
+int UIController::UIHeight() const {
+    const eng::World& w = world();
+    if (w.screenWidth() == 0) return 0;
+    return static_cast<int>(static_cast<long long>(w.screenHeight()) * UIWidth() / w.screenWidth());
+}
+
+void UIController::ShowNumber(eng::Vec3 worldPosition, int num) {
+    eng::Node* n =
+        world().Service<eng::PrefabLibrary>().Instantiate(world(), kNumberTemplate, &node());
+    if (!n) return;
+    if (auto* s = n->GetComponent<ShowNumberUI>())
+        s->ShowNumber(worldPosition, num);
+    else
+        eng::Log::Error(std::string("UIController: ") + kNumberTemplate + " has no ShowNumberUI");
+}
+
+UIBase* UIController::Screen(std::string_view className) const {
+    for (const Entry& e : screens_)
+        if (e.name == className)
+            if (UIBase* s = e.screen.get()) return s;
+    return nullptr;
+}
+
+void UIController::ShowScreen(std::string_view className, const std::vector<int>& values) const {
+    if (UIBase* s = Screen(className)) s->Show(values);
+}
+
+std::vector<std::string> UIController::ScreenNames() const {
+    std::vector<std::string> out;
+    for (const Entry& e : screens_)
+        if (e.screen) out.push_back(e.name);
+    return out;
+}
+
+void UIController::HideScreen(std::string_view className) const {
+    if (UIBase* s = Screen(className)) s->Hide();
+}
 
 }  // namespace ct

@@ -2,6 +2,11 @@
 // tablets once at start-up, opens the first screen and spawns floating numbers.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/core/LSingleTonMono.h"
 
@@ -12,6 +17,7 @@ class CanvasScaler;
 
 namespace ct {
 
+class UIBase;
 class UIMain;
 class UIGame;
 class UIFinish;
@@ -30,13 +36,21 @@ class RestaurantUI;
 class RtNewTipsUI;
 
 class UIController : public LSingleTonMono<UIController> {
-public:
+  public:
+    static constexpr int defaultUIWidth = 2560;
+    static constexpr int defaultUIHeight = 1440;
+    static constexpr int padUIWidth = 3792;
+    static constexpr int padUIHeight = 2133;
+    static constexpr float pad_rate = 0.63f;
+    // The floating-number template.
+    static constexpr const char* kNumberTemplate = "ui/ShowNumberUI";
+
     eng::Ref<eng::Canvas> canvas;
     eng::Ref<eng::CanvasScaler> cScaler;
     float w_h_rate = 0;
     bool isPad = false;
     // The screens, found under the canvas by their class when the controller wakes. A screen
-    // class that is not built yet stays null.
+    // joins once its header game/screens/<Class>.h exists; until then its reference stays null.
     eng::Ref<UIMain> _uiMain;
     eng::Ref<UIGame> _uiGame;
     eng::Ref<UIFinish> _uiFinish;
@@ -54,7 +68,34 @@ public:
     eng::Ref<RestaurantUI> restaurantUI;
     eng::Ref<RtNewTipsUI> rtNewTipsUI;
 
+    void Awake() override;
+    // Start-up: the reference resolution for the screen's shape, then the first screen.
     void Init() override;
+    void ShowFirstUI();
+
+    int UIWidth() const { return isPad ? padUIWidth : defaultUIWidth; }
+    // Screen height x UIWidth / screen width, truncated; 0 for a screen of width 0.
+    int UIHeight() const;
+
+    // A floating gain or loss number at a scene point.
+    void ShowNumber(eng::Vec3 worldPosition, int num);
+
+    // Every screen under the canvas, found by class; the name is the class name ("UIGame").
+    // For code that only shows and hides a screen whose class it does not know.
+    UIBase* Screen(std::string_view className) const;
+    void ShowScreen(std::string_view className, const std::vector<int>& values = {}) const;
+    void HideScreen(std::string_view className) const;
+    // The class names of the screens found, in canvas order.
+    std::vector<std::string> ScreenNames() const;
+    // Finds the canvas and the screens under it again (screens added after waking).
+    void FindScreens();
+
+  private:
+    struct Entry {
+        std::string name;
+        eng::Ref<UIBase> screen;
+    };
+    std::vector<Entry> screens_;
 };
 
 }  // namespace ct

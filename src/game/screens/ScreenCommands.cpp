@@ -1,0 +1,32 @@
+#include "game/screens/ScreenCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/control/ControlInterface.h"
+#include "engine/scene/World.h"
+#include "game/screens/UIBase.h"
+#include "game/screens/UIController.h"
+#include "game/screens/UILoading.h"
+
+namespace ct {
+
+void FillScreenState(eng::World& world, nlohmann::json& out) {
+    out = nlohmann::json::object();
+    UIController* ui = UIController::Existing(world);
+    if (!ui) return;
+    nlohmann::json open = nlohmann::json::array();
+    for (const std::string& name : ui->ScreenNames())
+        if (UIBase* s = ui->Screen(name); s && s->IsShowing()) open.push_back(name);
+    out["open"] = std::move(open);
+    out["isPad"] = ui->isPad;
+    out["reference"] = {ui->UIWidth(), ui->UIHeight()};
+    if (UILoading* l = ui->_uiLoading.get())
+        out["loading"] = {{"running", l->IsRunning()}, {"timeLeft", l->_loadingTime}};
+}
+
+void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
+    eng::World* w = &world;
+    control.AddStateProvider([w](nlohmann::json& s) { FillScreenState(*w, s["screens"]); });
+}
+
+}  // namespace ct

@@ -1,0 +1,24 @@
+#include "game/screens/ScreenCoreComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/presentation/CoinEffectMgr.h"
+#include "game/presentation/ParticleTargetMove.h"
+#include "game/presentation/UICurrencyCollect.h"
+#include "game/screens/BoxHintCtrl.h"
+#include "game/screens/ShowNumberUI.h"
+#include "game/screens/UIController.h"
+#include "game/screens/UILoading.h"
+
+namespace ct {
+
+void RegisterScreenCoreComponents(eng::ComponentRegistry& r) {
+    r.Register<UIController>("UIController");
+    r.Register<UILoading>("UILoading");
+    r.Register<ShowNumberUI>("ShowNumberUI");
+    r.Register<BoxHintCtrl>("BoxHintCtrl");
+    r.Register<CoinEffectMgr>("CoinEffectMgr");
+    r.Register<UICurrencyCollect>("UICurrencyCollect");
+    r.Register<ParticleTargetMove>("ParticleTargetMove");
+}
+
+}  // namespace ct
