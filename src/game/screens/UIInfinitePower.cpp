@@ -35,6 +35,7 @@ void UIInfinitePower::Awake() {
 void UIInfinitePower::OnDestroy() { EconomyHooks::inst().OpenInfinitePowerScreen = nullptr; }
 
 void UIInfinitePower::init() {
+    UIBase::init();
     auto find = [this](const char* name) {
         eng::Node* n = node().FindDeep(name);
         if (!n) eng::Log::Error(std::string("UIInfinitePower: no child ") + name);

@@ -23,6 +23,7 @@
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
+#include "game/screens/BoxHintCtrl.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIInfinitePower.h"
 #include "game/screens/UINotEnoughDiamond.h"
@@ -122,6 +123,7 @@ void UIMain::InstallHooks() {
 }
 
 void UIMain::init() {
+    UIBase::init();
     _basicsTopModel = Child<eng::Node>("basicsTopModel");
     _interactionTopModel = Child<eng::Node>("interactionTopModel");
     _interactionBottomModel = Child<eng::Node>("interactionBottomModel");
@@ -491,17 +493,8 @@ void UIMain::CloseHint() {
 }
 
 void UIMain::ShowTextBubble(eng::Node* bubble, const std::string& text) {
-    if (!bubble) return;
-    if (eng::Node* t = bubble->FindDeep("textPanel"))
-        if (auto* label = t->GetComponent<eng::Text>()) label->SetText(text);
-    bubble->SetActive(true);
-    auto& tw = world().System<eng::Tweens>();
-    std::string id = "UIMain.bubble." + bubble->name;
-    tw.KillById(id);
-    std::weak_ptr<eng::Node> weak = bubble->SharedSelf();
-    tw.NewSequence(this).SetId(id).AppendInterval(0.2f + kHintCloseTime).AppendCallback([weak] {
-        if (auto n = weak.lock()) n->SetActive(false);
-    });
+    if (BoxHintCtrl* hint = bubble ? bubble->GetComponentInChildren<BoxHintCtrl>(true) : nullptr)
+        hint->Show(0, text);
 }
 
 void UIMain::ClickSettingBtn() {

@@ -49,6 +49,7 @@ void UINotEnoughCurrencyBase::Awake() {
 }
 
 void UINotEnoughCurrencyBase::init() {
+    UIBase::init();
     auto find = [this](const char* name) {
         eng::Node* n = node().FindDeep(name);
         if (!n) eng::Log::Error(std::string("offer screen: no child ") + name);

@@ -19,6 +19,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/MainScreenComponents.h"
+#include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIInfinitePower.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UINotEnoughDiamond.h"
@@ -40,6 +41,7 @@ class MainScreenTest : public EconomyTest {
         eng::World& w = world();
         w.Service<eng::Paths>().SetPersistentDataPath(dir_);
         eng::RegisterEngineComponents(w.components());
+        RegisterScreenCoreComponents(w.components());
         RegisterMainScreenComponents(w.components());
         SetGameConfigSource([this] { return &config; });
         GPLocalizeMgr::Instance(w)->OnInit("key\ten\n1020\tDecorating opens at level {0}\n1025\tNext restaurant soon");

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
+#include "game/screens/BoxHintCtrl.h"
 #include "game/screens/MainScreenTestSupport.h"
 
 namespace ct::testing {
@@ -117,10 +118,11 @@ TEST_F(MainScreenTest, DecorationBeforeItsLevelIsDimmedAndExplainsInABubble) {
     const std::string btn = "UIMain/basePanel/interactionPanel/interactionBottomModel/decorateBtn";
     ASSERT_TRUE(Click(btn));
     EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(Shown("decorateHint"));
-    EXPECT_EQ(TextOf("textPanel"), "Decorating opens at level 4");
+    auto* bubble = main->decorateHint->GetComponentInChildren<BoxHintCtrl>(true);
+    EXPECT_TRUE(bubble->IsShowing());
+    EXPECT_EQ(bubble->textPanel->text, "Decorating opens at level 4");
     world().RunSeconds(3.5f);
-    EXPECT_FALSE(Shown("decorateHint")) << "the bubble closes itself";
+    EXPECT_FALSE(bubble->IsShowing()) << "the bubble closes itself";
 
     economy->_currentLevel = 4;
     ShowMain();
