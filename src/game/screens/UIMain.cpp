@@ -25,6 +25,7 @@
 #include "game/save/UserData.h"
 #include "game/screens/BoxHintCtrl.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UIInfinitePower.h"
 #include "game/screens/UINotEnoughDiamond.h"
 #include "game/screens/UINotEnoughGold.h"
@@ -122,8 +123,35 @@ void UIMain::InstallHooks() {
     };
 }
 
+void UIMain::DefaultLinks() {
+    // Screens of other areas open by class name through the screen manager; a screen not built
+    // yet is logged there and nothing opens.
+    auto show = [this](const char* screen, std::vector<int> values = {}) {
+        return [this, screen, values] {
+            if (auto* c = UIController::Existing(world())) c->ShowScreen(screen, values);
+        };
+    };
+    if (!links.openLevelList) links.openLevelList = show("UILevelList");
+    if (!links.openLevelUp) links.openLevelUp = show("UILevelUp");
+    if (!links.openRestaurantList) links.openRestaurantList = show("RestaurantUI");
+    if (!links.openDecorate) links.openDecorate = show("UIDecorate");
+    if (!links.hideLevelUp)
+        links.hideLevelUp = [this] {
+            if (auto* c = UIController::Existing(world())) c->HideScreen("UILevelUp");
+        };
+    if (!links.openLoading)
+        links.openLoading = [this](int mode) {
+            if (auto* c = UIController::Existing(world())) c->ShowScreen("UILoading", {mode});
+        };
+    if (!links.openNewRtNotice)
+        links.openNewRtNotice = [this](int mode) {
+            if (auto* c = UIController::Existing(world())) c->ShowScreen("RtNewTipsUI", {mode});
+        };
+}
+
 void UIMain::init() {
     UIBase::init();
+    DefaultLinks();
     _basicsTopModel = Child<eng::Node>("basicsTopModel");
     _interactionTopModel = Child<eng::Node>("interactionTopModel");
     _interactionBottomModel = Child<eng::Node>("interactionBottomModel");

@@ -130,6 +130,7 @@ public:
 
 private:
     void InstallHooks();
+    void DefaultLinks();
     void RedCtrl();
     void DecorateBtnCtrl();
     void SlideOut(std::function<void()> then);

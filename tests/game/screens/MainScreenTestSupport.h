@@ -64,6 +64,8 @@ class MainScreenTest : public EconomyTest {
         main->links.openLevelList = [this] { opened.push_back("levelList"); };
         main->links.openLoading = [this](int mode) { opened.push_back("loading" + std::to_string(mode)); };
         main->links.openDecorate = [this] { opened.push_back("decorate"); };
+        main->links.openRestaurantList = [this] { opened.push_back("restaurantList"); };
+        main->links.openLevelUp = [this] { opened.push_back("levelUp"); };
         main->links.openNewRtNotice = [this](int mode) { opened.push_back("rtNotice" + std::to_string(mode)); };
         LevelHooks::inst().PlaySound = [this](const std::string& s) { sounds.push_back(s); };
     }

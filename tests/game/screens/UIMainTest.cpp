@@ -108,6 +108,26 @@ TEST_F(MainScreenTest, ButtonsAreClickableOnceTheSlideInEnds) {
     EXPECT_TRUE(main->_getGoldBtn->node().activeSelf()) << "closing the offer brings it back";
 }
 
+TEST_F(MainScreenTest, UpgradeAndRestaurantButtonsSlideTheScreenOutFirst) {
+    BootScreens();
+    economy->_currentLevel = 3;
+    ShowMain();
+    const std::string bottom = "UIMain/basePanel/interactionPanel/interactionBottomModel/";
+    for (const char* which : {"restanurantBtn", "levelUpBtn"}) {
+        SCOPED_TRACE(which);
+        opened.clear();
+        ASSERT_TRUE(Click(bottom + which));
+        world().RunSeconds(0.3f);
+        EXPECT_TRUE(opened.empty()) << "opens when the buttons are gone";
+        world().RunSeconds(0.4f);
+        EXPECT_EQ(opened.size(), 1u);
+        EXPECT_FALSE(main->_interactionPanel->activeSelf());
+        main->SetLevelUpRed(false);
+        ShowMain();  // the other screen closes
+    }
+    EXPECT_EQ(opened, std::vector<std::string>{"levelUp"});
+}
+
 TEST_F(MainScreenTest, DecorationBeforeItsLevelIsDimmedAndExplainsInABubble) {
     BootScreens();
     config.zsLevel = 4;
