@@ -26,6 +26,7 @@
 #include "game/presentation/GPLocalizedText.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
@@ -54,6 +55,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
     RegisterScreenCoreComponents(r);
+    RegisterMainScreenComponents(r);  // needed by the main screen
     RegisterRestaurantComponents(r);
     r.Register<PlayerHands>("PlayerHands");
     RegisterEconomyComponents(r);
