@@ -259,3 +259,42 @@ TEST_F(RestaurantUnlockTest, TheLastRestaurantNeverShowsTheIcon) {
 
 }  // namespace
 }  // namespace ct::testing
+
+namespace ct::testing {
+namespace {
+
+TEST_F(RestaurantUnlockTest, RestaurantRedPointMeansAProgressRewardWaits) {
+    DataManager::Instance().shopDic[1].rewardCon = {3, 6};
+    SetProgress(0, 5);
+    struct Case {
+        std::vector<int> taken;
+        bool red;
+    };
+    for (const Case& c : {Case{{0}, true}, Case{{1}, false}, Case{{2}, false}, Case{{-1}, true},
+                          Case{{}, false}}) {
+        SCOPED_TRACE(c.taken.empty() ? -99 : c.taken[0]);
+        user().set_restRawardPro(c.taken);
+        EXPECT_EQ(main->RtBtnRedShow(), c.red);
+    }
+    user().set_restRawardPro({2});
+    UserData::inst()->set_NewRtRed(1);
+    EXPECT_TRUE(main->RtBtnRedShow()) << "an unvisited new restaurant";
+}
+
+TEST_F(MainScreenTest, StartFaceFollowsTheLevelDifficulty) {
+    BootScreens();
+    auto& levels = *DataManager::Instance().levelDic(0);
+    levels[1].hardType = 1;
+    levels[2].hardType = 0;
+    levels[3].hardType = 7;  // unknown: the face stays
+    for (auto [levelIndex, face] : {std::pair{1, "btn_start_hard"}, std::pair{2, "btn_start_easy"},
+                                    std::pair{3, "btn_start_easy"}, std::pair{1, "btn_start_hard"}}) {
+        level->_currentLevelIndex = levelIndex;
+        ShowMain();
+        auto* img = main->_baseStartBtn->node().GetComponent<eng::Image>();
+        EXPECT_EQ(img->sprite, face) << levelIndex;
+    }
+}
+
+}  // namespace
+}  // namespace ct::testing
