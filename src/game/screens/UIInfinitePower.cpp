@@ -32,7 +32,9 @@ void UIInfinitePower::Awake() {
     };
 }
 
-void UIInfinitePower::OnDestroy() { EconomyHooks::inst().OpenInfinitePowerScreen = nullptr; }
+void UIInfinitePower::OnDestroy() {
+    EconomyHooks::inst().OpenInfinitePowerScreen = nullptr;
+}
 
 void UIInfinitePower::init() {
     UIBase::init();
@@ -67,7 +69,7 @@ void UIInfinitePower::Show(const std::vector<int>& values) {
 }
 
 void UIInfinitePower::ClickNextBtn() {
-    CallHook(LevelHooks::inst().PlaySound, std::string("ui_click1"));
+    PlayScreenSound(world(), "ui_click1");
     if (_bgImage) _bgImage->SetActive(false);
     eng::Ref<UIInfinitePower> self(this);
     auto start = [self] {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/Math.h"
 #include <nlohmann/json_fwd.hpp>
+#include "engine/core/Math.h"
 
 #include "game/screens/UIBase.h"
 
@@ -17,7 +17,7 @@ class Button;
 namespace ct {
 
 class UIInfinitePower : public UIBase {
-public:
+  public:
     eng::Node *_bgImage = nullptr, *_lightImage = nullptr, *_heartImage = nullptr;
     eng::Button* _nextBtn = nullptr;
     eng::Vec3 _heartPos;
@@ -33,7 +33,7 @@ public:
     void Hide() override;
     void ClickNextBtn();
 
-private:
+  private:
     bool lifted_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
@@ -90,7 +91,9 @@ void UIMain::Load(const nlohmann::json& fields) {
     InstallHooks();
 }
 
-void UIMain::Awake() { InstallHooks(); }
+void UIMain::Awake() {
+    InstallHooks();
+}
 
 void UIMain::OnDestroy() {
     auto& h = EconomyHooks::inst();
@@ -138,6 +141,10 @@ void UIMain::DefaultLinks() {
     if (!links.hideLevelUp)
         links.hideLevelUp = [this] {
             if (auto* c = UIController::Existing(world())) c->HideScreen("UILevelUp");
+        };
+    if (!links.playRestaurantBgm)
+        links.playRestaurantBgm = [this](int restaurant) {
+            if (auto* a = AudioManager::Existing(world())) a->PlayShopBgm(restaurant);
         };
     if (!links.openLoading)
         links.openLoading = [this](int mode) {
@@ -237,12 +244,22 @@ void UIMain::init() {
     _interactionBottomPosY = LocalY(_interactionBottomModel);
 }
 
-void UIMain::PlaySound(const std::string& name) { CallHook(LevelHooks::inst().PlaySound, name); }
+void UIMain::PlaySound(const std::string& name) {
+    PlayScreenSound(world(), name);
+}
 
-void UIMain::SetGoldText(int n) { SetText(_goldText, std::to_string(n)); }
-void UIMain::SetDiamondText(int n) { SetText(_diamondText, std::to_string(n)); }
-void UIMain::SetDecorateText(int n) { SetText(_decorateText, std::to_string(n)); }
-void UIMain::SetLevelText(int n) { SetText(_levelText, std::to_string(n)); }
+void UIMain::SetGoldText(int n) {
+    SetText(_goldText, std::to_string(n));
+}
+void UIMain::SetDiamondText(int n) {
+    SetText(_diamondText, std::to_string(n));
+}
+void UIMain::SetDecorateText(int n) {
+    SetText(_decorateText, std::to_string(n));
+}
+void UIMain::SetLevelText(int n) {
+    SetText(_levelText, std::to_string(n));
+}
 
 void UIMain::SetHeartText(int heartCount, float heartTime, bool isInfinite) {
     InitOnce();
@@ -309,7 +326,8 @@ void UIMain::Show(const std::vector<int>& values) {
         return SlideY(this, n, rest, _moveTime);
     };
     if (_basicsTopModel) slide(_basicsTopModel, _basicTopPosY, _basicTopMoveY);
-    if (_interactionTopModel) slide(_interactionTopModel, _interactionTopPosY, _interactionTopMoveY);
+    if (_interactionTopModel)
+        slide(_interactionTopModel, _interactionTopPosY, _interactionTopMoveY);
     if (_interactionBottomModel) {
         eng::Ref<UIMain> self(this);
         slide(_interactionBottomModel, _interactionBottomPosY, -_interactionBottomMoveY)
@@ -332,17 +350,16 @@ void UIMain::OnSlideInDone() {
     int novice = links.currentNovice ? links.currentNovice() : -1;
     if (restaurant == 0 && novice == -1) {
         if (levelIndex == 2) CallHook(links.openGuide, std::string("BeverageGuide"));
-        if (levelIndex == GameConfig().zsLevel) CallHook(links.openGuide, std::string("DressUpGuide"));
+        if (levelIndex == GameConfig().zsLevel)
+            CallHook(links.openGuide, std::string("DressUpGuide"));
     }
     CallHook(links.setPointColliderActive, true);
-    if (UserData* d = UserData::inst()) {
-        if (_audioBtn)
-            if (auto* img = _audioBtn->node().GetComponent<eng::Image>())
-                img->sprite = d->EffectsVolume() <= 0 ? "btn_sound_off" : "btn_sound_on";
-        if (_musicBtn)
-            if (auto* img = _musicBtn->node().GetComponent<eng::Image>())
-                img->sprite = d->BgmVolume() <= 0 ? "btn_music_off" : "btn_music_on";
-    }
+    if (_audioBtn)
+        if (auto* img = _audioBtn->node().GetComponent<eng::Image>())
+            img->sprite = ScreenVolume(world(), false) <= 0 ? "btn_sound_off" : "btn_sound_on";
+    if (_musicBtn)
+        if (auto* img = _musicBtn->node().GetComponent<eng::Image>())
+            img->sprite = ScreenVolume(world(), true) <= 0 ? "btn_music_off" : "btn_music_on";
     SetShown(_maskImage, false);
     if (auto* buff = BuffController::Existing(world()); buff && buff->PowerBuff && economy)
         economy->OpenInfinitePower();
@@ -494,8 +511,12 @@ void UIMain::OpenHint(eng::Node* rec) {
     });
 }
 
-void UIMain::ClickFullHeartHint() { OpenHint(_fullHeartHintRec); }
-void UIMain::ClickSmileEmojiHint() { OpenHint(_smileEmojiHintRec); }
+void UIMain::ClickFullHeartHint() {
+    OpenHint(_fullHeartHintRec);
+}
+void UIMain::ClickSmileEmojiHint() {
+    OpenHint(_smileEmojiHintRec);
+}
 void UIMain::ClickDecorateBoxHint() {
     int gold = 0, diamond = 0;
     if (auto* economy = NumericalValueManager::Existing(world())) {
@@ -544,36 +565,36 @@ void UIMain::ClickLanguageCloseBtn() {
     SetShown(_languagePanel, false);
 }
 void UIMain::ClickAudioBtn() {
-    UserData* d = UserData::inst();
-    if (!d) return;
     auto* img = _audioBtn ? _audioBtn->node().GetComponent<eng::Image>() : nullptr;
-    if (d->EffectsVolume() <= 0) {
+    if (ScreenVolume(world(), false) <= 0) {
         PlaySound("ui_click1");
-        d->set_EffectsVolume(1);
+        SetScreenVolume(world(), false, 1);
         if (img) img->sprite = "btn_sound_on";
     } else {
-        d->set_EffectsVolume(0);
+        SetScreenVolume(world(), false, 0);
         if (img) img->sprite = "btn_sound_off";
     }
 }
 void UIMain::ClickMusicBtn() {
     PlaySound("ui_click1");
-    UserData* d = UserData::inst();
-    if (!d) return;
     auto* img = _musicBtn ? _musicBtn->node().GetComponent<eng::Image>() : nullptr;
-    bool on = d->BgmVolume() <= 0;
-    d->set_BgmVolume(on ? 1.0f : 0.0f);
+    bool on = ScreenVolume(world(), true) <= 0;
+    SetScreenVolume(world(), true, on ? 1.0f : 0.0f);
     if (img) img->sprite = on ? "btn_music_on" : "btn_music_off";
 }
 
-void UIMain::SetLevelUpRed(bool shown) { SetShown(levelUpRed, shown); }
+void UIMain::SetLevelUpRed(bool shown) {
+    SetShown(levelUpRed, shown);
+}
 
 void UIMain::RedCtrl() {
     SetLevelUpRed(links.levelUpItemRed && links.levelUpItemRed());
     RefreshRtRed();
 }
 
-void UIMain::RefreshRtRed() { SetShown(restaurantRed, RtBtnRedShow()); }
+void UIMain::RefreshRtRed() {
+    SetShown(restaurantRed, RtBtnRedShow());
+}
 
 bool UIMain::RtBtnRedShow() const {
     tbl_user* user = DB::inst() ? DB::inst()->user.get() : nullptr;
@@ -630,7 +651,8 @@ void UIMain::RtUnlockIconCtrl() {
         SetShown(newRtHint, true);
         SetText(rtIconBtnText, std::to_string(p) + "/" + std::to_string(data.unLockCon));
         if (rtIconProRect)
-            if (auto* rt = rtIconProRect->GetComponent<eng::RectTransform>(); rt && data.unLockCon > 0)
+            if (auto* rt = rtIconProRect->GetComponent<eng::RectTransform>();
+                rt && data.unLockCon > 0)
                 rt->SetSize({static_cast<float>(p) / data.unLockCon * 200.0f, rt->size().y});
         if (p == data.hintCon && !device->RtShowTip()[r]) {
             auto tip = device->RtShowTip();
@@ -648,11 +670,15 @@ void UIMain::OpenDecorateRed() {
     bool has = links.hasNewDecorateMission && links.hasNewDecorateMission();
     SetShown(_decorateBtnRedPoint, economy && economy->GetDecorateCoinNum() > 0 && has);
 }
-void UIMain::CloseDecorateRed() { SetShown(_decorateBtnRedPoint, false); }
+void UIMain::CloseDecorateRed() {
+    SetShown(_decorateBtnRedPoint, false);
+}
 void UIMain::RefreshDecorateProgress(int currentKey, int maxKey) {
     CallHook(links.refreshDecorateProgress, currentKey, maxKey);
 }
-void UIMain::ShowEmoji() { CallHook(links.showEmoji); }
+void UIMain::ShowEmoji() {
+    CallHook(links.showEmoji);
+}
 
 eng::Vec3 UIMain::GetDecorateTextPos() const {
     return _decorateText ? _decorateText->node().position() : eng::Vec3{};

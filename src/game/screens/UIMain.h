@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include <nlohmann/json_fwd.hpp>
+#include "engine/core/Math.h"
 
 #include "game/screens/UIBase.h"
 
@@ -43,7 +43,7 @@ struct UIMainLinks {
 };
 
 class UIMain : public UIBase {
-public:
+  public:
     static constexpr float kHintCloseTime = 3.0f;
 
     float _basicTopPosY = 0, _interactionTopPosY = 0, _interactionBottomPosY = 0;
@@ -128,7 +128,7 @@ public:
     // "m:ss" of a time in seconds; minutes unpadded and not wrapped at 60.
     static std::string TimeText(float seconds);
 
-private:
+  private:
     void InstallHooks();
     void DefaultLinks();
     void RedCtrl();

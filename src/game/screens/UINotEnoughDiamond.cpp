@@ -10,7 +10,9 @@
 
 namespace ct {
 
-int UINotEnoughDiamond::Amount() const { return GameConfig().rewardDiamond; }
+int UINotEnoughDiamond::Amount() const {
+    return GameConfig().rewardDiamond;
+}
 int UINotEnoughDiamond::Grant() {
     auto* e = NumericalValueManager::Existing(world());
     if (!e) return Amount();

@@ -6,7 +6,7 @@
 namespace ct {
 
 class UINotEnoughDiamond : public UINotEnoughCurrencyBase {
-protected:
+  protected:
     RewardTypeEnum VideoType() const override { return RewardTypeEnum::FreeDiamond; }
     RewardScreen PayoutScreen() const override { return RewardScreen::NotEnoughDiamond; }
     int MenuId() const override { return 7; }

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
-#include "game/economy/EconomyHooks.h"
 #include "game/level/LevelHooks.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIMain.h"
@@ -21,21 +21,10 @@
 
 namespace ct {
 
-void LiftDisplay(eng::Node* display, bool lifted) {
-    if (!display) return;
-    auto* c = display->GetComponent<eng::Canvas>();
-    if (!c) {
-        if (!lifted) return;
-        c = display->AddComponent<eng::Canvas>();
-    }
-    c->overrideSorting = lifted;
-    c->sortingOrder = lifted ? 100 : 0;
-}
-
 namespace {
 const char* kSequenceId = "UINotEnough.reward";
-void PlaySound(const char* name) {
-    if (name) CallHook(LevelHooks::inst().PlaySound, std::string(name));
+void PlaySound(eng::World& w, const char* name) {
+    if (name) PlayScreenSound(w, name);
 }
 }  // namespace
 
@@ -65,7 +54,7 @@ void UINotEnoughCurrencyBase::init() {
     if (_videoBtn) _videoBtn->onClick.AddListener([this] { ClickVideoBtn(); });
     if (_closeBtn)
         _closeBtn->onClick.AddListener([this] {
-            PlaySound("ui_click1");
+            PlaySound(world(), "ui_click1");
             Hide();
         });
     if (_count) _count->SetText("×" + std::to_string(Amount()));
@@ -111,7 +100,7 @@ void UINotEnoughCurrencyBase::ShowOffer() {
 }
 
 void UINotEnoughCurrencyBase::ClickVideoBtn() {
-    PlaySound("ui_click1");
+    PlaySound(world(), "ui_click1");
     if (MyAds* ads = MyAds::Inst(world()))
         ads->OnShowRewardVideo(VideoType());
     else
@@ -134,7 +123,7 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
             if (!s) return;
             if (s->_rewardImage) s->_rewardImage->SetActive(false);
             if (s->_effect) s->_effect->SetActive(true);
-            PlaySound(s->FlySound());
+            PlaySound(s->world(), s->FlySound());
             eng::Node* display = s->LiftedDisplay();
             eng::Node* coin = display ? display->FindDeep("Image_coin") : nullptr;
             if (s->flyIn) s->flyIn(s->_effect, coin ? coin : display, 20);
@@ -180,7 +169,9 @@ bool UINotEnoughGold::OfferAllowed() const {
     eng::Log::Error("金币不足页面配置项有误，请检查！");
     return false;
 }
-int UINotEnoughGold::Amount() const { return GameConfig().rewardGold; }
+int UINotEnoughGold::Amount() const {
+    return GameConfig().rewardGold;
+}
 int UINotEnoughGold::Grant() {
     auto* e = NumericalValueManager::Existing(world());
     if (!e) return Amount();

@@ -22,7 +22,7 @@ namespace ct {
 
 // What the gold and diamond offers share; each says what differs.
 class UINotEnoughCurrencyBase : public UIBase, public IRewardVideoPayout {
-public:
+  public:
     eng::Node *_hintPanel = nullptr, *_rewardPanel = nullptr, *_rewardImage = nullptr,
               *_effect = nullptr;
     eng::Button *_videoBtn = nullptr, *_closeBtn = nullptr;
@@ -51,7 +51,7 @@ public:
     void ClickVideoBtn();
     void ShowRewardPanel();
 
-protected:
+  protected:
     virtual RewardTypeEnum VideoType() const = 0;
     virtual RewardScreen PayoutScreen() const = 0;
     virtual int MenuId() const = 0;
@@ -76,7 +76,7 @@ protected:
 };
 
 class UINotEnoughGold : public UINotEnoughCurrencyBase {
-protected:
+  protected:
     RewardTypeEnum VideoType() const override { return RewardTypeEnum::MoneyDeficit; }
     RewardScreen PayoutScreen() const override { return RewardScreen::NotEnoughGold; }
     int MenuId() const override { return 3; }

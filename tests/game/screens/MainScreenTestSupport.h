@@ -44,7 +44,8 @@ class MainScreenTest : public EconomyTest {
         RegisterScreenCoreComponents(w.components());
         RegisterMainScreenComponents(w.components());
         SetGameConfigSource([this] { return &config; });
-        GPLocalizeMgr::Instance(w)->OnInit("key\ten\n1020\tDecorating opens at level {0}\n1025\tNext restaurant soon");
+        GPLocalizeMgr::Instance(w)->OnInit(
+            "key\ten\n1020\tDecorating opens at level {0}\n1025\tNext restaurant soon");
         AdsManager::Instance(w)->Init();
         ads = MyAds::Create(w);
         ADManager::Create(w)->InitADManager(ads);
@@ -62,11 +63,15 @@ class MainScreenTest : public EconomyTest {
         power = FindScreen<UINotEnougtPower>();
         infinite = FindScreen<UIInfinitePower>();
         main->links.openLevelList = [this] { opened.push_back("levelList"); };
-        main->links.openLoading = [this](int mode) { opened.push_back("loading" + std::to_string(mode)); };
+        main->links.openLoading = [this](int mode) {
+            opened.push_back("loading" + std::to_string(mode));
+        };
         main->links.openDecorate = [this] { opened.push_back("decorate"); };
         main->links.openRestaurantList = [this] { opened.push_back("restaurantList"); };
         main->links.openLevelUp = [this] { opened.push_back("levelUp"); };
-        main->links.openNewRtNotice = [this](int mode) { opened.push_back("rtNotice" + std::to_string(mode)); };
+        main->links.openNewRtNotice = [this](int mode) {
+            opened.push_back("rtNotice" + std::to_string(mode));
+        };
         LevelHooks::inst().PlaySound = [this](const std::string& s) { sounds.push_back(s); };
     }
     void BootScreens() {

@@ -36,7 +36,7 @@ TEST_F(MainScreenTest, HeartTextShowsCountFullOrInfinityAndAlwaysWritesTheRecord
             ShowMain();
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << c.heart << " " << c.time << " " << c.infinite
-                                            << (hidden ? " hidden" : " shown"));
+                                              << (hidden ? " hidden" : " shown"));
             // The economy reaches the screen only through its hook, every frame.
             EconomyHooks::inst().SetHeartText(c.heart, c.time, c.infinite);
             EXPECT_EQ(TextOf("heartText"), c.count);
@@ -87,7 +87,8 @@ TEST_F(MainScreenTest, StartWithoutEnergyPulsesAndOpensTheEnergyOffer) {
 TEST_F(MainScreenTest, ButtonsAreClickableOnceTheSlideInEnds) {
     BootScreens();
     main->Show();
-    EXPECT_FALSE(eng::CanClickUi(world(), "UIMain/basePanel/interactionPanel/interactionBottomModel/baseStartBtn"));
+    EXPECT_FALSE(eng::CanClickUi(
+        world(), "UIMain/basePanel/interactionPanel/interactionBottomModel/baseStartBtn"));
     world().RunSeconds(0.7f);
     EXPECT_TRUE(Click("UIMain/basePanel/interactionPanel/interactionBottomModel/baseStartBtn"));
     EXPECT_EQ(opened, std::vector<std::string>{"levelList"});
@@ -166,8 +167,8 @@ TEST_F(MainScreenTest, BoxBubbleShowsTheCurrentBoxContentAndClosesOnTheEmptyArea
     DataManager::Instance().placeBoxDic[2].rewardDiamond = {7};
     DataManager::Instance().placeBoxDic[3].rewardGold = {40};
     DataManager::Instance().placeBoxDic[3].rewardDiamond = {};
-    for (const Case& c : {Case{1, true, true, "100"}, Case{2, false, true, ""},
-                          Case{3, true, false, "40"}}) {
+    for (const Case& c :
+         {Case{1, true, true, "100"}, Case{2, false, true, ""}, Case{3, true, false, "40"}}) {
         SCOPED_TRACE(c.boxIndex);
         economy->_decorateBoxIndex = c.boxIndex;
         ShowMain();
@@ -270,8 +271,8 @@ TEST_F(RestaurantUnlockTest, RestaurantRedPointMeansAProgressRewardWaits) {
         std::vector<int> taken;
         bool red;
     };
-    for (const Case& c : {Case{{0}, true}, Case{{1}, false}, Case{{2}, false}, Case{{-1}, true},
-                          Case{{}, false}}) {
+    for (const Case& c :
+         {Case{{0}, true}, Case{{1}, false}, Case{{2}, false}, Case{{-1}, true}, Case{{}, false}}) {
         SCOPED_TRACE(c.taken.empty() ? -99 : c.taken[0]);
         user().set_restRawardPro(c.taken);
         EXPECT_EQ(main->RtBtnRedShow(), c.red);
@@ -287,8 +288,9 @@ TEST_F(MainScreenTest, StartFaceFollowsTheLevelDifficulty) {
     levels[1].hardType = 1;
     levels[2].hardType = 0;
     levels[3].hardType = 7;  // unknown: the face stays
-    for (auto [levelIndex, face] : {std::pair{1, "btn_start_hard"}, std::pair{2, "btn_start_easy"},
-                                    std::pair{3, "btn_start_easy"}, std::pair{1, "btn_start_hard"}}) {
+    for (auto [levelIndex, face] :
+         {std::pair{1, "btn_start_hard"}, std::pair{2, "btn_start_easy"},
+          std::pair{3, "btn_start_easy"}, std::pair{1, "btn_start_hard"}}) {
         level->_currentLevelIndex = levelIndex;
         ShowMain();
         auto* img = main->_baseStartBtn->node().GetComponent<eng::Image>();
