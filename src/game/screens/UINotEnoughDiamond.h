@@ -19,6 +19,7 @@ class UINotEnoughDiamond : public UINotEnoughCurrencyBase {
     const char* ImageName() const override { return "diamondImage"; }
     const char* EffectName() const override { return "diamondEffect"; }
     const char* CloseName() const override { return "closeDiaBtn"; }
+    const char* CoinTemplate() const override { return "ui/CurrencyDiamond"; }
     eng::Node* MainDisplay() const override;
     eng::Text* MainText() const override;
     void ShowMainTotal(int total) const override;

@@ -14,6 +14,7 @@
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
+#include "game/presentation/CoinEffectMgr.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIMain.h"
 #include "game/services/MyAds.h"
@@ -126,7 +127,17 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
             PlaySound(s->world(), s->FlySound());
             eng::Node* display = s->LiftedDisplay();
             eng::Node* coin = display ? display->FindDeep("Image_coin") : nullptr;
-            if (s->flyIn) s->flyIn(s->_effect, coin ? coin : display, 20);
+            eng::Node* to = coin ? coin : display;
+            if (s->flyIn) {
+                s->flyIn(s->_effect, to, 20);
+            } else if (auto* fx = s->_effect
+                                      ? s->_effect->GetComponentInChildren<CoinEffectMgr>(true)
+                                      : nullptr;
+                       fx && to) {
+                fx->Coin = s->CoinTemplate();
+                fx->targetPos = to;
+                fx->StartEffect(fx->node().position(), 20, s->_effectTime, false);
+            }
         })
         .AppendInterval(_effectTime - 0.5f)
         .AppendCallback([self] {

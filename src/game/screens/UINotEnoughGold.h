@@ -64,6 +64,7 @@ class UINotEnoughCurrencyBase : public UIBase, public IRewardVideoPayout {
     virtual const char* ImageName() const = 0;
     virtual const char* EffectName() const = 0;
     virtual const char* CloseName() const = 0;
+    virtual const char* CoinTemplate() const = 0;  // one flying coin
     // The main screen's display (its parent node holds "Image_coin") and text.
     virtual eng::Node* MainDisplay() const = 0;
     virtual eng::Text* MainText() const = 0;
@@ -89,6 +90,7 @@ class UINotEnoughGold : public UINotEnoughCurrencyBase {
     const char* ImageName() const override { return "GoldImage"; }
     const char* EffectName() const override { return "goldEffect"; }
     const char* CloseName() const override { return "closeGoldBtn"; }
+    const char* CoinTemplate() const override { return "ui/CurrencyCoin"; }
     eng::Node* MainDisplay() const override;
     eng::Text* MainText() const override;
     void ShowMainTotal(int total) const override;

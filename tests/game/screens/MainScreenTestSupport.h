@@ -53,6 +53,7 @@ class MainScreenTest : public EconomyTest {
         eng::Node* canvasNode = w.CreateNode("Canvas");
         canvasNode->AddComponent<eng::Canvas>();
         canvasNode->AddComponent<eng::CanvasScaler>()->referenceResolution = {1920, 1080};
+        eng::PrefabLibrary& prefabs = w.Service<eng::PrefabLibrary>();
         prefabs.LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs");
         for (const char* name : {"UIMain", "UINotEnoughGold", "UINotEnoughDiamond",
                                  "UINotEnougtPower", "UIInfinitePower"})
@@ -110,7 +111,6 @@ class MainScreenTest : public EconomyTest {
     ~MainScreenTest() override { SetGameConfigSource(nullptr); }
 
     configJson config;
-    eng::PrefabLibrary prefabs;
     MyAds* ads = nullptr;
     UIMain* main = nullptr;
     UINotEnoughGold* gold = nullptr;

@@ -25,7 +25,9 @@ TEST_F(MainScreenTest, GoldVideoPaysTheConfiguredGoldIntoTheMainDisplay) {
     WatchVideo(*this, world(), host());
     EXPECT_TRUE(Shown("GoldImage")) << "the reward panel shows first";
     EXPECT_FALSE(Shown("hintPanel"));
-    world().RunSeconds(1.2f);
+    EXPECT_TRUE(world().RunUntil(40, [&] { return gold->_effect->FindDeep("Coin"); }))
+        << "coins fly to the display";
+    world().RunSeconds(0.6f);
     EXPECT_EQ(economy->GetGoldNum(), 120) << "paid when the coins arrive";
     world().RunSeconds(1.0f);
     EXPECT_EQ(economy->GetGoldNum(), 620);
