@@ -138,6 +138,9 @@ struct WaitRealtime {
 };
 
 // Goes on once pred() holds: checked at once, then once per frame in the routines phase.
+// With g++ 12, a lambda written inside the co_await expression can have its captures destroyed
+// twice (a compiler fault with temporaries in co_await): capture only `this` or plain values
+// there, or build the Until in a local first.
 struct Until {
     explicit Until(std::function<bool()> p) : pred(std::move(p)) {}
     std::function<bool()> pred;

@@ -21,15 +21,19 @@
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/RestaurantComponents.h"
-#include "game/characters/PlayerHands.h"
+#include "game/stations/KitchenComponents.h"
+#include "game/characters/StrollComponents.h"
 #include "game/level/SceneController.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizedText.h"
+#include "game/level/LevelHooks.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
+#include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
 #include "game/services/ServicesControl.h"
 
@@ -56,11 +60,14 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterLevelComponents(r);
     RegisterScreenCoreComponents(r);
     RegisterMainScreenComponents(r);  // needed by the main screen
+    RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
-    r.Register<PlayerHands>("PlayerHands");
+    RegisterKitchenComponents(r);
+    RegisterStrollComponents(r);
     RegisterEconomyComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
+    RegisterLevelScreenComponents(r);
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
@@ -90,7 +97,14 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
 }
 
 void AssembleManagers(GameManager& gm) {
+    eng::World* w = &gm.world();
+    gm.RegisterManagerInit("AudioManager", [w] { AudioManager::Instance(*w)->Init(); });
+    auto& hooks = w->Service<LevelHooks>();
+    hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
+    hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
+    hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
     RegisterRestaurantManagerInits(gm);
+    RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
@@ -109,6 +123,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
+    AddLevelScreenState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

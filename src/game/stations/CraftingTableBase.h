@@ -5,24 +5,37 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/config/TableRecords.h"
 #include "game/level/IClickInteraction.h"
 #include "game/stations/CraftingName.h"
 
 namespace ct {
 
 class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
-public:
-    int id = 0;  // upgrade id
+  public:
+    int id = 0;              // upgrade id
+    CraftingTableData data;  // id 0 until loaded
     int rt = 0;
     int lv = 1;
+    eng::Ref<eng::SkeletonAnimation> anim;  // the station's own animation, where it has one
+    std::string skinNamePath;
     bool Unlock = false;
     CraftingName craftingName = CraftingName::LaJiTong;
     CraftingState state = CraftingState::None;
-    std::vector<eng::Vec3> targetPoints;  // where the cook may stand
+    std::vector<eng::Vec3> targetPoints;   // where the cook may stand
+    eng::Ref<eng::Node> checkmarks;        // the tap mark
+    std::vector<std::string> spriteNames;  // the station's picture for levels 1, 2, 3...
+
+    // Prefab paths below the station's node; empty: none.
+    std::string animPath;
+    std::string checkmarksPath = "checkmarks";
 
     void Load(const nlohmann::json& fields) override;
+    void Awake() override;
 
     virtual void Init();
     virtual void InitAnimation() {}
@@ -30,6 +43,24 @@ public:
     virtual void ResetCraftingTable();
     virtual void StopAnimation() {}
     virtual void CloseCheckmarks() {}
+
+    // Sets the mark's visibility only when it differs; whether it is now visible.
+    bool CheckmarksShow(eng::Node* mark, bool show);
+    static int ReturnCraftingId(CraftingName name) { return ct::ReturnCraftingId(name); }
+
+    // ---- shared by the stations
+    // Looks up `data` for `id`; false and a log line when the table has no such record.
+    bool LoadData();
+    // Seconds a timed station works: its level's make time, or GUIDCOOKTIME while any tutorial
+    // is running.
+    float MakeTime() const;
+    // Stations act on taps only while the level is playing or paused.
+    static bool IsClickAllowed();
+    // Shows the picture of the station's level on its own sprite renderer (the last one listed
+    // past the list's end); nothing without a list.
+    void ApplyLevelSprite();
+    // Sends the cook to this station's stand points with the arrival action.
+    void MoveHere(PlayerController* player, Action onArrival);
 };
 
 }  // namespace ct

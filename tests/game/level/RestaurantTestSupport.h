@@ -67,6 +67,11 @@ class TestStation : public CraftingTableBase {
         });
     }
     void CloseCheckmarks() override { ++closeCheckmarks; }
+    // Counts the closes after set-up (Init closes the marks too).
+    void Init() override {
+        CraftingTableBase::Init();
+        closeCheckmarks = 0;
+    }
     eng::Vec3 arrivedAt;
 };
 
@@ -101,6 +106,8 @@ struct RestaurantWorld {
         DB* db = DB::Create(SaveSettings{});
         db->user = std::make_unique<tbl_user>();
         db->user->set_Restaurant(restaurant);
+        // Every station unlocked: a station's Init hides the locked ones.
+        for (int v = 0; v <= 34; ++v) db->user->CarftingUnlock()[v] = true;
         UserData::set_inst(std::make_unique<UserData>());
 
         eng::Node* camNode = w.CreateNode("Main Camera");

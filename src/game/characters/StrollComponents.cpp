@@ -1,0 +1,36 @@
+#include "game/characters/StrollComponents.h"
+
+#include "engine/assets/Prefab.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "game/characters/AssistantController.h"
+#include "game/characters/BarSeat.h"
+#include "game/characters/StrollGuest.h"
+#include "game/characters/StrollGuestController.h"
+#include "game/characters/StrollPoints.h"
+#include "game/core/GameManager.h"
+
+namespace ct {
+
+void RegisterStrollComponents(eng::ComponentRegistry& r) {
+    r.Register<StrollGuestController>("StrollGuestController");
+    r.Register<StrollGuest>("StrollGuest");
+    r.Register<StandAiPoint>("StandAiPoint");
+    r.Register<SitAiPoint>("SitAiPoint");
+    r.Register<BarSeat>("BarSeat");
+    r.Register<AssistantController>("AssistantController");
+}
+
+void RegisterStrollManagerInits(GameManager& gm) {
+    gm.RegisterManagerInit("AssistantController", [] {
+        eng::World* w = eng::World::Current();
+        if (!w) return;
+        if (!w->root()->GetComponentInChildren<AssistantController>(true)) {
+            auto& lib = w->Service<eng::PrefabLibrary>();
+            if (lib.Has("characters/Assistant")) lib.Instantiate(*w, "characters/Assistant");
+        }
+        if (auto* a = AssistantController::Instance(*w)) a->Init();
+    });
+}
+
+}  // namespace ct

@@ -1,0 +1,120 @@
+#include "game/foods/FoodsSpriteCtrl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TextAssets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/JsonFields.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "game/config/DataManager.h"
+#include "game/foods/ChildRef.h"
+#include "game/foods/KitchenRecord.h"
+#include "game/foods/Recipe.h"
+
+namespace ct {
+
+using nlohmann::json;
+
+void FoodsSpriteCtrl::Load(const json& f) {
+    Behaviour::Load(f);
+    int type = static_cast<int>(foodType);
+    eng::json_fields::Read(f, "foodType", type);
+    foodType = static_cast<FoodSpriteType>(type);
+    eng::json_fields::Read(f, "canvas", canvasPath);
+    if (auto it = f.find("layerJson"); it != f.end() && it->is_array()) {
+        scriptable.layerJson.clear();
+        for (const json& l : *it)
+            scriptable.layerJson.push_back(l.is_string() ? l.get<std::string>() : l.dump());
+    }
+}
+
+void FoodsSpriteCtrl::Awake() {
+    if (!canvas) canvas = ChildAt(node(), canvasPath);
+    if (sprite.empty()) CollectLayers();
+}
+
+void FoodsSpriteCtrl::CollectLayers() {
+    eng::Node* c = canvas.get();
+    if (!c) return;
+    for (const auto& child : c->children())
+        if (auto* r = child->GetComponent<eng::SpriteRenderer>()) sprite.emplace_back(r);
+}
+
+void FoodsSpriteCtrl::InitDataHelper(const std::string& compositeId) {
+    for (std::string& id : SplitIds(compositeId)) compositeIdList.push_back(std::move(id));
+    ReadJosn();
+}
+
+int FoodsSpriteCtrl::LayoutIndex() const {
+    if (foodType == FoodSpriteType::Hamburger) return static_cast<int>(sprite.size()) - 3;
+    return 0;
+}
+
+namespace {
+// A layout entry is a text asset's name or the layout itself.
+json ReadLayout(eng::World& world, const std::string& entry) {
+    json j = json::parse(entry, nullptr, false);
+    if (!j.is_object()) {
+        auto text = world.Service<eng::TextAssets>().Load(entry);
+        j = text ? json::parse(*text, nullptr, false) : json();
+    }
+    return j.is_object() ? j : json();
+}
+
+float Num(const json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_number() ? it->get<float>() : 0.0f;
+}
+}  // namespace
+
+void FoodsSpriteCtrl::ReadJosn() {
+    int index = LayoutIndex();
+    if (index < 0 || index >= static_cast<int>(scriptable.layerJson.size())) {
+        eng::Log::Error("食物图层布局缺失: " + node().name + " 布局 " + std::to_string(index));
+        return;
+    }
+    json layout = ReadLayout(world(), scriptable.layerJson[index]);
+    if (layout.is_null()) {
+        eng::Log::Error("食物图层布局无法读取: " + node().name + " 布局 " + std::to_string(index));
+        return;
+    }
+    if (auto it = layout.find("size"); it != layout.end() && it->is_object())
+        if (eng::Node* c = canvas.get())
+            c->localPosition = {-Num(*it, "width") / 200.0f, -Num(*it, "height") / 200.0f, 0};
+    dic.clear();
+    if (auto s = layout.find("skins"); s != layout.end() && s->is_object())
+        if (auto d = s->find("default"); d != s->end() && d->is_object())
+            for (auto& [name, v] : d->items())
+                if (v.is_object())
+                    dic[name] = {Num(v, "x"), Num(v, "y"), Num(v, "width"), Num(v, "height")};
+
+    const auto& names = DataManager::Instance().foodSpriteNameDic;
+    for (const auto& ref : sprite) {
+        eng::SpriteRenderer* r = ref.get();
+        if (!r) continue;
+        const std::string& name = r->node().name;
+        auto at = dic.find(name);
+        if (at == dic.end()) {
+            eng::Log::Error("预制编辑错误，未在Josn位置表中找到对应的组件");
+            continue;
+        }
+        auto n = names.find(name);
+        int foodId = n == names.end() ? 1 : n->second;
+        r->sprite = name + "_" + std::to_string(PlayerFoodLevel(foodId, 1));
+        r->node().localPosition = {at->second.x / 100.0f, at->second.y / 100.0f, 0};
+    }
+}
+
+void FoodsSpriteCtrl::SetSortingLayerName(const std::string& sortingName, int layer) {
+    int n = static_cast<int>(sprite.size());
+    for (int i = 0; i < n; ++i) {
+        if (eng::SpriteRenderer* r = sprite[i].get()) {
+            r->sortingLayerName = sortingName;
+            r->sortingOrder = layer + n - i;
+        }
+    }
+}
+
+}  // namespace ct

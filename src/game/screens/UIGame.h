@@ -1,0 +1,89 @@
+// The in-level HUD: time bar, target with progress and key marks, guests left, extra failure
+// conditions, and its overlays (pause menu with its confirmations, energy loss, revive offer).
+// The level controller drives it through the refresh calls.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/screens/LevelScreen.h"
+#include "game/services/RewardPayouts.h"
+
+namespace eng {
+class Node;
+class World;
+}  // namespace eng
+
+namespace ct {
+
+class UIGame : public LevelScreen, public IRewardVideoPayout {
+  public:
+    static constexpr float _topMoveY = 400;
+    static constexpr float _bottomMoveY = 500;
+    static constexpr float _moveTime = 1;
+    static constexpr float _target1PosYTop = 150, _target1PosYBottom = 100;
+    static constexpr float _target2PosYTop = 75, _target2PosYBottom = 100;
+    static constexpr float _target3PosYTop = 30, _target3PosYBottom = -10;
+
+    bool _starEffect = false, _key1Effect = false, _key2Effect = false;
+    bool _isTimeEffect = false, _isProgressEffect = false;
+    float _topPosY = 0, _bottomPosY = 0;
+    // Offsets given to the target group by the extra conditions.
+    float _targetTop = 0, _targetBottom = 0;
+
+    void Awake() override;
+    void init() override;
+    void Show(const std::vector<int>& values = {}) override;
+    void Hide() override;
+
+    void RefreshTimeRatio(float time);
+    void RefreshGold(float currentGold, float targetGold);
+    void RefreshGuestRatio(int currentGuest, int targetGuest);
+    void RefreshGuest(int guest);
+    void ClearData();
+    void ShowResurgencePanel();
+    void ResurgenceSuccess();
+    void PlayMoneyEffect(eng::Vec3 pos);
+    void CloseTargetPanel();
+    void SetPauseButtonShown(bool shown);
+    void PayRewardVideo(RewardTypeEnum type) override;
+
+    // Buttons.
+    void OnPause();
+    void OnContinue(bool close);
+    void OnSound();
+    void OnMusic();
+    void OnRetry();
+    void OnQuit();
+    void OnConfirmBack();
+    void OnRetryYes();
+    void OnQuitYes();
+    void OnReviveVideo();
+    void OnReviveDiamond();
+    void OnReviveClose();
+    void OnHint(int condition);
+
+    // The colour of the time bar as "#RRGGBB", "" before any.
+    std::string timeColor;
+
+  private:
+    void PulseProgress();
+    void ProgressMarks(float current, float target);
+    void SetBarWidth(float width);
+    void OnBottomArrived();
+    void AbandonLevel(bool toMain);
+    float FieldWidth() const;
+    float LastKey() const;
+};
+
+// The HUD in the World (hidden or not), null when none.
+UIGame* FindHud(eng::World& world);
+
+// The conditions of a level's extra failure list; empty for none (-1).
+std::vector<int> ExtraConditions(const std::vector<int>& specialFail);
+// The tutorial number opened for an extra condition (1..4), -1 for none.
+int ConditionGuide(int condition);
+
+}  // namespace ct

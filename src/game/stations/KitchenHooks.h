@@ -1,0 +1,56 @@
+// What the kitchen asks of services that land later (audio, tutorials, the bar counter's
+// orders, floating numbers). Each is a per-World hook: unset, a sound is only recorded, no
+// tutorial runs, nothing is ordered and no number floats. Whoever builds the service sets it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class World;
+}
+
+namespace ct {
+
+class FoodsBase;
+
+struct KitchenHooks {
+    std::function<void(const std::string&)> playSound;
+    std::function<void(const std::string&)> stopSound;
+    // Any tutorial is running / the named tutorial ("TrashCanGuide") is running.
+    std::function<bool()> anyGuideRunning;
+    std::function<bool(std::string_view)> guideRunning;
+    // The food items shown in the order bubbles of every seated guest, seat by seat.
+    std::function<std::vector<FoodsBase*>()> allFoodDemand;
+    // A number floating up from a world point (the trash can's −price).
+    std::function<void(eng::Vec3, int)> floatNumber;
+    // The HUD's coin burst from a world point toward the gold counter.
+    std::function<void(eng::Vec3)> coinBurst;
+    // The bar frees a seat whose coins were collected and seats a held-back guest if it can.
+    std::function<void(int)> freeBarSeat;
+
+    // Every sound asked for, in order (kept for tests and the control interface).
+    std::vector<std::string> playedSounds;
+    std::vector<std::string> stoppedSounds;
+    // Special failures the kitchen reported to the level, in order.
+    std::vector<int> reportedFails;
+};
+
+KitchenHooks& Kitchen(eng::World& world);
+// The current World's hooks.
+KitchenHooks& Kitchen();
+
+void PlaySound(const std::string& name);
+void StopSound(const std::string& name);
+bool IsAnyGuideRunning();
+bool IsGuideRunning(std::string_view guide);
+std::vector<FoodsBase*> GetAllFoodDemand();
+void ShowFloatNumber(eng::Vec3 at, int value);
+// Tells the level a special-failure event happened; the level fails if it lists the type.
+void ReportSpecialFail(int type);
+
+}  // namespace ct
