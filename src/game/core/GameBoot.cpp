@@ -29,6 +29,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
     RegisterScreenCoreComponents(r);
+    RegisterMainScreenComponents(r);  // needed by the main screen
     RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
     RegisterKitchenComponents(r);
