@@ -35,7 +35,7 @@
 #include "game/screens/UIController.h"
 #include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
-#include "game/screens/UpgradeScreenComponents.h"  // needed by the upgrade screen
+#include "game/screens/UpgradeScreenComponents.h"
 #include "game/services/ServicesControl.h"
 
 namespace ct {
@@ -60,13 +60,13 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<UIWorkError>("UIWorkError");
     RegisterLevelComponents(r);
     RegisterScreenCoreComponents(r);
-    RegisterMainScreenComponents(r);  // needed by the main screen
+    RegisterMainScreenComponents(r);
     RegisterAudioComponents(r);
     RegisterRestaurantComponents(r);
     RegisterKitchenComponents(r);
     RegisterStrollComponents(r);
     RegisterEconomyComponents(r);
-    RegisterUpgradeScreenComponents(r);  // needed by the upgrade screen
+    RegisterUpgradeScreenComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
     RegisterLevelScreenComponents(r);

@@ -3,7 +3,7 @@
 #include "engine/scene/World.h"
 #include "game/characters/PlayerController.h"
 #include "game/screens/UIController.h"
-#include "game/screens/UILevelUp.h"  // needed by the upgrade screen
+#include "game/screens/UILevelUp.h"
 
 namespace ct {
 
@@ -16,7 +16,7 @@ ScreenHooks::ScreenHooks() {
         if (eng::World* w = eng::World::Current())
             if (PlayerController* cook = PlayerController::Existing(*w)) cook->MoveInitialPos();
     };
-    // needed by the upgrade screen: its red points exist before it first opens
+    // The upgrade screen's red points exist before it first opens.
     InitHelpData = [] {
         if (eng::World* w = eng::World::Current())
             if (UIController* ui = UIController::Existing(*w))
