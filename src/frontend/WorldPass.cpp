@@ -30,7 +30,7 @@ uint64_t Key(int layer, int order, size_t seq) {
 TextAlign AlignOf(eng::WorldTextAlign a) {
     return a == eng::WorldTextAlign::Left    ? TextAlign::Left
            : a == eng::WorldTextAlign::Right ? TextAlign::Right
-                                         : TextAlign::Center;
+                                             : TextAlign::Center;
 }
 
 // Scratch buffers of the pose and particle queries, kept between frames.

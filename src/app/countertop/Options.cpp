@@ -49,28 +49,53 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return true;
         };
         const char* v = nullptr;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--dev") o.dev = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--data-dir") { if (!value(v)) return std::nullopt; o.dataDir = v; }
-        else if (a == "--assets") { if (!value(v)) return std::nullopt; o.assetsDir = v; }
-        else if (a == "--control") { if (!value(v)) return std::nullopt; o.control = v; }
-        else if (a == "--lang") { if (!value(v)) return std::nullopt; o.lang = v; }
-        else if (a == "--cdn") { if (!value(v)) return std::nullopt; o.cdn = v; }
-        else if (a == "--seed") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--dev")
+            o.dev = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value(v)) return std::nullopt;
+            o.assetsDir = v;
+        } else if (a == "--control") {
+            if (!value(v)) return std::nullopt;
+            o.control = v;
+        } else if (a == "--lang") {
+            if (!value(v)) return std::nullopt;
+            o.lang = v;
+        } else if (a == "--cdn") {
+            if (!value(v)) return std::nullopt;
+            o.cdn = v;
+        } else if (a == "--seed") {
             uint64_t s;
-            if (!value(v) || !ParseNumber(v, s)) { error = "--seed needs a whole number"; return std::nullopt; }
+            if (!value(v) || !ParseNumber(v, s)) {
+                error = "--seed needs a whole number";
+                return std::nullopt;
+            }
             o.seed = s;
         } else if (a == "--frames") {
             int64_t n;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) { error = "--frames needs a number >= 0"; return std::nullopt; }
+            if (!value(v) || !ParseNumber(v, n) || n < 0) {
+                error = "--frames needs a number >= 0";
+                return std::nullopt;
+            }
             o.frames = n;
         } else if (a == "--seconds") {
             double s;
-            if (!value(v) || !ParseNumber(v, s) || s < 0) { error = "--seconds needs a number >= 0"; return std::nullopt; }
+            if (!value(v) || !ParseNumber(v, s) || s < 0) {
+                error = "--seconds needs a number >= 0";
+                return std::nullopt;
+            }
             o.seconds = s;
         } else if (a == "--now") {
             if (!value(v) || !eng::DateTime::Parse(v)) {

@@ -116,8 +116,10 @@ int main(int argc, char** argv) {
     bool booted = ct::BootGame(world, startup);
 
     int64_t maxFrames = -1;
-    if (opts->frames) maxFrames = *opts->frames;
-    else if (opts->seconds) maxFrames = static_cast<int64_t>(*opts->seconds * 60.0 + 0.5);
+    if (opts->frames)
+        maxFrames = *opts->frames;
+    else if (opts->seconds)
+        maxFrames = static_cast<int64_t>(*opts->seconds * 60.0 + 0.5);
 
     eng::ControlInterface ctl(world);
     eng::AddInputCommands(ctl, world);

@@ -21,15 +21,20 @@ namespace {
 Vec3 ReadVec3(const json& v, Vec3 fallback) {
     if (!v.is_array() || v.size() < 2) return fallback;
     auto num = [](const json& x, float d) { return x.is_number() ? x.get<float>() : d; };
-    return {num(v[0], fallback.x), num(v[1], fallback.y), v.size() > 2 ? num(v[2], fallback.z) : fallback.z};
+    return {num(v[0], fallback.x), num(v[1], fallback.y),
+            v.size() > 2 ? num(v[2], fallback.z) : fallback.z};
 }
 
 void ApplyNodeFields(Node* n, const json& j) {
-    if (auto it = j.find("name"); it != j.end() && it->is_string()) n->name = it->get<std::string>();
+    if (auto it = j.find("name"); it != j.end() && it->is_string())
+        n->name = it->get<std::string>();
     if (auto it = j.find("tag"); it != j.end() && it->is_string()) n->tag = it->get<std::string>();
-    if (auto it = j.find("layer"); it != j.end() && it->is_string()) n->layer = it->get<std::string>();
-    if (auto it = j.find("position"); it != j.end()) n->localPosition = ReadVec3(*it, n->localPosition);
-    if (auto it = j.find("rotation"); it != j.end() && it->is_number()) n->localRotation = it->get<float>();
+    if (auto it = j.find("layer"); it != j.end() && it->is_string())
+        n->layer = it->get<std::string>();
+    if (auto it = j.find("position"); it != j.end())
+        n->localPosition = ReadVec3(*it, n->localPosition);
+    if (auto it = j.find("rotation"); it != j.end() && it->is_number())
+        n->localRotation = it->get<float>();
     if (auto it = j.find("scale"); it != j.end()) n->localScale = ReadVec3(*it, n->localScale);
 }
 
@@ -46,7 +51,8 @@ struct PrefabBuilder {
         auto& im = *lib->impl_;
         auto it = im.prefabs.find(name);
         if (it == im.prefabs.end()) {
-            if (auto a = im.aliases.find(name); a != im.aliases.end()) it = im.prefabs.find(a->second);
+            if (auto a = im.aliases.find(name); a != im.aliases.end())
+                it = im.prefabs.find(a->second);
         }
         return it == im.prefabs.end() ? nullptr : it->second;
     }
@@ -66,8 +72,10 @@ Node* PrefabBuilder::Build(const json& j, Node* parent, const std::string& where
     if (auto it = j.find("prefab"); it != j.end() && it->is_string()) {
         // Nested instance: the other prefab's tree, then this node's overrides.
         std::string other = it->get<std::string>();
-        if (auto pj = Find(other)) n = Build(*pj, parent, other);
-        else Log::Error("prefab " + where + ": nested prefab not found: " + other);
+        if (auto pj = Find(other))
+            n = Build(*pj, parent, other);
+        else
+            Log::Error("prefab " + where + ": nested prefab not found: " + other);
     }
     if (!n) n = world.CreateNode("", parent);
     ApplyNodeFields(n, j);
@@ -77,7 +85,8 @@ Node* PrefabBuilder::Build(const json& j, Node* parent, const std::string& where
             std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
             auto comp = world.components().Create(type);
             if (!comp) {
-                Log::Error("prefab " + where + ": unknown component \"" + type + "\" on " + n->name);
+                Log::Error("prefab " + where + ": unknown component \"" + type + "\" on " +
+                           n->name);
                 continue;
             }
             n->AddComponentShared(comp);
@@ -88,7 +97,8 @@ Node* PrefabBuilder::Build(const json& j, Node* parent, const std::string& where
         for (const json& ch : *it) Build(ch, n, where);
     }
     // "active" last, so a prefab saved inactive builds whole and then switches off.
-    if (auto it = j.find("active"); it != j.end() && it->is_boolean()) n->SetActive(it->get<bool>());
+    if (auto it = j.find("active"); it != j.end() && it->is_boolean())
+        n->SetActive(it->get<bool>());
     --depth;
     return n;
 }

@@ -21,7 +21,7 @@ class Node;
 class World;
 
 class PrefabLibrary {
-public:
+  public:
     PrefabLibrary();
     ~PrefabLibrary();
 
@@ -36,7 +36,7 @@ public:
     // nullptr with a log line when the prefab is unknown.
     Node* Instantiate(World& world, const std::string& name, Node* parent = nullptr) const;
 
-private:
+  private:
     friend struct PrefabBuilder;
     struct Impl;
     std::unique_ptr<Impl> impl_;

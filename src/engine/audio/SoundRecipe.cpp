@@ -26,7 +26,7 @@ struct Voice {
     double attack = 0.005, decay = 0.05, sustain = 0.7, release = 0.05;
     std::vector<int> arpeggio;  // semitone offsets, cycled every arpStep seconds
     double arpStep = 0.05;
-    double lowpass = 0;                 // Hz; 0 = none (softens noise into sizzle, pour, murmur)
+    double lowpass = 0;  // Hz; 0 = none (softens noise into sizzle, pour, murmur)
     double tremoloRate = 0, tremoloDepth = 0;  // Hz on the clip's own clock, 0..1
     std::vector<Note> notes;
 };
@@ -258,8 +258,8 @@ std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohm
                 low += lowA * (x - low);
                 double amp = Envelope(v, t, n.duration) * v.volume;
                 if (v.tremoloDepth > 0)
-                    amp *= 1 - v.tremoloDepth *
-                                   (0.5 - 0.5 * std::cos(kTau * v.tremoloRate * i / rate));
+                    amp *= 1 -
+                           v.tremoloDepth * (0.5 - 0.5 * std::cos(kTau * v.tremoloRate * i / rate));
                 pcm[i] += static_cast<float>(low * amp);
             }
         }

@@ -18,8 +18,12 @@ ControlInterface::ControlInterface(World& world) : world_(world) {
     AddBuiltIns();
 }
 
-void ControlInterface::SetCommand(const std::string& name, Handler h) { commands_[name] = std::move(h); }
-void ControlInterface::AddStateProvider(StateProvider p) { providers_.push_back(std::move(p)); }
+void ControlInterface::SetCommand(const std::string& name, Handler h) {
+    commands_[name] = std::move(h);
+}
+void ControlInterface::AddStateProvider(StateProvider p) {
+    providers_.push_back(std::move(p));
+}
 
 void ControlInterface::FillState(json& state) const {
     const Clock& c = world_.clock();

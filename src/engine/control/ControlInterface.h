@@ -15,7 +15,7 @@ namespace eng {
 class World;
 
 class ControlInterface {
-public:
+  public:
     // Fills `reply` (already holding "ok": true) or sets `error`; returns false on failure.
     using Handler =
         std::function<bool(const nlohmann::json& cmd, nlohmann::json& reply, std::string& error)>;
@@ -41,7 +41,7 @@ public:
     // The snapshot the "state" command answers with (frame, time, time scale, then providers).
     void FillState(nlohmann::json& state) const;
 
-private:
+  private:
     void AddBuiltIns();
     World& world_;
     std::map<std::string, Handler> commands_;

@@ -18,7 +18,8 @@ using nlohmann::json;
 namespace {
 
 std::optional<Vec2> ReadPoint(const json& v) {
-    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
+    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number())
+        return std::nullopt;
     return Vec2{v[0].get<float>(), v[1].get<float>()};
 }
 
@@ -27,26 +28,41 @@ std::optional<Vec2> ReadPoint(const json& v) {
 bool TargetScreenPoint(World& w, const json& cmd, Vec2& out, std::string& err) {
     if (auto it = cmd.find("screen"); it != cmd.end()) {
         auto p = ReadPoint(*it);
-        if (!p) { err = "\"screen\" needs [x, y]"; return false; }
+        if (!p) {
+            err = "\"screen\" needs [x, y]";
+            return false;
+        }
         out = *p;
     } else {
         Vec2 world;
         if (auto o = cmd.find("object"); o != cmd.end() && o->is_string()) {
             Node* n = w.Find(o->get<std::string>());
-            if (!n || n->IsDestroyPending()) { err = "no object " + o->get<std::string>(); return false; }
-            if (!n->activeInHierarchy()) { err = "object is hidden: " + o->get<std::string>(); return false; }
+            if (!n || n->IsDestroyPending()) {
+                err = "no object " + o->get<std::string>();
+                return false;
+            }
+            if (!n->activeInHierarchy()) {
+                err = "object is hidden: " + o->get<std::string>();
+                return false;
+            }
             auto* c = n->GetComponent<Collider2D>();
             world = c ? c->bounds().center() : n->position().xy();
         } else if (auto p = cmd.find("world"); p != cmd.end()) {
             auto pt = ReadPoint(*p);
-            if (!pt) { err = "\"world\" needs [x, y]"; return false; }
+            if (!pt) {
+                err = "\"world\" needs [x, y]";
+                return false;
+            }
             world = *pt;
         } else {
             err = "needs \"object\", \"world\" or \"screen\"";
             return false;
         }
         Camera* cam = Camera::Main(w);
-        if (!cam) { err = "no camera"; return false; }
+        if (!cam) {
+            err = "no camera";
+            return false;
+        }
         out = cam->WorldToScreenPoint(Vec3(world));
     }
     if (out.x < 0 || out.y < 0 || out.x > w.screenWidth() || out.y > w.screenHeight()) {
@@ -74,7 +90,10 @@ void AddInputCommands(ControlInterface& ctl, World& world) {
         Vec2 p;
         if (!TargetScreenPoint(*w, cmd, p, err)) return false;
         double seconds = cmd.value("seconds", 1.0);
-        if (seconds < 0 || seconds > 60) { err = "press: seconds out of range"; return false; }
+        if (seconds < 0 || seconds > 60) {
+            err = "press: seconds out of range";
+            return false;
+        }
         Input& in = w->System<Input>();
         int id = in.FreeFingerId();
         in.TouchDown(id, p);
@@ -88,7 +107,10 @@ void AddInputCommands(ControlInterface& ctl, World& world) {
     ctl.SetCommand("swipe", [w, &ctl](const json& cmd, json& reply, std::string& err) {
         auto it = cmd.find("world");
         bool screen = false;
-        if (it == cmd.end()) { it = cmd.find("screen"); screen = true; }
+        if (it == cmd.end()) {
+            it = cmd.find("screen");
+            screen = true;
+        }
         if (it == cmd.end() || !it->is_array() || it->size() < 2) {
             err = "swipe needs \"world\" or \"screen\": [[x, y], ...] with two points or more";
             return false;
@@ -115,9 +137,15 @@ void AddInputCommands(ControlInterface& ctl, World& world) {
     });
     ctl.SetCommand("click", [w](const json& cmd, json& reply, std::string& err) {
         auto it = cmd.find("ui");
-        if (it == cmd.end() || !it->is_string()) { err = "click needs \"ui\": path"; return false; }
+        if (it == cmd.end() || !it->is_string()) {
+            err = "click needs \"ui\": path";
+            return false;
+        }
         UiClickResult r = ClickUi(*w, it->get<std::string>());
-        if (!r) { err = r.reason; return false; }
+        if (!r) {
+            err = r.reason;
+            return false;
+        }
         reply["screen"] = {r.screenPoint.x, r.screenPoint.y};
         return true;
     });

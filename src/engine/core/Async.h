@@ -10,7 +10,7 @@ namespace eng {
 
 template <class T>
 class Pending {
-public:
+  public:
     Pending() : state_(std::make_shared<State>()) {}
     bool IsDone() const { return state_->value.has_value(); }
     void Resolve(T value) { state_->value = std::move(value); }
@@ -18,7 +18,7 @@ public:
     const T& Get() const { return *state_->value; }
     T& Get() { return *state_->value; }
 
-private:
+  private:
     struct State {
         std::optional<T> value;
     };

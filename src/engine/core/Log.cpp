@@ -47,8 +47,12 @@ void Write(LogLevel level, std::string_view text) {
 }  // namespace
 
 namespace Log {
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 }  // namespace Log
 
 }  // namespace eng

@@ -19,7 +19,7 @@ struct LogLine {
 
 // Keeps the lines of one World. Bounded: the oldest lines go once it is full.
 class LogBuffer {
-public:
+  public:
     void Add(LogLevel level, std::string_view text);
     // Lines whose index is >= since, oldest first.
     std::vector<LogLine> Since(int64_t since) const;
@@ -29,7 +29,7 @@ public:
     size_t capacity = 20000;
     bool echo = true;  // also write to stderr
 
-private:
+  private:
     std::vector<LogLine> lines_;
     size_t head_ = 0;  // start of the ring once it is full
     int64_t next_ = 0;

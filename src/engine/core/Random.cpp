@@ -11,7 +11,9 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-inline uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+inline uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
@@ -41,7 +43,9 @@ float Random::Range(float min, float max) {
     return min + static_cast<float>(Value()) * (max - min);
 }
 
-double Random::Value() { return static_cast<double>(NextU64() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::Value() {
+    return static_cast<double>(NextU64() >> 11) * (1.0 / 9007199254740992.0);
+}
 
 uint64_t Random::EntropySeed() {
     std::random_device rd;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t NextU64();
@@ -22,7 +22,7 @@ public:
     // Seed from the system's entropy, for identities that must differ per install.
     static uint64_t EntropySeed();
 
-private:
+  private:
     uint64_t s_[4] = {};
 };
 

@@ -12,11 +12,27 @@ struct LangName {
 };
 // Longer prefixes first, so "zh_tw" wins over "zh".
 const LangName kLocales[] = {
-    {"zh_tw", "ChineseTraditional"}, {"zh_hk", "ChineseTraditional"}, {"zh_mo", "ChineseTraditional"},
-    {"zh_hant", "ChineseTraditional"}, {"zh", "ChineseSimplified"}, {"en", "English"},
-    {"de", "German"}, {"es", "Spanish"}, {"fr", "French"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"th", "Thai"}, {"vi", "Vietnamese"},
-    {"id", "Indonesian"}, {"ar", "Arabic"}, {"nl", "Dutch"}, {"pl", "Polish"}, {"tr", "Turkish"},
+    {"zh_tw", "ChineseTraditional"},
+    {"zh_hk", "ChineseTraditional"},
+    {"zh_mo", "ChineseTraditional"},
+    {"zh_hant", "ChineseTraditional"},
+    {"zh", "ChineseSimplified"},
+    {"en", "English"},
+    {"de", "German"},
+    {"es", "Spanish"},
+    {"fr", "French"},
+    {"it", "Italian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"th", "Thai"},
+    {"vi", "Vietnamese"},
+    {"id", "Indonesian"},
+    {"ar", "Arabic"},
+    {"nl", "Dutch"},
+    {"pl", "Polish"},
+    {"tr", "Turkish"},
 };
 }  // namespace
 

@@ -54,7 +54,9 @@ void GestureRecognizer::Update() {
 
 // Silent: a recogniser is also disabled when its node is destroyed or the World ends, when
 // the objects its callback talks to may already be gone.
-void GestureRecognizer::OnEnable() { world().System<Input>().AddListener(this); }
+void GestureRecognizer::OnEnable() {
+    world().System<Input>().AddListener(this);
+}
 
 void GestureRecognizer::OnDisable() {
     if (auto* in = world().FindSystem<Input>()) in->RemoveListener(this);

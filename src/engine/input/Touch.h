@@ -19,7 +19,7 @@ struct Touch {
 
 // Receives the touches the interface let through to the scene (gesture recognisers).
 class SceneTouchListener {
-public:
+  public:
     virtual ~SceneTouchListener() = default;
     virtual void OnSceneTouch(const Touch& touch) = 0;
 };

@@ -12,16 +12,16 @@
 namespace eng {
 
 struct HttpResponse {
-    bool ok = false;        // the transfer completed (any status)
-    int status = 0;         // HTTP status, 0 when no answer came
-    std::string body;       // bytes as received
-    std::map<std::string, std::string> headers;  // names in lower case
-    std::string error;      // transport error text when !ok
+    bool ok = false;                                    // the transfer completed (any status)
+    int status = 0;                                     // HTTP status, 0 when no answer came
+    std::string body;                                   // bytes as received
+    std::map<std::string, std::string> headers;         // names in lower case
+    std::string error;                                  // transport error text when !ok
     std::string Header(const std::string& name) const;  // case-insensitive, "" if absent
 };
 
 class Http : public WorldSystem {
-public:
+  public:
     explicit Http(World& world);
     ~Http() override;
     int phase() const override { return 50; }  // before input: answers are seen this frame
@@ -36,7 +36,7 @@ public:
     // flight. Never called from inside a frame.
     void WaitForActivity(double maxSeconds);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

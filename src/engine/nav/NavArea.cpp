@@ -4,6 +4,8 @@
 
 namespace eng {
 
-NavArea& NavArea::Of(World& world) { return world.Service<NavArea>(); }
+NavArea& NavArea::Of(World& world) {
+    return world.Service<NavArea>();
+}
 
 }  // namespace eng

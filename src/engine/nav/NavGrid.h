@@ -76,9 +76,9 @@ class NavGrid {
     float cs_ = 0.1f;
     Vec2 origin_;
     int walkableCount_ = 0;
-    std::vector<uint8_t> cells_;  // 1 walkable
+    std::vector<uint8_t> cells_;   // 1 walkable
     std::vector<uint8_t> padded_;  // cells_ with a blocked ring around it
-    std::vector<int> comp_;       // connected component of each walkable cell, -1 for blocked
+    std::vector<int> comp_;        // connected component of each walkable cell, -1 for blocked
 
     // Search scratch, reused between searches (one thread, like the rest of a World).
     mutable std::vector<float> g_;

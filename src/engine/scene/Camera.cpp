@@ -46,7 +46,8 @@ Vec2 Camera::WorldToScreenPoint(Vec3 p) const {
     Vec3 c = node().position();
     float ppu = PixelsPerUnit();
     const World& w = node().world();
-    return {(p.x - c.x) * ppu + w.screenWidth() * 0.5f, (p.y - c.y) * ppu + w.screenHeight() * 0.5f};
+    return {(p.x - c.x) * ppu + w.screenWidth() * 0.5f,
+            (p.y - c.y) * ppu + w.screenHeight() * 0.5f};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 s) const {
@@ -63,7 +64,10 @@ Camera* Camera::Main(World& world) {
     Camera* first = nullptr;
     for (auto it = list.begin(); it != list.end();) {
         Camera* c = it->get();
-        if (!c) { it = list.erase(it); continue; }
+        if (!c) {
+            it = list.erase(it);
+            continue;
+        }
         if (c->isActiveAndEnabled()) {
             if (!first) first = c;
             if (c->node().tag == "MainCamera") tagged = c;

@@ -8,7 +8,7 @@
 namespace eng {
 
 class Camera : public Behaviour {
-public:
+  public:
     float orthographicSize = 7.2f;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};
     int depth = 0;  // cameras with a higher depth draw later

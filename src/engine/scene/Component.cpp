@@ -7,8 +7,12 @@
 
 namespace eng {
 
-World& Component::world() const { return node_->world(); }
-const std::string& Component::name() const { return node_->name; }
+World& Component::world() const {
+    return node_->world();
+}
+const std::string& Component::name() const {
+    return node_->name;
+}
 void Component::Load(const nlohmann::json&) {}
 
 bool Component::isActiveAndEnabled() const {

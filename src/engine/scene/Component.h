@@ -12,7 +12,7 @@ class Node;
 class World;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     virtual ~Component() = default;
 
     Node& node() const { return *node_; }
@@ -35,10 +35,10 @@ public:
     virtual bool enabledSelf() const { return true; }
     bool isActiveAndEnabled() const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class Node;
     friend class World;
     friend class Behaviour;
@@ -49,7 +49,7 @@ private:
 };
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool enabledSelf() const override { return enabled_; }
@@ -59,7 +59,7 @@ public:
     virtual void LateUpdate() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
-private:
+  private:
     friend class World;
     bool enabled_ = true;
     bool started_ = false;

@@ -13,7 +13,7 @@
 namespace eng {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<Component>()>;
 
     template <class T>
@@ -26,7 +26,7 @@ public:
     std::shared_ptr<Component> Create(const std::string& typeName) const;
     std::vector<std::string> Names() const;
 
-private:
+  private:
     std::map<std::string, Factory> factories_;
 };
 

@@ -43,7 +43,10 @@ Node* Node::Find(std::string_view path) const {
         if (part.empty()) continue;
         const Node* next = nullptr;
         for (auto& c : cur->children_)
-            if (!c->destroyed_ && c->name == part) { next = c.get(); break; }
+            if (!c->destroyed_ && c->name == part) {
+                next = c.get();
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }
@@ -77,8 +80,12 @@ void Node::SetSiblingIndex(int index) {
     v.insert(v.begin() + index, self);
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Node::IsChildOf(const Node* ancestor) const {
     for (const Node* n = parent_; n; n = n->parent_)
@@ -141,13 +148,18 @@ Vec3 Node::position() const {
 }
 
 void Node::SetPosition(Vec3 p) {
-    if (!parent_ || !parent_->parent_) { localPosition = p; return; }
+    if (!parent_ || !parent_->parent_) {
+        localPosition = p;
+        return;
+    }
     Affine2 inv = parent_->WorldMatrix().Inverse();
     Vec2 l = inv.Apply(p.xy());
     localPosition = {l.x, l.y, p.z + inv.z};
 }
 
-float Node::rotation() const { return WorldMatrix().RotationDeg(); }
+float Node::rotation() const {
+    return WorldMatrix().RotationDeg();
+}
 
 void Node::SetRotation(float deg) {
     float parentRot = (parent_ && parent_->parent_) ? parent_->rotation() : 0.0f;

@@ -17,7 +17,7 @@ namespace eng {
 class World;
 
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     Node(World& world, std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -62,7 +62,9 @@ public:
     float localRotation = 0;  // degrees about z
     Vec3 localScale = Vec3::One();
 
-    Affine2 LocalMatrix() const { return Affine2::FromTRS(localPosition, localRotation, localScale); }
+    Affine2 LocalMatrix() const {
+        return Affine2::FromTRS(localPosition, localRotation, localScale);
+    }
     Affine2 WorldMatrix() const;
     Vec3 position() const;
     void SetPosition(Vec3 worldPos);
@@ -119,7 +121,7 @@ public:
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     Component* Attach(std::shared_ptr<Component> c);
     void RemoveChild(Node* child);

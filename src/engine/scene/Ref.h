@@ -8,12 +8,18 @@ namespace eng {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* obj) { Set(obj); }
-    Ref& operator=(T* obj) { Set(obj); return *this; }
-    Ref& operator=(std::nullptr_t) { p_.reset(); return *this; }
+    Ref& operator=(T* obj) {
+        Set(obj);
+        return *this;
+    }
+    Ref& operator=(std::nullptr_t) {
+        p_.reset();
+        return *this;
+    }
 
     T* get() const {
         auto s = p_.lock();
@@ -27,9 +33,12 @@ public:
     bool operator==(const T* o) const { return get() == o; }
     void reset() { p_.reset(); }
 
-private:
+  private:
     void Set(T* obj) {
-        if (!obj) { p_.reset(); return; }
+        if (!obj) {
+            p_.reset();
+            return;
+        }
         p_ = std::static_pointer_cast<T>(obj->SharedSelf());
     }
     std::weak_ptr<T> p_;

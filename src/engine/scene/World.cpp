@@ -12,13 +12,21 @@ std::vector<World*>& Live() {
     thread_local std::vector<World*>* live = new std::vector<World*>();
     return *live;
 }
+}  // namespace
+
+World* World::Current() {
+    return gCurrent;
+}
+void World::MakeCurrent() {
+    gCurrent = this;
 }
 
-World* World::Current() { return gCurrent; }
-void World::MakeCurrent() { gCurrent = this; }
-
-WorldScope::WorldScope(World& w) : prev_(gCurrent) { gCurrent = &w; }
-WorldScope::~WorldScope() { gCurrent = prev_; }
+WorldScope::WorldScope(World& w) : prev_(gCurrent) {
+    gCurrent = &w;
+}
+WorldScope::~WorldScope() {
+    gCurrent = prev_;
+}
 
 World::World(WorldOptions options)
     : options_(options),
@@ -169,10 +177,9 @@ void World::EndDeferAwake(Node* subtree) {
 void World::AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys) {
     systemIndex_[key] = sys.get();
     int ph = sys->phase();
-    auto pos = std::upper_bound(systems_.begin(), systems_.end(), ph,
-                                [](int p, const std::unique_ptr<WorldSystem>& s) {
-                                    return p < s->phase();
-                                });
+    auto pos = std::upper_bound(
+        systems_.begin(), systems_.end(), ph,
+        [](int p, const std::unique_ptr<WorldSystem>& s) { return p < s->phase(); });
     systems_.insert(pos, std::move(sys));
 }
 
@@ -181,7 +188,10 @@ void World::RunBehaviours(bool late) {
     size_t dead = 0;
     for (size_t i = 0; i < n; ++i) {
         auto b = behaviours_[i].lock();
-        if (!b || b->destroyed_) { ++dead; continue; }
+        if (!b || b->destroyed_) {
+            ++dead;
+            continue;
+        }
         if (!b->awoken_ || !b->isActiveAndEnabled()) continue;
         if (!late) {
             if (!b->started_) {
@@ -214,13 +224,19 @@ void World::Step(double dt) {
     order.clear();
     for (auto& s : systems_) order.push_back(s.get());
 
-    struct BuiltIn { int phase; int which; };
+    struct BuiltIn {
+        int phase;
+        int which;
+    };
     const BuiltIn builtIns[] = {{Phase::Update, 0}, {Phase::LateUpdate, 1}, {Phase::Destroy, 2}};
     size_t nextBuiltIn = 0;
     auto runBuiltIn = [&](int which) {
-        if (which == 0) RunBehaviours(false);
-        else if (which == 1) RunBehaviours(true);
-        else FlushDestroyed();
+        if (which == 0)
+            RunBehaviours(false);
+        else if (which == 1)
+            RunBehaviours(true);
+        else
+            FlushDestroyed();
     };
     for (WorldSystem* s : order) {
         while (nextBuiltIn < 3 && builtIns[nextBuiltIn].phase <= s->phase())

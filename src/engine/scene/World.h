@@ -29,7 +29,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -66,7 +66,10 @@ public:
 
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
-    void SetScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    void SetScreenSize(int w, int h) {
+        screenW_ = w;
+        screenH_ = h;
+    }
 
     // The application gained or lost focus: every active behaviour hears it.
     void SetFocus(bool focused);
@@ -103,7 +106,9 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T>
-    void ResetService() { services_.erase(std::type_index(typeid(T))); }
+    void ResetService() {
+        services_.erase(std::type_index(typeid(T)));
+    }
 
     // Called by Node when a component is attached.
     void OnComponentAdded(const std::shared_ptr<Component>& c);
@@ -114,7 +119,7 @@ public:
     void BeginDeferAwake() { ++deferAwake_; }
     void EndDeferAwake(Node* subtree);
 
-private:
+  private:
     friend class Node;
     void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys);
     void RunBehaviours(bool late);
@@ -146,11 +151,11 @@ private:
 
 // Makes a World current for a scope and restores the previous one after.
 class WorldScope {
-public:
+  public:
     explicit WorldScope(World& w);
     ~WorldScope();
 
-private:
+  private:
     World* prev_;
 };
 

@@ -9,19 +9,19 @@ class Node;
 class World;
 
 namespace Phase {
-constexpr int Input = 100;         // touches: the interface first, then scene gestures
-constexpr int Update = 200;        // Behaviour::Update (built in)
-constexpr int LateUpdate = 250;    // Behaviour::LateUpdate (built in)
-constexpr int Routines = 300;      // due routines and delayed calls
+constexpr int Input = 100;       // touches: the interface first, then scene gestures
+constexpr int Update = 200;      // Behaviour::Update (built in)
+constexpr int LateUpdate = 250;  // Behaviour::LateUpdate (built in)
+constexpr int Routines = 300;    // due routines and delayed calls
 constexpr int Tweens = 400;
-constexpr int Animations = 500;    // skeletal stand-in and particles
-constexpr int Layout = 600;        // interface layout rebuilds
-constexpr int Destroy = 900;       // end-of-frame destruction (built in)
-constexpr int EndOfFrame = 950;    // routines waiting for the end of the frame
+constexpr int Animations = 500;  // skeletal stand-in and particles
+constexpr int Layout = 600;      // interface layout rebuilds
+constexpr int Destroy = 900;     // end-of-frame destruction (built in)
+constexpr int EndOfFrame = 950;  // routines waiting for the end of the frame
 }  // namespace Phase
 
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
     // Systems with the same phase run in the order they were first asked for.
     virtual int phase() const = 0;

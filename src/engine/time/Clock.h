@@ -7,7 +7,7 @@
 namespace eng {
 
 class Clock {
-public:
+  public:
     static constexpr double kFixedStep = 1.0 / 60.0;
 
     // Called once per frame by the World with the unscaled step length.
@@ -21,7 +21,7 @@ public:
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
 
-private:
+  private:
     double delta_ = 0, unscaledDelta_ = 0, time_ = 0, unscaledTime_ = 0;
     int64_t frames_ = 0;
     float timeScale_ = 1;

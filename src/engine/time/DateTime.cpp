@@ -32,7 +32,9 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
     year = static_cast<int>(y + (month <= 2));
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 bool ReadInt(std::string_view s, size_t& pos, int digitsMax, int& out) {
     size_t start = pos;
@@ -63,11 +65,15 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute,
 
 std::optional<DateTime> DateTime::Parse(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     size_t p = 0;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
     auto sep = [&](std::string_view allowed) {
-        if (p < s.size() && allowed.find(s[p]) != std::string_view::npos) { ++p; return true; }
+        if (p < s.size() && allowed.find(s[p]) != std::string_view::npos) {
+            ++p;
+            return true;
+        }
         return false;
     };
     if (!ReadInt(s, p, 4, y) || !sep("-/") || !ReadInt(s, p, 2, mo) || !sep("-/") ||
@@ -97,13 +103,33 @@ DateTime DateTime::SystemNow() {
                      local.tm_min, local.tm_sec, ms);
 }
 
-int DateTime::Year() const { int y, m, d; CivilFromDays(FloorDiv(ms_, kMsPerDay), y, m, d); return y; }
-int DateTime::Month() const { int y, m, d; CivilFromDays(FloorDiv(ms_, kMsPerDay), y, m, d); return m; }
-int DateTime::Day() const { int y, m, d; CivilFromDays(FloorDiv(ms_, kMsPerDay), y, m, d); return d; }
-int DateTime::Hour() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 3600000); }
-int DateTime::Minute() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 60000 % 60); }
-int DateTime::Second() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 1000 % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) % 1000); }
+int DateTime::Year() const {
+    int y, m, d;
+    CivilFromDays(FloorDiv(ms_, kMsPerDay), y, m, d);
+    return y;
+}
+int DateTime::Month() const {
+    int y, m, d;
+    CivilFromDays(FloorDiv(ms_, kMsPerDay), y, m, d);
+    return m;
+}
+int DateTime::Day() const {
+    int y, m, d;
+    CivilFromDays(FloorDiv(ms_, kMsPerDay), y, m, d);
+    return d;
+}
+int DateTime::Hour() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 3600000);
+}
+int DateTime::Minute() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 60000 % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) / 1000 % 60);
+}
+int DateTime::Millisecond() const {
+    return static_cast<int>((ms_ - FloorDiv(ms_, kMsPerDay) * kMsPerDay) % 1000);
+}
 int DateTime::DayOfWeek() const {
     int64_t days = FloorDiv(ms_, kMsPerDay);  // 1970-01-01 was a Thursday
     return static_cast<int>(((days % 7) + 7 + 4) % 7);
@@ -112,10 +138,16 @@ int DateTime::DayOfYear() const {
     int64_t days = FloorDiv(ms_, kMsPerDay);
     return static_cast<int>(days - DaysFromCivil(Year(), 1, 1) + 1);
 }
-DateTime DateTime::Date() const { return FromMillis(FloorDiv(ms_, kMsPerDay) * kMsPerDay); }
-int64_t DateTime::DayNumber() const { return FloorDiv(ms_, kMsPerDay) - DaysFromCivil(1, 1, 1); }
+DateTime DateTime::Date() const {
+    return FromMillis(FloorDiv(ms_, kMsPerDay) * kMsPerDay);
+}
+int64_t DateTime::DayNumber() const {
+    return FloorDiv(ms_, kMsPerDay) - DaysFromCivil(1, 1, 1);
+}
 
-std::string DateTime::ToString() const { return ToString("yyyy-MM-dd HH:mm:ss"); }
+std::string DateTime::ToString() const {
+    return ToString("yyyy-MM-dd HH:mm:ss");
+}
 
 std::string DateTime::ToString(std::string_view f) const {
     int y, mo, d;
@@ -124,14 +156,38 @@ std::string DateTime::ToString(std::string_view f) const {
     char buf[16];
     for (size_t i = 0; i < f.size();) {
         auto token = [&](std::string_view t) { return f.substr(i, t.size()) == t; };
-        if (token("yyyy")) { std::snprintf(buf, sizeof buf, "%04d", y); out += buf; i += 4; }
-        else if (token("MM")) { std::snprintf(buf, sizeof buf, "%02d", mo); out += buf; i += 2; }
-        else if (token("dd")) { std::snprintf(buf, sizeof buf, "%02d", d); out += buf; i += 2; }
-        else if (token("HH")) { std::snprintf(buf, sizeof buf, "%02d", Hour()); out += buf; i += 2; }
-        else if (token("mm")) { std::snprintf(buf, sizeof buf, "%02d", Minute()); out += buf; i += 2; }
-        else if (token("ss")) { std::snprintf(buf, sizeof buf, "%02d", Second()); out += buf; i += 2; }
-        else if (token("fff")) { std::snprintf(buf, sizeof buf, "%03d", Millisecond()); out += buf; i += 3; }
-        else { out += f[i]; ++i; }
+        if (token("yyyy")) {
+            std::snprintf(buf, sizeof buf, "%04d", y);
+            out += buf;
+            i += 4;
+        } else if (token("MM")) {
+            std::snprintf(buf, sizeof buf, "%02d", mo);
+            out += buf;
+            i += 2;
+        } else if (token("dd")) {
+            std::snprintf(buf, sizeof buf, "%02d", d);
+            out += buf;
+            i += 2;
+        } else if (token("HH")) {
+            std::snprintf(buf, sizeof buf, "%02d", Hour());
+            out += buf;
+            i += 2;
+        } else if (token("mm")) {
+            std::snprintf(buf, sizeof buf, "%02d", Minute());
+            out += buf;
+            i += 2;
+        } else if (token("ss")) {
+            std::snprintf(buf, sizeof buf, "%02d", Second());
+            out += buf;
+            i += 2;
+        } else if (token("fff")) {
+            std::snprintf(buf, sizeof buf, "%03d", Millisecond());
+            out += buf;
+            i += 3;
+        } else {
+            out += f[i];
+            ++i;
+        }
     }
     return out;
 }

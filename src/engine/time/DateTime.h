@@ -11,12 +11,16 @@
 namespace eng {
 
 class DateTime {
-public:
+  public:
     DateTime() = default;
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0,
                               int second = 0, int millisecond = 0);
     // Milliseconds since 1970-01-01 00:00:00 of the local calendar (no time zone applied).
-    static DateTime FromMillis(int64_t ms) { DateTime d; d.ms_ = ms; return d; }
+    static DateTime FromMillis(int64_t ms) {
+        DateTime d;
+        d.ms_ = ms;
+        return d;
+    }
     // "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd", also with '/' or 'T'.
     static std::optional<DateTime> Parse(std::string_view text);
     // The system's local time now. Only the device clock calls this.
@@ -44,25 +48,28 @@ public:
     // this - other, in seconds.
     double SecondsSince(const DateTime& other) const { return (ms_ - other.ms_) / 1000.0; }
 
-    std::string ToString() const;  // "yyyy-MM-dd HH:mm:ss"
+    std::string ToString() const;                         // "yyyy-MM-dd HH:mm:ss"
     std::string ToString(std::string_view format) const;  // yyyy MM dd HH mm ss fff tokens
 
     auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     int64_t ms_ = 0;
 };
 
 // The one source of "now". Starts at the system's local time (or a set date) and then runs
 // on with the World's unscaled simulated time, so a headless run is reproducible.
 class DeviceClock {
-public:
-    void Start(DateTime at) { start_ = at; elapsed_ = 0; }
+  public:
+    void Start(DateTime at) {
+        start_ = at;
+        elapsed_ = 0;
+    }
     void SetNow(DateTime at) { Start(at); }
     void Advance(double unscaledSeconds) { elapsed_ += unscaledSeconds; }
     DateTime Now() const { return start_.AddSeconds(elapsed_); }
 
-private:
+  private:
     DateTime start_ = DateTime::FromParts(2026, 1, 1);
     double elapsed_ = 0;
 };

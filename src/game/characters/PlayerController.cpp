@@ -1,6 +1,5 @@
 #include "game/characters/PlayerController.h"
 
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"

@@ -12,6 +12,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
+#include "game/characters/StrollComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
 #include "game/economy/BuffController.h"
@@ -20,34 +21,38 @@
 #include "game/economy/RewardController.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/LevelHooks.h"
 #include "game/level/RestaurantComponents.h"
-#include "game/stations/KitchenComponents.h"
-#include "game/characters/StrollComponents.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizedText.h"
-#include "game/level/LevelHooks.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/LevelScreenComponents.h"
 #include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
-#include "game/screens/LevelScreenComponents.h"
 #include "game/screens/UIWorkError.h"
 #include "game/screens/UpgradeScreenComponents.h"
 #include "game/services/ServicesControl.h"
+#include "game/stations/KitchenComponents.h"
 
 namespace ct {
 
 namespace {
 const char* StateName(EGameState s) {
     switch (s) {
-        case EGameState::None: return "None";
-        case EGameState::Start: return "Start";
-        case EGameState::Playing: return "Playing";
-        case EGameState::Pause: return "Pause";
-        case EGameState::Finish: return "Finish";
+        case EGameState::None:
+            return "None";
+        case EGameState::Start:
+            return "Start";
+        case EGameState::Playing:
+            return "Playing";
+        case EGameState::Pause:
+            return "Pause";
+        case EGameState::Finish:
+            return "Finish";
     }
     return "None";
 }
@@ -107,7 +112,8 @@ void AssembleManagers(GameManager& gm) {
     hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
     RegisterRestaurantManagerInits(gm);
     RegisterStrollManagerInits(gm);
-    gm.RegisterManagerInit("NumericalValueManager", [] { NumericalValueManager::Instance()->Init(); });
+    gm.RegisterManagerInit("NumericalValueManager",
+                           [] { NumericalValueManager::Instance()->Init(); });
     gm.RegisterManagerInit("BuffController", [] { BuffController::Instance()->Init(); });
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
     gm.RegisterManagerInit("RewardController", [] { RewardController::Instance()->Init(); });

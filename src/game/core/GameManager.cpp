@@ -32,7 +32,8 @@ namespace {
 UserTables TablesForUser(const DataManager& dm) {
     UserTables t;
     for (const auto& [id, f] : dm.foodDic) t.foods.push_back({f.id, f.priceAry.size()});
-    for (const auto& [id, c] : dm.craftingTableDic) t.stations.push_back({c.id, c.maxLevel, c.foodIdAry});
+    for (const auto& [id, c] : dm.craftingTableDic)
+        t.stations.push_back({c.id, c.maxLevel, c.foodIdAry});
     for (const auto& [id, s] : dm.shopDic) t.restaurants.push_back(s.id);
     for (int v = 0; v <= 34; ++v)
         if (IsCraftingName(v)) t.craftingNames.push_back(v);
@@ -40,32 +41,38 @@ UserTables TablesForUser(const DataManager& dm) {
 }
 
 void ShowNetworkError(eng::World& w, int type) {
-    if (auto* splash = SplashADSample::instance(w)) splash->ShowNetworkError(type);
-    else eng::Log::Error("报错了" + std::to_string(type));
+    if (auto* splash = SplashADSample::instance(w))
+        splash->ShowNetworkError(type);
+    else
+        eng::Log::Error("报错了" + std::to_string(type));
 }
 
 }  // namespace
 
 const std::vector<std::string>& GameManager::InitOrder() {
     static const std::vector<std::string> kOrder = {
-        "AudioManager",    "InputManager",   "NumericalValueManager", "BuffController",
-        "RestaurantCtrl",  "SceneController", "GuestController",      "BarController",
-        "PlayerController", "RewardController", "AssistantController", "CameraController",
-        "UIController",    "NoviceGuideController"};
+        "AudioManager",     "InputManager",         "NumericalValueManager", "BuffController",
+        "RestaurantCtrl",   "SceneController",      "GuestController",       "BarController",
+        "PlayerController", "RewardController",     "AssistantController",   "CameraController",
+        "UIController",     "NoviceGuideController"};
     return kOrder;
 }
 
 void GameManager::RegisterManagerInit(std::string name, std::function<void()> init) {
     for (auto& m : managerInits_)
-        if (m.name == name) { m.init = std::move(init); return; }
+        if (m.name == name) {
+            m.init = std::move(init);
+            return;
+        }
     managerInits_.push_back({std::move(name), std::move(init)});
     const auto& order = InitOrder();
     auto rank = [&](const std::string& n) {
         auto it = std::find(order.begin(), order.end(), n);
         return static_cast<size_t>(it - order.begin());
     };
-    std::stable_sort(managerInits_.begin(), managerInits_.end(),
-                     [&](const ManagerInit& a, const ManagerInit& b) { return rank(a.name) < rank(b.name); });
+    std::stable_sort(
+        managerInits_.begin(), managerInits_.end(),
+        [&](const ManagerInit& a, const ManagerInit& b) { return rank(a.name) < rank(b.name); });
 }
 
 void GameManager::Init() {
@@ -73,7 +80,9 @@ void GameManager::Init() {
     if (managerInits_.empty()) AssembleManagers(*this);
 }
 
-void GameManager::Start() { eng::StartRoutine(*this, StartupEntry()); }
+void GameManager::Start() {
+    eng::StartRoutine(*this, StartupEntry());
+}
 
 void GameManager::GetGoogleId(const std::string& id) {
     googleId = id;
@@ -87,17 +96,17 @@ void GameManager::CloseDecorateScene() {
 eng::Routine GameManager::StartupEntry() {
     settings = world().Service<StartupSettings>();
     WireCoreServices(*this);
-    Init();                                      // 1
-    if (onFunManagerInit) onFunManagerInit();    // 2
-    SaveSettings save;                           // 3
+    Init();                                    // 1
+    if (onFunManagerInit) onFunManagerInit();  // 2
+    SaveSettings save;                         // 3
     save.persistentDataPath = settings.persistentDataPath;
     save.seededGuid = settings.seededGuid;
     FillCoreSaveSettings(save);
     DB::Create(save);
-    GPLocalizeMgr::lang() = GPLocalizeMgr::GetNowLangue();  // 4
+    GPLocalizeMgr::lang() = GPLocalizeMgr::GetNowLangue();   // 4
     AdsManager::Instance(world())->onGetAdvertismentID.Add(  // 5
         [this](const std::string& id) { GetGoogleId(id); });
-    co_await SubSystemInit();                    // 6
+    co_await SubSystemInit();  // 6
 }
 
 eng::Routine GameManager::SubSystemInit() {
@@ -112,7 +121,7 @@ eng::Routine GameManager::SubSystemInit() {
         co_return;
     }
     eng::Log::Info("<color=#5f769e>加载cdnConfig --- 结束</color>");  // 9
-    DB::inst()->initDB(SceneController::Instance()->MemLite());      // 10
+    DB::inst()->initDB(SceneController::Instance()->MemLite());       // 10
 
     auto pkgOk = std::make_shared<bool>(false);  // 11
     co_await LoadPkg(pkgOk);
@@ -188,19 +197,19 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
 
 void GameManager::InitGame() {
     eng::World& w = world();
-    w.Service<eng::SystemInfo>().targetFrameRate = 60;  // 13
+    w.Service<eng::SystemInfo>().targetFrameRate = 60;      // 13
     if (auto gp = w.Service<eng::TextAssets>().Load("gp"))  // 14
         GPLocalizeMgr::Instance()->OnInit(*gp);
     else
         GPLocalizeMgr::Instance()->OnInit("");
     ADManager::Create(w)->InitADManager(MyAds::Create(w));  // 15
-    for (auto& m : managerInits_)                    // 16
+    for (auto& m : managerInits_)                           // 16
         if (m.init) m.init();
-    if (onLoginRefresh) onLoginRefresh();            // 17
-    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");  // 18
+    if (onLoginRefresh) onLoginRefresh();                                    // 17
+    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");          // 18
     if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();  // 19
-    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");  // 20
-    SceneController::Instance()->_gameState = EGameState::Start;  // 21
+    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");        // 20
+    SceneController::Instance()->_gameState = EGameState::Start;             // 21
     startupFinished = true;
 }
 

@@ -25,7 +25,7 @@ struct StartupSettings {
 };
 
 class GameManager : public LSingleTonMono<GameManager> {
-public:
+  public:
     std::optional<configJson> config;
     std::string ConfigCdnVer;
     std::string googleId;
@@ -47,10 +47,10 @@ public:
     static const std::vector<std::string>& InitOrder();
     void RegisterManagerInit(std::string name, std::function<void()> init);
     // Hooks into parts that live elsewhere, called at their steps when set.
-    std::function<void()> onFunManagerInit;              // step 2
+    std::function<void()> onFunManagerInit;                // step 2
     std::function<void(int, eng::DateTime)> onServerTime;  // step 8: SetServerTime(type, time)
-    std::function<void()> onLoginRefresh;                // step 17
-    std::function<int()> abBucket;                       // the package's experiment bucket
+    std::function<void()> onLoginRefresh;                  // step 17
+    std::function<int()> abBucket;                         // the package's experiment bucket
 
     void Init() override;
     void Start() override;
@@ -66,7 +66,7 @@ public:
     // Read from the World's StartupSettings when start-up begins.
     StartupSettings settings;
 
-private:
+  private:
     eng::Routine StartupEntry();
     std::vector<ManagerInit> managerInits_;
 };

@@ -13,7 +13,7 @@ std::string DemangledTypeName(const char* mangled);
 
 template <class T>
 class LSingleTonMono : public eng::Behaviour {
-public:
+  public:
     static T* Instance() {
         eng::World* w = eng::World::Current();
         if (!w) return nullptr;
@@ -40,7 +40,7 @@ public:
     void InitSingleTon() { world().template Service<Slot>().instance = static_cast<T*>(this); }
     virtual void Init() { InitSingleTon(); }
 
-private:
+  private:
     struct Slot {
         eng::Ref<T> instance;
     };

@@ -21,13 +21,16 @@ SplashADSample* SplashADSample::instance(eng::World& w) {
     return slot ? slot->splash.get() : nullptr;
 }
 
-void SplashADSample::Load(const nlohmann::json& f) { nextScene = f.value("nextScene", nextScene); }
+void SplashADSample::Load(const nlohmann::json& f) {
+    nextScene = f.value("nextScene", nextScene);
+}
 
 void SplashADSample::Awake() {
     auto& slot = world().Service<SplashSlot>();
     if (!slot.splash) slot.splash = this;
     rectSplash = node().FindDeep("rectSplash");
-    if (eng::Node* panel = node().FindDeep("UIWorkError")) uiWorkerror = panel->GetComponent<UIWorkError>();
+    if (eng::Node* panel = node().FindDeep("UIWorkError"))
+        uiWorkerror = panel->GetComponent<UIWorkError>();
 }
 
 void SplashADSample::Start() {

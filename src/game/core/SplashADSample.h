@@ -10,14 +10,14 @@
 namespace eng {
 class Node;
 class PrefabLibrary;
-}
+}  // namespace eng
 
 namespace ct {
 
 class UIWorkError;
 
 class SplashADSample : public eng::Behaviour {
-public:
+  public:
     std::string nextScene;  // the prefab of the main scene, set on the object
     eng::Ref<eng::Node> rectSplash;
     eng::Ref<UIWorkError> uiWorkerror;

@@ -11,7 +11,7 @@ class PlayerController;
 using Action = std::function<void()>;
 
 class IClickInteraction {
-public:
+  public:
     virtual ~IClickInteraction() = default;
     virtual void Click(PlayerController* player, Action callBack, Action noviceCallBack) = 0;
 };

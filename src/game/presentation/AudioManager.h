@@ -23,7 +23,7 @@ namespace ct {
 enum class eResType { CLIP = 1 };
 
 class AudioManager : public LSingleTonMono<AudioManager> {
-public:
+  public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
     // Channel index -> its music source; each source sits on its own child named after its clip.
@@ -63,7 +63,7 @@ public:
     float EffectsVolume() const;
     float BgmVolume() const;
 
-private:
+  private:
     eng::Routine RemoveAfter(eng::Ref<eng::Node> node, double seconds);
     void DropEffect(const eng::Node* node);
     void PruneEffects();

@@ -36,7 +36,9 @@ std::string Unescape(const std::string& s) {
 }
 }  // namespace
 
-std::string& GPLocalizeMgr::lang() { return eng::World::Current()->Service<LangState>().code; }
+std::string& GPLocalizeMgr::lang() {
+    return eng::World::Current()->Service<LangState>().code;
+}
 
 std::string GPLocalizeMgr::CodeForLanguage(const std::string& l) {
     if (l == "ChineseSimplified" || l == "Chinese") return ZH;
@@ -58,7 +60,8 @@ std::string GPLocalizeMgr::GetNowLangue() {
 }
 
 const std::string& GPLocalizeMgr::systemLanguage() {
-    if (systemLanguage_.empty()) systemLanguage_ = world().Service<eng::SystemInfo>().systemLanguage;
+    if (systemLanguage_.empty())
+        systemLanguage_ = world().Service<eng::SystemInfo>().systemLanguage;
     return systemLanguage_;
 }
 

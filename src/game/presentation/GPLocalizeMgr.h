@@ -11,7 +11,7 @@
 namespace ct {
 
 class GPLocalizeMgr : public LSingleTonMono<GPLocalizeMgr> {
-public:
+  public:
     static constexpr const char* ZH = "zh";
     static constexpr const char* CH = "ch";
     static constexpr const char* EN = "en";
@@ -46,7 +46,7 @@ public:
     // Fills {0}, {1}, ... with the arguments; other braces stay as they are.
     static std::string Format(const std::string& pattern, const std::vector<std::string>& args);
 
-private:
+  private:
     std::string systemLanguage_;
 };
 

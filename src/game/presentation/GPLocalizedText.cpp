@@ -9,7 +9,9 @@
 
 namespace ct {
 
-void GPLocalizedText::Load(const nlohmann::json& f) { key = f.value("key", key); }
+void GPLocalizedText::Load(const nlohmann::json& f) {
+    key = f.value("key", key);
+}
 
 void GPLocalizedText::Start() {
     eng::Text* text = node().GetComponent<eng::Text>();

@@ -9,14 +9,14 @@
 namespace ct {
 
 class GPLocalizedText : public eng::Behaviour {
-public:
+  public:
     std::string key;
     void Load(const nlohmann::json& fields) override;
     void Start() override;
 };
 
 class GPLocalizedImage : public eng::Behaviour {
-public:
+  public:
     std::string cnImg, enImg;
     void Load(const nlohmann::json& fields) override;
     void Start() override;

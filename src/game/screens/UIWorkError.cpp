@@ -29,7 +29,9 @@ void UIWorkError::Show(int no) {
     if (eng::Text* t = txt.get()) t->SetText(dictError.count(no) ? dictError[no] : std::string());
 }
 
-void UIWorkError::Close() { node().SetActive(false); }
+void UIWorkError::Close() {
+    node().SetActive(false);
+}
 
 void UIWorkError::OnTry() {
     Close();

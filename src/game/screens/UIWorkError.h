@@ -11,12 +11,12 @@
 namespace eng {
 class Text;
 class Button;
-}
+}  // namespace eng
 
 namespace ct {
 
 class UIWorkError : public eng::Behaviour {
-public:
+  public:
     std::map<int, std::string> dictError;
     std::string btnStr = "重试";
     int type = 0;

@@ -25,7 +25,7 @@ struct Station : eng::Behaviour {
 std::vector<std::string>* gEvents = nullptr;  // test-local hook for the factory
 
 class PrefabTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gEvents = &events;
         w.components().Register("Station", [] {

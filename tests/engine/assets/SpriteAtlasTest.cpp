@@ -48,7 +48,8 @@ TEST(SpriteAtlas, EverySampleSvgIsBakedWithItsPivot) {
 TEST(SpriteAtlas, AWorldsAtlasesAnswerByNameLaterWins) {
     eng::World world{eng::WorldOptions{.echoLog = false}};
     auto& all = eng::SpriteAtlases::Of(world);
-    EXPECT_GE(all.LoadFolder(std::string(CT_BUILD_ASSETS_DIR) + "/atlas"), 1);  // one per art folder
+    EXPECT_GE(all.LoadFolder(std::string(CT_BUILD_ASSETS_DIR) + "/atlas"),
+              1);  // one per art folder
     ASSERT_TRUE(all.Has("jinbi"));
     EXPECT_FLOAT_EQ(all.Find("jinbi")->size.x, 0.8f);
     auto patch = eng::SpriteAtlas::Parse(

@@ -38,7 +38,7 @@ const char* kScene = R"({
   ]})";
 
 class InputCommandsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::RegisterEngineComponents(w.components());
         ASSERT_NE(eng::InstantiateJson(w, kScene), nullptr);
@@ -100,8 +100,9 @@ TEST_F(InputCommandsTest, BadTargetsAreRefusedWithAReason) {
         EXPECT_NE(r["error"].get<std::string>().find(c.reason), std::string::npos) << c.line;
     }
     w.Find("Level/Fridge")->SetActive(false);
-    EXPECT_NE(Do(R"({"cmd":"tap","object":"Level/Fridge"})")["error"].get<std::string>().find("hidden"),
-              std::string::npos);
+    EXPECT_NE(
+        Do(R"({"cmd":"tap","object":"Level/Fridge"})")["error"].get<std::string>().find("hidden"),
+        std::string::npos);
 }
 
 TEST_F(InputCommandsTest, PressHoldsTheFingerForTheTimeGiven) {

@@ -54,8 +54,8 @@ TEST(DrawList, SortsByLayerThenOrderThenTreeOrder) {
     // A new order takes effect at once; "Default" is kept even when left out.
     layers.Set({"Front", "Back"});
     EXPECT_EQ(layers.names(), (std::vector<std::string>{"Default", "Front", "Back"}));
-    want = {"default9", "unknownLayer", "label", "front0", "back-3", "back5", "back5_child",
-            "back5_b"};
+    want = {"default9", "unknownLayer", "label",       "front0",
+            "back-3",   "back5",        "back5_child", "back5_b"};
     EXPECT_EQ(Names(eng::BuildDrawList(w)), want);
 }
 

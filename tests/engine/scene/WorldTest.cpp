@@ -37,8 +37,8 @@ TEST(World, BehavioursRunInCreationOrderWithStartBeforeFirstUpdate) {
     AddRecorder(a, log, "A");
     w.Step();
     w.Step();
-    std::vector<std::string> want = {"B.Awake", "B.OnEnable", "A.Awake", "A.OnEnable",
-                                     "B.Start", "B.Update",   "A.Start", "A.Update",
+    std::vector<std::string> want = {"B.Awake",  "B.OnEnable", "A.Awake", "A.OnEnable",
+                                     "B.Start",  "B.Update",   "A.Start", "A.Update",
                                      "B.Update", "A.Update"};
     EXPECT_EQ(log, want);
 }

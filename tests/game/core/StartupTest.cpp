@@ -35,7 +35,8 @@ struct Boot {
         booted = ct::BootGame(w, s);
     }
     bool RunToStart(double seconds = 10) {
-        return eng::test::StepUntilReal(w, [this] { return started(); }, seconds);
+        return eng::test::StepUntilReal(
+            w, [this] { return started(); }, seconds);
     }
     bool started() {
         auto* gm = ct::GameManager::Existing(w);
@@ -100,7 +101,8 @@ TEST(Startup, NetworkCopiesAreTakenAndCachedThenTheCacheServesWhenTheServerIsDow
 TEST(Startup, WhenEverySourceFailsTheErrorPanelRetriesOnceTheServerAnswers) {
     eng::test::TempDir data, assets;
     // Built-in copies without the configuration: nothing usable offline.
-    fs::copy(kAssets, assets.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(kAssets, assets.path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(assets.File("text/game.json"));
     eng::test::LoopbackServer server;
     Boot b(data.path(), server.Url("/ct"), assets.path());

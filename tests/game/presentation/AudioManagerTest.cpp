@@ -189,17 +189,21 @@ TEST_F(AudioManagerTest, ShopThemesAndTheHookEntryPoints) {
 }
 
 TEST(AudioRecipes, EveryGameSoundHasAClip) {
-    const char* effects[] = {
-        "ui_click1", "ui_click2", "ui_click3", "ui_upgrade", "ui_decorate", "box_appear",
-        "box_open", "box_gold", "box_gem", "level_start", "level_win", "level_lose",
-        "level_star", "level_key1", "level_key2", "guest_order", "guest_idle", "guest_goldget",
-        "guest_goldgive", "guest_mansatisfy", "guest_womansatisfy", "guest_manangry",
-        "guest_womanangry", "player_click", "player_take", "player_put", "player_give",
-        "player_throw", "tool_luzaofire", "tool_luzaomake", "tool_luzaoding", "tool_luzaoover",
-        "tool_peiliaomake", "tool_peiliaoding", "tool_peiliaonian", "tool_yinliaojimake",
-        "tool_yinliaojiding"};
-    const char* music[] = {"bgm_level", "bgm_win", "bgm_lose", "bgm_shop1", "bgm_shop2",
-                           "bgm_noise"};
+    const char* effects[] = {"ui_click1",         "ui_click2",        "ui_click3",
+                             "ui_upgrade",        "ui_decorate",      "box_appear",
+                             "box_open",          "box_gold",         "box_gem",
+                             "level_start",       "level_win",        "level_lose",
+                             "level_star",        "level_key1",       "level_key2",
+                             "guest_order",       "guest_idle",       "guest_goldget",
+                             "guest_goldgive",    "guest_mansatisfy", "guest_womansatisfy",
+                             "guest_manangry",    "guest_womanangry", "player_click",
+                             "player_take",       "player_put",       "player_give",
+                             "player_throw",      "tool_luzaofire",   "tool_luzaomake",
+                             "tool_luzaoding",    "tool_luzaoover",   "tool_peiliaomake",
+                             "tool_peiliaoding",  "tool_peiliaonian", "tool_yinliaojimake",
+                             "tool_yinliaojiding"};
+    const char* music[] = {"bgm_level", "bgm_win",   "bgm_lose",
+                           "bgm_shop1", "bgm_shop2", "bgm_noise"};
     eng::World w{{.echoLog = false}};
     auto& clips = eng::AudioClips::Of(w);
     clips.LoadFolder(std::string(CT_SOURCE_DIR) + "/content/audio");

@@ -2,8 +2,8 @@
 
 #include "engine/core/SystemInfo.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/GPLocalizedText.h"
 #include "game/presentation/GPLocalizeMgr.h"
+#include "game/presentation/GPLocalizedText.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(GPLocalizeMgr, LineBreaksShortRowsAndRepeatedKeys) {
     auto* m = ct::GPLocalizeMgr::Instance();
     m->OnInit(kTable);
     EXPECT_EQ(m->GetLocalizedValue("two_lines"), "one\ntwo");
-    EXPECT_EQ(m->GetLocalizedValue("short"), "");  // no English text: skipped
+    EXPECT_EQ(m->GetLocalizedValue("short"), "");       // no English text: skipped
     EXPECT_EQ(m->GetLocalizedValue("start"), "Start");  // the first row of a repeated key stays
     EXPECT_TRUE(w.Logs().Contains("repeated key start"));
     EXPECT_EQ(m->localizedText.count(""), 0u);

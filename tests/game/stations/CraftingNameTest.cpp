@@ -13,10 +13,9 @@ TEST(CraftingName, UpgradeIdsFollowTheStationTable) {
         const char* name;
     };
     const Case cases[] = {
-        {0, 0, "LaJiTong"},      {1, 3, "YinLiao_KeLe"}, {5, 1, "LuZao1"},
-        {6, 2, "luZao2"},        {8, 6, "TuoPan2"},      {12, 10, "XiaoChi_JiKuai"},
-        {21, 13, "KaoXiang2"},   {22, 0, ""},            {23, 17, "TuoPan1_2"},
-        {33, 15, "NaiCha"},      {34, 20, "ZhenZhu"},    {35, 0, ""},
+        {0, 0, "LaJiTong"},    {1, 3, "YinLiao_KeLe"},     {5, 1, "LuZao1"},      {6, 2, "luZao2"},
+        {8, 6, "TuoPan2"},     {12, 10, "XiaoChi_JiKuai"}, {21, 13, "KaoXiang2"}, {22, 0, ""},
+        {23, 17, "TuoPan1_2"}, {33, 15, "NaiCha"},         {34, 20, "ZhenZhu"},   {35, 0, ""},
         {-1, 0, ""},
     };
     for (const Case& c : cases) {
