@@ -9,7 +9,7 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench format clang clean
 
 all: build
 
@@ -33,6 +33,11 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bash scripts/run-benches $(BUILD)
+
+# The same tree built with clang, warnings as errors (the project builds warning-free with both).
+clang: deps
+	CC=clang CXX=clang++ cmake -S . -B build-clang $(CMAKE_FLAGS)
+	cmake --build build-clang -j $(JOBS)
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

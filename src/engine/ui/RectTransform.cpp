@@ -17,9 +17,11 @@ RectTransform* RectOf(const Node* node) {
     if (!node) return nullptr;
     // Interface components add the rect first, so this usually stops at the first component;
     // the class is final, so comparing the exact type is enough and much cheaper than a cast.
-    for (auto& c : node->components())
-        if (typeid(*c) == typeid(RectTransform) && !c->IsDestroyed())
+    for (auto& c : node->components()) {
+        const Component& comp = *c;
+        if (typeid(comp) == typeid(RectTransform) && !comp.IsDestroyed())
             return static_cast<RectTransform*>(c.get());
+    }
     return nullptr;
 }
 

@@ -11,7 +11,10 @@ namespace {
 
 nlohmann::ordered_json ToOrdered(const AnalyticsParams& map) {
     nlohmann::ordered_json o = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : map.entries()) std::visit([&](const auto& x) { o[k] = x; }, v);
+    for (const auto& entry : map.entries()) {
+        const auto& key = entry.first;  // not a structured binding: clang 14 cannot capture one
+        std::visit([&](const auto& x) { o[key] = x; }, entry.second);
+    }
     return o;
 }
 
