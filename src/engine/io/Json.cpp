@@ -135,6 +135,15 @@ bool ToBool(const Value* v, bool def) {
     return d ? *d != 0.0 : def;
 }
 
+bool ReadStringList(const Value& obj, std::string_view key, std::vector<std::string>& out) {
+    const Value* v = Find(obj, key);
+    if (!v || !v->is_array()) return false;
+    out.clear();
+    for (const auto& e : *v)
+        if (e.is_string()) out.push_back(e.get<std::string>());
+    return true;
+}
+
 std::string ToString(const Value* v, std::string_view def) {
     if (!v) return std::string(def);
     if (v->is_string()) return v->get<std::string>();

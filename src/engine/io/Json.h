@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng::Json {
 
@@ -71,6 +72,10 @@ inline std::string GetString(const Value& obj, std::string_view key, std::string
 }
 
 // Numbers from text, with surrounding white space allowed and nothing else after.
+// When obj[key] is an array, replaces out with its text elements (others skipped) and returns
+// true; otherwise leaves out as it is.
+bool ReadStringList(const Value& obj, std::string_view key, std::vector<std::string>& out);
+
 std::optional<int64_t> ParseInt(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);  // finite only
 

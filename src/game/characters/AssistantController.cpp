@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Json.h"
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/JsonFields.h"
@@ -20,11 +22,7 @@ IKitchenAssistant* KitchenAssistant(eng::World& world) {
 }
 
 void AssistantController::Load(const nlohmann::json& f) {
-    if (auto it = f.find("skeletonParts"); it != f.end() && it->is_array()) {
-        partNames_.clear();
-        for (auto& v : *it)
-            if (v.is_string()) partNames_.push_back(v.get<std::string>());
-    }
+    eng::Json::ReadStringList(f, "skeletonParts", partNames_);
     eng::json_fields::Read(f, "spritePrefix", spritePrefix);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
@@ -15,14 +16,6 @@
 namespace ct {
 
 namespace {
-void ReadNames(const nlohmann::json& f, const char* key, std::vector<std::string>& out) {
-    auto it = f.find(key);
-    if (it == f.end() || !it->is_array()) return;
-    out.clear();
-    for (auto& v : *it)
-        if (v.is_string()) out.push_back(v.get<std::string>());
-}
-
 template <class P>
 void Collect(eng::Node& base, const std::vector<std::string>& names,
              std::vector<eng::Ref<P>>& out) {
@@ -47,9 +40,9 @@ bool StandsOn(const StrollGuest& g, const StandAiPoint& p) {
 }  // namespace
 
 void StrollGuestController::Load(const nlohmann::json& f) {
-    ReadNames(f, "guestTemplates", guestTemplates);
-    ReadNames(f, "standPoints", standNames_);
-    ReadNames(f, "sitPoints", sitNames_);
+    eng::Json::ReadStringList(f, "guestTemplates", guestTemplates);
+    eng::Json::ReadStringList(f, "standPoints", standNames_);
+    eng::Json::ReadStringList(f, "sitPoints", sitNames_);
     eng::json_fields::Read(f, "minStand", minStand);
     eng::json_fields::Read(f, "maxStand", maxStand);
     eng::json_fields::Read(f, "minSit", minSit);

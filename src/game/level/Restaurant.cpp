@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
@@ -13,14 +14,6 @@
 namespace ct {
 
 namespace {
-void ReadNames(const nlohmann::json& f, const char* key, std::vector<std::string>& out) {
-    auto it = f.find(key);
-    if (it == f.end() || !it->is_array()) return;
-    out.clear();
-    for (auto& v : *it)
-        if (v.is_string()) out.push_back(v.get<std::string>());
-}
-
 template <class I>
 eng::Component* FindImplementer(const eng::Node& n) {
     for (auto& c : n.components())
@@ -37,8 +30,8 @@ void Restaurant::Load(const nlohmann::json& f) {
     eng::json_fields::Read(f, "playerInitialPos", initialPosName_);
     eng::json_fields::Read(f, "middleTable", middleTableName_);
     eng::json_fields::Read(f, "men", menName_);
-    ReadNames(f, "craftingTable", tableNames_);
-    ReadNames(f, "assistantPoint", assistantNames_);
+    eng::Json::ReadStringList(f, "craftingTable", tableNames_);
+    eng::Json::ReadStringList(f, "assistantPoint", assistantNames_);
 }
 
 void Restaurant::Awake() {

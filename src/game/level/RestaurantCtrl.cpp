@@ -5,6 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Node.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
@@ -17,11 +18,7 @@
 namespace ct {
 
 void RestaurantCtrl::Load(const nlohmann::json& f) {
-    if (auto it = f.find("restaurantTemplates"); it != f.end() && it->is_array()) {
-        restaurantTemplates.clear();
-        for (auto& v : *it)
-            if (v.is_string()) restaurantTemplates.push_back(v.get<std::string>());
-    }
+    eng::Json::ReadStringList(f, "restaurantTemplates", restaurantTemplates);
 }
 
 void RestaurantCtrl::Init() {
