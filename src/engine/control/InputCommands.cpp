@@ -23,8 +23,8 @@ std::optional<Vec2> ReadPoint(const json& v) {
     return Vec2{v[0].get<float>(), v[1].get<float>()};
 }
 
-// Where a tap on the command's target lands on the screen: "object" (the centre of its
-// collider, else its position), "world" [x, y] or "screen" [x, y].
+// Where a tap on the command's target lands on the screen: "object" (a path or a name; the
+// centre of its collider, else its position), "world" [x, y] or "screen" [x, y].
 bool TargetScreenPoint(World& w, const json& cmd, Vec2& out, std::string& err) {
     if (auto it = cmd.find("screen"); it != cmd.end()) {
         auto p = ReadPoint(*it);
@@ -36,7 +36,10 @@ bool TargetScreenPoint(World& w, const json& cmd, Vec2& out, std::string& err) {
     } else {
         Vec2 world;
         if (auto o = cmd.find("object"); o != cmd.end() && o->is_string()) {
-            Node* n = w.Find(o->get<std::string>());
+            // A path from the root, or a bare name found anywhere (first in tree order).
+            const std::string& name = o->get<std::string>();
+            Node* n = w.Find(name);
+            if (!n && name.find('/') == std::string::npos) n = w.root()->FindDeep(name);
             if (!n || n->IsDestroyPending()) {
                 err = "no object " + o->get<std::string>();
                 return false;

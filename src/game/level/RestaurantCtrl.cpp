@@ -1,3 +1,4 @@
+#include "game/characters/PlayerController.h"
 #include "game/level/RestaurantCtrl.h"
 
 #include <algorithm>
@@ -56,6 +57,10 @@ void RestaurantCtrl::CreantMap() {
         return;
     }
     currentRt->InitRestaurant();
+    // The cook belongs to the scene, not to a restaurant: stand him on this one's start point.
+    // (Looked up in the scene: at start-up the cook's manager slot is not filled yet.)
+    if (auto* cook = world().root()->GetComponentInChildren<PlayerController>())
+        cook->MoveInitialPos();
     if (rt == 1) {
         UserData* device = UserData::inst();
         bool done = device && std::count(device->NoviceGuide().begin(), device->NoviceGuide().end(),

@@ -15,6 +15,8 @@
 
 namespace ct {
 
+class FoodsBase;
+
 class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
   public:
     int id = 0;              // upgrade id
@@ -43,6 +45,8 @@ class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
     virtual void ResetCraftingTable();
     virtual void StopAnimation() {}
     virtual void CloseCheckmarks() {}
+    // The foods on the station right now (cooking, parked, poured), for the snapshot.
+    virtual std::vector<const FoodsBase*> HeldFoods() const { return {}; }
 
     // Sets the mark's visibility only when it differs; whether it is now visible.
     bool CheckmarksShow(eng::Node* mark, bool show);

@@ -86,4 +86,9 @@ void PlaceTable::CloseCheckmarks() {
     CheckmarksShow(checkmarks.get(), false);
 }
 
+std::vector<const FoodsBase*> PlaceTable::HeldFoods() const {
+    if (const FoodsBase* food = currentFoods.get()) return {food};
+    return {};
+}
+
 }  // namespace ct

@@ -28,6 +28,7 @@ class PlaceTable : public CraftingTableBase {
     void Click(PlayerController* player, Action callBack, Action noviceCallBack) override;
     void ResetCraftingTable() override;
     void CloseCheckmarks() override;
+    std::vector<const FoodsBase*> HeldFoods() const override;
 
     void PlaceTableCtrl();
     void PickUpFood();
