@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     startup.cdnOverride = opts->cdn;
     startup.seededGuid = opts->seed.has_value();
     startup.dev = opts->dev;
+    startup.autoplay = opts->autoplay;
     bool booted = ct::BootGame(world, startup);
 
     int64_t maxFrames = -1;

@@ -12,6 +12,8 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
+#include "game/bot/AutoPlay.h"
+#include "game/bot/BotCommands.h"
 #include "game/characters/StrollComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
@@ -101,6 +103,7 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
         eng::Log::Error("the splash scene is missing from " + assets + "/prefabs");
         return false;
     }
+    if (settings.autoplay) bot::AutoPlay::Enable(world, true);
     return true;
 }
 
@@ -134,6 +137,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddScreenCommands(ctl, world);
     AddLevelScreenState(ctl, world);
     AddKitchenState(ctl, world);
+    bot::AddBotCommands(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

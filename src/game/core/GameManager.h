@@ -22,6 +22,7 @@ struct StartupSettings {
     std::string cdnOverride;  // --cdn: replaces the built-in content base
     bool seededGuid = false;
     bool dev = false;
+    bool autoplay = false;  // the bot plays
 };
 
 class GameManager : public LSingleTonMono<GameManager> {

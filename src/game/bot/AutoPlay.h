@@ -1,0 +1,37 @@
+// The bot at the controls (--autoplay, or the control interface's "autoplay" command): while
+// a level is being played it looks at the level a few times a second and taps what its
+// choices say, through the same input path as a finger.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace eng {
+class World;
+}
+
+namespace ct::bot {
+
+class AutoPlayer;
+
+class AutoPlay : public eng::Behaviour {
+  public:
+    float thinkInterval = 0.1f;  // seconds of level time between two looks
+    int taps = 0;
+    std::string lastWhy;
+
+    ~AutoPlay() override;
+    void Update() override;
+
+    // Switches the bot on or off in a World (creating its object the first time).
+    static void Enable(eng::World& world, bool on);
+    static AutoPlay* Find(eng::World& world);
+
+  private:
+    std::unique_ptr<AutoPlayer> player_;
+    float wait_ = 0;
+};
+
+}  // namespace ct::bot

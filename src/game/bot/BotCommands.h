@@ -1,0 +1,14 @@
+// The control interface's bot switch {"cmd":"autoplay","on":true} and the snapshot's "bot"
+// section (on, taps made, the last reason).
+#pragma once
+
+namespace eng {
+class ControlInterface;
+class World;
+}  // namespace eng
+
+namespace ct::bot {
+
+void AddBotCommands(eng::ControlInterface& control, eng::World& world);
+
+}  // namespace ct::bot
