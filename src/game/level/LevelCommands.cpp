@@ -8,6 +8,7 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
 
 namespace ct {
@@ -55,6 +56,25 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         CallHook(h.RefreshStrollingGuests);
         level->StartGame();
         reply["level"] = index;
+        return true;
+    });
+
+    // Switches restaurant as the restaurant list does (loading screen, save, rebuild).
+    control.SetCommand("restaurant", [&world](const json& cmd, json& reply, std::string& err) {
+        eng::WorldScope scope(world);
+        auto it = cmd.find("index");
+        auto* rc = RestaurantCtrl::Existing(world);
+        if (it == cmd.end() || !it->is_number_integer() || !rc) {
+            err = "\"index\" needs a restaurant number";
+            return false;
+        }
+        int index = it->get<int>();
+        if (index < 0 || index >= static_cast<int>(rc->restaurantTemplates.size())) {
+            err = "no restaurant " + std::to_string(index);
+            return false;
+        }
+        rc->SwitchRt(index);
+        reply["restaurant"] = index;
         return true;
     });
 
