@@ -225,6 +225,9 @@ void SceneController::GuidCtrl() {
     int guide = LevelGuide(CurrentRestaurant(), _currentLevelIndex);
     if (guide < 0 || NoviceFinished(guide)) return;
     auto& h = LevelHooks::inst();
+    // Nothing can open the tutorial without the tutorial screens: the level plays untaught
+    // instead of waiting with the input off for a guide that never comes.
+    if (!h.OpenNovice) return;
     if (guide == kPlaceGuide) {
         CallHook(h.OpenNovice, guide);
         _gameState = EGameState::Pause;
