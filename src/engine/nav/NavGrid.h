@@ -63,6 +63,8 @@ class NavGrid {
     void LabelComponents();
     // Both fill the cells of the path, start and goal included; between two consecutive
     // cells the way is a straight or diagonal run through walkable cells.
+    template <class Successors>
+    bool BestFirst(int start, int goal, Successors&& successors) const;
     bool SearchAStar(int start, int goal, std::vector<int>& cellPath) const;
     bool SearchJumpPoint(int start, int goal, std::vector<int>& cellPath) const;
     // For x in -1..w and y in -1..h: the padded copy answers the ring around the grid as

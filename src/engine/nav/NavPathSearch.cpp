@@ -49,7 +49,11 @@ void NavGrid::PrepareScratch() const {
     }
 }
 
-bool NavGrid::SearchAStar(int start, int goal, std::vector<int>& path) const {
+// The best-first core of both searches: an open list ordered by cost so far plus the octile
+// estimate (ties toward the goal); `successors(cell, relax)` offers each next cell with the
+// cost of the step to it. The way back is left in parent_.
+template <class Successors>
+bool NavGrid::BestFirst(int start, int goal, Successors&& successors) const {
     PrepareScratch();
     const int gx = goal % w_, gy = goal / w_;
     thread_local std::vector<Open> heap;
@@ -59,7 +63,6 @@ bool NavGrid::SearchAStar(int start, int goal, std::vector<int>& path) const {
     seen_[start] = stamp_;
     float h0 = Octile(start % w_ - gx, start / w_ - gy);
     heap.push_back({h0, h0, start});
-    bool found = false;
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), Later{});
         Open cur = heap.back();
@@ -67,28 +70,35 @@ bool NavGrid::SearchAStar(int start, int goal, std::vector<int>& path) const {
         int c = cur.cell;
         if (closed_[c] == stamp_) continue;
         closed_[c] = stamp_;
-        if (c == goal) {
-            found = true;
-            break;
-        }
+        if (c == goal) return true;
+        successors(c, [&](int nb, float step) {
+            if (closed_[nb] == stamp_) return;
+            float ng = g_[c] + step;
+            if (seen_[nb] == stamp_ && ng >= g_[nb]) return;
+            seen_[nb] = stamp_;
+            g_[nb] = ng;
+            parent_[nb] = c;
+            float h = Octile(nb % w_ - gx, nb / w_ - gy);
+            heap.push_back({ng + h, h, nb});
+            std::push_heap(heap.begin(), heap.end(), Later{});
+        });
+    }
+    return false;
+}
+
+bool NavGrid::SearchAStar(int start, int goal, std::vector<int>& path) const {
+    bool found = BestFirst(start, goal, [this](int c, auto&& relax) {
         int x = c % w_, y = c / w_;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 int nx = x + dx, ny = y + dy;
                 if ((!dx && !dy) || nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
                 int nb = ny * w_ + nx;
-                if (!cells_[nb] || closed_[nb] == stamp_) continue;
+                if (!cells_[nb]) continue;
                 if (dx && dy && (!cells_[y * w_ + nx] || !cells_[ny * w_ + x])) continue;
-                float ng = g_[c] + ((dx && dy) ? kDiag : 1.0f);
-                if (seen_[nb] == stamp_ && ng >= g_[nb]) continue;
-                seen_[nb] = stamp_;
-                g_[nb] = ng;
-                parent_[nb] = c;
-                float h = Octile(nx - gx, ny - gy);
-                heap.push_back({ng + h, h, nb});
-                std::push_heap(heap.begin(), heap.end(), Later{});
+                relax(nb, (dx && dy) ? kDiag : 1.0f);
             }
-    }
+    });
     path.clear();
     if (!found) return false;
     for (int c = goal; c >= 0; c = parent_[c]) path.push_back(c);
@@ -124,28 +134,8 @@ int NavGrid::Jump(int x, int y, int dx, int dy, int goal) const {
 }
 
 bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const {
-    PrepareScratch();
-    const int gx = goal % w_, gy = goal / w_;
-    thread_local std::vector<Open> heap;
-    heap.clear();
-    g_[start] = 0;
-    parent_[start] = -1;
-    seen_[start] = stamp_;
-    float h0 = Octile(start % w_ - gx, start / w_ - gy);
-    heap.push_back({h0, h0, start});
-    bool found = false;
-    int dirs[8][2];
-    while (!heap.empty()) {
-        std::pop_heap(heap.begin(), heap.end(), Later{});
-        Open cur = heap.back();
-        heap.pop_back();
-        int c = cur.cell;
-        if (closed_[c] == stamp_) continue;
-        closed_[c] = stamp_;
-        if (c == goal) {
-            found = true;
-            break;
-        }
+    bool found = BestFirst(start, goal, [this, goal](int c, auto&& relax) {
+        int dirs[8][2];
         int x = c % w_, y = c / w_;
         int nd = 0;
         if (parent_[c] < 0) {
@@ -187,18 +177,9 @@ bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const
             if (!IsOpen(x + dx, y + dy)) continue;
             if (dx && dy && (!IsOpen(x + dx, y) || !IsOpen(x, y + dy))) continue;
             int j = Jump(x, y, dx, dy, goal);
-            if (j < 0 || closed_[j] == stamp_) continue;
-            int jx = j % w_, jy = j / w_;
-            float ng = g_[c] + Octile(jx - x, jy - y);
-            if (seen_[j] == stamp_ && ng >= g_[j]) continue;
-            seen_[j] = stamp_;
-            g_[j] = ng;
-            parent_[j] = c;
-            float h = Octile(jx - gx, jy - gy);
-            heap.push_back({ng + h, h, j});
-            std::push_heap(heap.begin(), heap.end(), Later{});
+            if (j >= 0) relax(j, Octile(j % w_ - x, j / w_ - y));
         }
-    }
+    });
     path.clear();
     if (!found) return false;
     // Fill in the cells between jump points, so the corner pulling has every cell to aim at.
