@@ -37,6 +37,7 @@
 #include "game/screens/UpgradeScreenComponents.h"
 #include "game/services/ServicesControl.h"
 #include "game/stations/KitchenComponents.h"
+#include "game/stations/KitchenState.h"
 
 namespace ct {
 
@@ -132,6 +133,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
     AddLevelScreenState(ctl, world);
+    AddKitchenState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
