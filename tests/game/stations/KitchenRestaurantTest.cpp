@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/stations/BeverageMachine.h"
 #include "game/stations/CuttingTable.h"
 #include "game/stations/KitchenRange.h"
+#include "game/stations/KitchenState.h"
 #include "game/stations/KitchenWorld.h"
 #include "game/stations/MilkyTeaCup.h"
 #include "game/stations/MilkyTeaTable.h"
@@ -48,6 +51,20 @@ TEST(KitchenRestaurant, APattyFromTheSupplyCooksOnTheGriddle) {
     EXPECT_EQ(kw.hands->HeldCount(), 0);
     ASSERT_TRUE(griddle->currentFoods);
     EXPECT_EQ(griddle->currentFoods->Id(), 23);
+    // The snapshot tells the same, with a path the tap command finds the station by.
+    nlohmann::json kitchen;
+    FillKitchenState(kw.w, kitchen);
+    const nlohmann::json* entry = nullptr;
+    for (const auto& s : kitchen["stations"])
+        if (s["name"] == "LuZao1") entry = &s;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ((*entry)["state"], "InUse");
+    EXPECT_EQ((*entry)["food"]["id"], 23);
+    EXPECT_EQ((*entry)["food"]["state"], "Living");
+    EXPECT_EQ((*entry)["dial"], true);
+    EXPECT_EQ(kw.w.Find((*entry)["path"].get<std::string>()), &griddle->node());
+    EXPECT_EQ(kitchen["cook"]["queue"], 0);
+    EXPECT_TRUE(kitchen["hands"]["right"].is_null());
     ASSERT_TRUE(kw.w.RunUntil(60 * 6, [&] { return griddle->state == CraftingState::Place; }));
     EXPECT_EQ(griddle->currentFoods->foodState, FoodState::Cooked);
     kw.TapObject(griddle->node());
