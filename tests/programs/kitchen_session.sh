@@ -31,7 +31,7 @@ before, walking, after = (s["kitchen"] for s in states)
 
 # The cook starts on the restaurant's start point with empty hands.
 assert before["cook"]["position"] == [0.0, -2.0], before["cook"]
-assert before["cook"]["hands"]["count"] == 0
+assert before["hands"]["count"] == 0
 assert states[0]["level"]["state"] == "Playing", states[0]["level"]
 
 # Four taps queue four walks; the cook is under way.
@@ -41,14 +41,14 @@ assert walking["cook"]["walking"] and walking["cook"]["queue"] == 4, walking["co
 # offer finds them full.
 cook = after["cook"]
 assert not cook["walking"] and cook["queue"] == 0, cook
-hands = cook["hands"]
+hands = after["hands"]
 assert hands["count"] == 2, hands
 for h in ("right", "left"):
     assert hands[h]["id"] == 23 and hands[h]["state"] == "Living", hands
 # The last walk ended at the patty supply's stand point, above the middle table.
 x, y = cook["position"]
 supply = next(s for s in after["stations"] if s["name"] == "RouBing")
-assert supply["unlocked"] and supply["state"] == "None", supply
+assert supply["unlocked"] and supply["state"] == "None" and supply["food"] is None, supply
 assert y > 0.5 and -8 < x < -4, cook["position"]
 PY
 echo "kitchen session: ok"

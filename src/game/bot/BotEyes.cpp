@@ -6,8 +6,14 @@
 #include "game/characters/PlayerHands.h"
 #include "game/foods/FoodsBase.h"
 #include "game/level/LevelHooks.h"
+#include "game/stations/BeverageMachine.h"
+#include "game/stations/CookingTable.h"
 #include "game/stations/CraftingTableBase.h"
 #include "game/stations/MaterialScience.h"
+#include "game/stations/MilkyTeaCup.h"
+#include "game/stations/MilkyTeaTable.h"
+#include "game/stations/PlaceTable.h"
+#include "game/stations/ToppingTable.h"
 
 namespace ct::bot {
 
@@ -52,13 +58,45 @@ bool Classify(const CraftingTableBase& t, Station& s) {
         }
         return s.food >= 0;
     }
-    switch (t.craftingName) {
-        case CraftingName::LaJiTong:
-            s.kind = StationKind::Trash;
-            return true;
-        default:
-            return false;
+    if (dynamic_cast<const CookingTable*>(&t)) {
+        s.kind = StationKind::Cooker;
+        return true;
     }
+    if (auto* top = dynamic_cast<const ToppingTable*>(&t)) {
+        s.kind = StationKind::Topping;
+        s.food = top->foodId;
+        return s.food >= 0;
+    }
+    if (auto* drink = dynamic_cast<const BeverageMachine*>(&t)) {
+        s.kind = StationKind::Drink;
+        s.food = drink->drinkTemplate >= 0 ? drink->drinkTemplate
+                                           : BeverageMachine::DefaultDrink(t.craftingName);
+        return s.food >= 0;
+    }
+    if (dynamic_cast<const MilkyTeaTable*>(&t)) {
+        s.kind = StationKind::TeaTable;
+        return true;
+    }
+    if (dynamic_cast<const PlaceTable*>(&t)) {
+        s.kind = StationKind::Tray;
+        return true;
+    }
+    if (t.craftingName == CraftingName::LaJiTong) {
+        s.kind = StationKind::Trash;
+        return true;
+    }
+    return false;
+}
+
+Station CupStation(const MilkyTeaCup& cup, const std::string& name) {
+    Station s;
+    s.name = name;
+    s.kind = StationKind::Cup;
+    s.food = cup.milkTeaTemplate;
+    s.state = cup.cupType == CupType::Full    ? StationState::Waiting
+              : cup.cupType == CupType::InUse ? StationState::Busy
+                                              : StationState::Idle;
+    return s;
 }
 
 }  // namespace
@@ -84,6 +122,16 @@ Sight LookAtLevel(eng::World& world) {
             if (!foods.empty()) s.item = ItemOf(foods.front());
             sight.targets[s.name] = eng::Ref<eng::Node>(&t->node());
             v.stations.push_back(std::move(s));
+            if (auto* table = dynamic_cast<const MilkyTeaTable*>(t)) {
+                int n = 0;
+                for (const auto& ref : table->cups) {
+                    const MilkyTeaCup* cup = ref.get();
+                    if (!cup || !cup->node().activeInHierarchy()) continue;
+                    std::string name = t->node().name + "/cup" + std::to_string(n++);
+                    v.stations.push_back(CupStation(*cup, name));
+                    sight.targets[name] = eng::Ref<eng::Node>(&cup->node());
+                }
+            }
         }
     }
     return sight;

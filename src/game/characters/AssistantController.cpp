@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/io/Json.h"
 
@@ -92,9 +93,13 @@ void AssistantController::PlayWalkAnim(int targetIndex, std::function<void()> ca
         eng::Log::Error("AssistantController: no assistant point " + std::to_string(targetIndex));
         return;
     }
+    // A walk cut short by another table's call still ends for the table that asked (its work
+    // starts now); otherwise that table would hold its dish for ever.
+    if (walk_.IsActive() && walkDone_) std::exchange(walkDone_, nullptr)();
     StopAnim();
     SetSeparator(false);
     walk_.Kill();
+    walkDone_ = callBack;
     // Drawn facing left; walking towards a higher index (rightwards) mirrors it.
     node().localScale.x = currentIndex - targetIndex <= 0 ? -1.0f : 1.0f;
     Play("walk");
@@ -107,11 +112,11 @@ void AssistantController::PlayWalkAnim(int targetIndex, std::function<void()> ca
                 .Move(node(), to, duration)
                 .SetEase(eng::Ease::Linear)
                 .SetOwner(this)
-                .OnComplete([self, targetIndex, callBack] {
+                .OnComplete([self, targetIndex] {
                     if (!self) return;
                     self->currentIndex = targetIndex;
                     self->node().localScale.x = 1;
-                    if (callBack) callBack();
+                    if (auto done = std::exchange(self->walkDone_, nullptr)) done();
                 });
 }
 
@@ -140,6 +145,7 @@ void AssistantController::ResetAssistant() {
     SetSeparator(false);
     StopAnim();
     walk_.Kill();
+    walkDone_ = nullptr;
     currentIndex = kOffStageIndex;
     eng::Vec3 p = node().position();
     p.x = kOffStageX;

@@ -73,6 +73,7 @@ class AssistantController : public LSingleTonMono<AssistantController>, public I
 
     std::vector<std::string> partNames_;
     eng::Tween walk_;
+    std::function<void()> walkDone_;  // the running walk's arrival call
 };
 
 }  // namespace ct

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
@@ -12,6 +13,7 @@
 #include "game/foods/ChildRef.h"
 #include "game/foods/KitchenRecord.h"
 #include "game/level/SceneController.h"
+#include "game/stations/CraftingTimer.h"
 #include "game/stations/KitchenHooks.h"
 
 namespace ct {
@@ -109,6 +111,39 @@ void CraftingTableBase::MoveHere(PlayerController* player, Action onArrival) {
     player->Move(targetPoints, [self, onArrival = std::move(onArrival)] {
         if (self && onArrival) onArrival();
     });
+}
+
+CraftingTimer* CraftingTableBase::ResolveTimer(const std::string& path) {
+    eng::Node* at = ChildAt(node(), path);
+    if (!at) {
+        eng::Log::Error("厨具没有计时器: " + node().name);
+        return nullptr;
+    }
+    if (auto* t = at->GetComponentInChildren<CraftingTimer>(true)) return t;
+    eng::Node* made =
+        world().Service<eng::PrefabLibrary>().Instantiate(world(), "CraftingTimer", at);
+    if (!made) return nullptr;
+    made->localPosition = {0, 0, 0};
+    return made->GetComponent<CraftingTimer>();
+}
+
+eng::TrackEntryRef CraftingTableBase::PlayAnim(const char* name, bool loop, int track) {
+    eng::SkeletonAnimation* a = anim.get();
+    if (!a || !a->valid()) return {};
+    return a->SetAnimation(track, name, loop);
+}
+
+void CraftingTableBase::SetAnimSkin(const std::string& skin) {
+    skinNamePath = skin;
+    eng::SkeletonAnimation* a = anim.get();
+    if (a && a->valid()) a->SetSkin(skin);
+}
+
+void CraftingTableBase::ResetAnimPose() {
+    eng::SkeletonAnimation* a = anim.get();
+    if (!a || !a->valid()) return;
+    a->SetToSetupPose();
+    a->ClearTracks();
 }
 
 }  // namespace ct

@@ -16,6 +16,7 @@
 namespace ct {
 
 class FoodsBase;
+class CraftingTimer;
 
 class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
   public:
@@ -65,6 +66,14 @@ class CraftingTableBase : public eng::Behaviour, public IClickInteraction {
     void ApplyLevelSprite();
     // Sends the cook to this station's stand points with the arrival action.
     void MoveHere(PlayerController* player, Action onArrival);
+    // The dial at that path below the station; a node without one gets the shared dial
+    // prefab ("CraftingTimer") built into it. None and a log line without the node.
+    CraftingTimer* ResolveTimer(const std::string& path);
+    // Plays a named animation of the station's own skeleton; nothing without one (its
+    // skeleton data may not be drawn yet). The entry, or empty.
+    eng::TrackEntryRef PlayAnim(const char* name, bool loop, int track = 0);
+    void SetAnimSkin(const std::string& skin);
+    void ResetAnimPose();
 };
 
 }  // namespace ct

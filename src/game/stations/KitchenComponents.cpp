@@ -8,8 +8,15 @@
 #include "game/foods/Money.h"
 #include "game/foods/RawFoods.h"
 #include "game/foods/StreetFoods.h"
+#include "game/stations/BeverageMachine.h"
 #include "game/stations/CraftingTimer.h"
+#include "game/stations/CuttingTable.h"
+#include "game/stations/IngredientTable.h"
+#include "game/stations/KitchenRange.h"
 #include "game/stations/MaterialScience.h"
+#include "game/stations/MilkyTeaCup.h"
+#include "game/stations/MilkyTeaTable.h"
+#include "game/stations/OvenTable.h"
 #include "game/stations/PlaceTable.h"
 #include "game/stations/TrashCan.h"
 
@@ -28,6 +35,13 @@ void RegisterKitchenComponents(eng::ComponentRegistry& r) {
     r.Register<PlaceTable>("PlaceTable");
     r.Register<TrashCan>("TrashCan");
     r.Register<MaterialScience>("MaterialScience");
+    r.Register<KitchenRange>("KitchenRange");
+    r.Register<OvenTable>("OvenTable");
+    r.Register<CuttingTable>("CuttingTable");
+    r.Register<IngredientTable>("IngredientTable");
+    r.Register<BeverageMachine>("BeverageMachine");
+    r.Register<MilkyTeaTable>("MilkyTeaTable");
+    r.Register<MilkyTeaCup>("MilkyTeaCup");
     r.Register<PlayerHands>("PlayerHands");
 }
 

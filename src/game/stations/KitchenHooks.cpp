@@ -1,8 +1,12 @@
 #include "game/stations/KitchenHooks.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
+#include "game/save/DB.h"
+#include "game/save/UserData.h"
 
 namespace ct {
 
@@ -71,6 +75,28 @@ void ShowFloatNumber(eng::Vec3 at, int value) {
 void ReportSpecialFail(int type) {
     Record(Kitchen().reportedFails, type);
     if (SceneController* sc = SceneController::Instance()) sc->LevelHasSpecialFail(type);
+}
+
+bool IsGuideFinished(int noviceNum) {
+    UserData* d = eng::World::Current() ? UserData::inst() : nullptr;
+    if (!d) return false;
+    const auto& done = d->NoviceGuide();
+    return std::find(done.begin(), done.end(), noviceNum) != done.end();
+}
+
+int CurrentRestaurantIndex() {
+    DB* db = eng::World::Current() ? DB::inst() : nullptr;
+    return db && db->user ? db->user->Restaurant() : 0;
+}
+
+void OpenGuide(int noviceNum) {
+    if (!eng::World::Current()) return;
+    if (auto& open = LevelHooks::inst().OpenNovice) open(noviceNum);
+}
+
+void ClickWeakHandIn(int weakGuidState) {
+    KitchenHooks& k = Kitchen();
+    if (k.weakHandState && k.weakHandClick && k.weakHandState() == weakGuidState) k.weakHandClick();
 }
 
 }  // namespace ct

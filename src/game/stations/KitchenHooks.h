@@ -32,6 +32,10 @@ struct KitchenHooks {
     std::function<void(eng::Vec3)> coinBurst;
     // The bar frees a seat whose coins were collected and seats a held-back guest if it can.
     std::function<void(int)> freeBarSeat;
+    // The weak hint hand: its state while it shows (WeakGuidState; unset or hidden: 0), and
+    // its click callback, which the stations invoke when they finish what it points at.
+    std::function<int()> weakHandState;
+    std::function<void()> weakHandClick;
 
     // Every sound asked for, in order (kept for tests and the control interface).
     std::vector<std::string> playedSounds;
@@ -52,5 +56,13 @@ std::vector<FoodsBase*> GetAllFoodDemand();
 void ShowFloatNumber(eng::Vec3 at, int value);
 // Tells the level a special-failure event happened; the level fails if it lists the type.
 void ReportSpecialFail(int type);
+// The device record lists the tutorial as finished.
+bool IsGuideFinished(int noviceNum);
+// Opens a tutorial through the level's tutorial hook.
+void OpenGuide(int noviceNum);
+// The restaurant the player is in (0 without a player record).
+int CurrentRestaurantIndex();
+// Runs the weak hand's click callback when it shows in that state.
+void ClickWeakHandIn(int weakGuidState);
 
 }  // namespace ct

@@ -1,6 +1,9 @@
-// The kitchen's part of the control interface's snapshot: the cook (position, walk, queued
-// taps), what each hand holds, and every station of the restaurant with its state and food.
+// The control interface's kitchen section: the state snapshot gains "kitchen" with every
+// station of the current restaurant (name, path to tap, state, the food it holds, dial), the
+// milky-tea cups, the cook (position, queued taps) and what each hand holds.
 #pragma once
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 class ControlInterface;
@@ -10,5 +13,7 @@ class World;
 namespace ct {
 
 void AddKitchenState(eng::ControlInterface& control, eng::World& world);
+// The section itself ({} before the restaurant is built).
+void FillKitchenState(eng::World& world, nlohmann::json& out);
 
 }  // namespace ct

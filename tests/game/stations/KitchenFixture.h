@@ -78,6 +78,15 @@ inline const FoodSpec kTemplates[] = {
     {69, "RawFoods", 3, true, 1},   {70, "FoodsBase", 1, true, 0},
 };
 
+// A food template of the tests: its class with the spec's fields and a picture.
+inline std::string TemplateJson(const FoodSpec& f) {
+    return std::string(R"({"name": "food", "components": [{"type": ")") + f.cls + R"(", "id": )" +
+           std::to_string(f.id) + R"(, "syntheticFoods": )" + std::to_string(f.family) +
+           R"(, "isComposite": )" + (f.composite ? "true" : "false") + R"(, "foodState": )" +
+           std::to_string(f.state) + (f.id == 68 || f.id == 69 ? R"(, "rawFoodType": 1)" : "") +
+           R"(}], "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer"}]}]})";
+}
+
 class KitchenTest : public ::testing::Test {
   protected:
     eng::World world{{.echoLog = false}};
@@ -113,13 +122,7 @@ class KitchenTest : public ::testing::Test {
     }
 
     void RegisterTemplate(const FoodSpec& f) {
-        std::string json =
-            std::string(R"({"name": "food", "components": [{"type": ")") + f.cls + R"(", "id": )" +
-            std::to_string(f.id) + R"(, "syntheticFoods": )" + std::to_string(f.family) +
-            R"(, "isComposite": )" + (f.composite ? "true" : "false") + R"(, "foodState": )" +
-            std::to_string(f.state) + (f.id == 68 || f.id == 69 ? R"(, "rawFoodType": 1)" : "") +
-            R"(}], "children": [{"name": "Sprite", "components": [{"type": "SpriteRenderer"}]}]})";
-        ASSERT_TRUE(FoodPrefabs(world).Register(FoodTemplateName(f.id), json)) << f.id;
+        ASSERT_TRUE(FoodPrefabs(world).Register(FoodTemplateName(f.id), TemplateJson(f))) << f.id;
     }
 
     // A new, initialised food in a given state, not held by anyone.
