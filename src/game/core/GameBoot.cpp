@@ -12,6 +12,7 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
+#include "game/characters/GuestState.h"
 #include "game/characters/StrollComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
@@ -132,6 +133,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
     AddLevelScreenState(ctl, world);
+    AddGuestState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
