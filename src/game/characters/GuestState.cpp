@@ -22,7 +22,7 @@ nlohmann::json GuestJson(const BarSeat& seat, const Guest& g) {
     eng::Vec3 at = g.node().position();
     return {{"seat", seat._seatIndex},
             {"id", g._guestData.id},
-            {"name", g.node().name},
+            {"name", g.node().Path()},
             {"position", {at.x, at.y}},
             {"demands", std::move(demands)},
             {"demandsLeft", g.demandFoodCount},
@@ -51,7 +51,7 @@ nlohmann::json GuestSection(eng::World& w) {
             eng::Vec3 at = m->node().position();
             coins.push_back({{"seat", m->_seatIndex},
                              {"value", m->_moneyValue},
-                             {"name", m->node().name},
+                             {"name", m->node().Path()},
                              {"position", {at.x, at.y}}});
         }
         s["barOpen"] = bar->_barOpenCount;
