@@ -4,7 +4,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "game/characters/AssistantController.h"
+#include "game/characters/BarController.h"
 #include "game/characters/BarSeat.h"
+#include "game/characters/Guest.h"
+#include "game/characters/GuestController.h"
 #include "game/characters/StrollGuest.h"
 #include "game/characters/StrollGuestController.h"
 #include "game/characters/StrollPoints.h"
@@ -19,9 +22,18 @@ void RegisterStrollComponents(eng::ComponentRegistry& r) {
     r.Register<SitAiPoint>("SitAiPoint");
     r.Register<BarSeat>("BarSeat");
     r.Register<AssistantController>("AssistantController");
+    r.Register<Guest>("Guest");
+    r.Register<GuestController>("GuestController");
+    r.Register<BarController>("BarController");
 }
 
 void RegisterStrollManagerInits(GameManager& gm) {
+    gm.RegisterManagerInit("GuestController", [] {
+        if (auto* g = GuestController::Instance()) g->Init();
+    });
+    gm.RegisterManagerInit("BarController", [] {
+        if (auto* b = BarController::Instance()) b->Init();
+    });
     gm.RegisterManagerInit("AssistantController", [] {
         eng::World* w = eng::World::Current();
         if (!w) return;

@@ -1,5 +1,6 @@
-// Registers the strolling guests, their points, the bar seats and the assistant by class name
-// for prefabs, and the assistant's place in the start-up order.
+// Registers the characters by class name for prefabs (strolling guests and their points, the
+// ordering guests, their line, the bar counter and its seats, the assistant), and the start-up
+// steps of the guest line, the bar and the assistant.
 #pragma once
 
 namespace eng {
@@ -11,8 +12,8 @@ namespace ct {
 class GameManager;
 
 void RegisterStrollComponents(eng::ComponentRegistry& registry);
-// The assistant's start-up step: builds it from "characters/Assistant" when the scene has
-// none, then initialises it.
+// The guest line and the bar initialise in their places; the assistant is built from
+// "characters/Assistant" when the scene has none, then initialised.
 void RegisterStrollManagerInits(GameManager& gm);
 
 }  // namespace ct

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "game/bot/AutoPlay.h"
 #include "game/bot/BotCommands.h"
+#include "game/characters/GuestState.h"
 #include "game/characters/StrollComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
@@ -138,6 +139,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddLevelScreenState(ctl, world);
     AddKitchenState(ctl, world);
     bot::AddBotCommands(ctl, world);
+    AddGuestState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -10,6 +10,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/screens/UIFinish.h"
 #include "game/screens/UIGame.h"
+#include "game/stations/KitchenHooks.h"
 
 namespace ct {
 
@@ -94,6 +95,10 @@ void InstallLevelScreenHooks(eng::World& world) {
     };
     h.ShowResurgencePanel = [w, hud] {
         if (UIGame* s = Find(*w, *hud)) s->ShowResurgencePanel();
+    };
+    // A collected coin pile bursts toward the HUD's gold progress.
+    Kitchen(world).coinBurst = [w, hud](eng::Vec3 at) {
+        if (UIGame* s = Find(*w, *hud)) s->PlayMoneyEffect(at);
     };
     h.ClearHudMarks = [w, hud] {
         if (UIGame* s = Find(*w, *hud)) s->ClearData();

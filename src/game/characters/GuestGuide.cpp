@@ -1,0 +1,74 @@
+#include "game/characters/GuestGuide.h"
+
+#include <algorithm>
+
+#include "game/characters/GuestHooks.h"
+#include "game/economy/EconomyHooks.h"
+#include "game/economy/GameConfig.h"
+#include "game/level/LevelHooks.h"
+#include "game/level/SceneController.h"
+#include "game/save/DB.h"
+#include "game/save/UserData.h"
+#include "game/save/tbl_user.h"
+
+namespace ct {
+
+namespace {
+bool NoviceRunning() {
+    auto& f = LevelHooks::inst().IsNoviceRunning;
+    return f && f();
+}
+bool NoviceFinished(int n) {
+    UserData* d = UserData::inst();
+    if (!d) return false;
+    const auto& done = d->NoviceGuide();
+    return std::find(done.begin(), done.end(), n) != done.end();
+}
+int CurrentRestaurant() {
+    DB* db = DB::inst();
+    return db && db->user ? db->user->Restaurant() : 0;
+}
+}  // namespace
+
+int OrderGuide(int restaurant, int level) {
+    if (restaurant == 0) {
+        if (level == 1) return 1;   // FirstShopGuide
+        if (level == 4) return 4;   // HamburgerGuide
+        if (level == 11) return 5;  // HotDogGuide
+    } else if (restaurant == 1) {
+        if (level == 1) return 14;   // SecondShopGuid
+        if (level == 14) return 15;  // MilkyTeaGuid
+        if (level == 21) return 16;  // BubbleTeaGuid
+    }
+    return -1;
+}
+
+void RunOrderGuides() {
+    SceneController* sc = SceneController::Instance();
+    if (!sc) return;
+    auto& lh = LevelHooks::inst();
+    auto& gh = GuestHooks::inst();
+    const int level = sc->_currentLevelIndex;
+    const bool justFinished = gh.currentFinish && gh.currentFinish();
+    if (!NoviceRunning() && !justFinished) {
+        int guide = OrderGuide(CurrentRestaurant(), level);
+        if (guide >= 0 && !NoviceFinished(guide)) {
+            // The level start switched the taps off for this guide; they come back with it,
+            // and also when no guide can open, so the level stays playable.
+            CallHook(lh.SetSceneInputActive, true);
+            CallHook(lh.OpenNovice, guide);
+            if (NoviceRunning()) sc->SetGameTimeState(false);
+        }
+    }
+    if (NoviceRunning() && gh.guideStep) {
+        int step = gh.guideStep();
+        if (step == 1 || step == 2) {
+            sc->SetGameTimeState(false);
+            CallHook(step == 1 ? gh.GiveColaGuide : gh.InvokeClick10);
+            CallHook(gh.setGuideStep, 0);
+        }
+    }
+    if (!NoviceRunning() && level <= GameConfig().weakGuidLevel) CallHook(gh.ShowWeakHandGuid);
+}
+
+}  // namespace ct

@@ -1,0 +1,209 @@
+// A guest's order, its hand-over from the cook's hands, its patience and what it pays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/characters/GuestTestSupport.h"
+
+namespace ct::test {
+namespace {
+
+using Ids = std::vector<int>;
+
+TEST_F(GuestTest, TheGuestWalksToTheFirstSeatAndOrdersInTableOrder) {
+    Guests(Record(1, "3,4,5"));
+    world.RunFrames(2);
+    Guest* g = At(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->walking());
+    EXPECT_EQ(g->bodyAnimation(), "walk");
+    EXPECT_NEAR(g->node().position().x, -10.4f - 5, 0.3f);
+    g = Ordering(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->node().position().x, -10.4f, 1e-3);
+    EXPECT_EQ(Demands(g), (Ids{3, 4, 5}));
+    EXPECT_EQ(g->demandFoodCount, 3);
+    EXPECT_FLOAT_EQ(g->frameWidth(), 730);
+    EXPECT_TRUE(Heard("guest_order"));
+    EXPECT_EQ(level->GoldModelGuestCount(), -1);  // the gold level counted the seated guest
+    // Open orders are what the cook's hands see.
+    auto open = bar->GetAllFoodDemand();
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(open[1]->Id(), 4);
+}
+
+TEST_F(GuestTest, TheBubbleLaysOutTheOpenSlotsFromTheLeft) {
+    struct Case {
+        const char* demands;
+        Ids serve;
+        Ids open;
+        std::vector<float> xs;
+        float width;
+    } cases[] = {
+        {"3", {}, {3}, {2.2f}, 290},
+        {"3,4", {}, {3, 4}, {2.2f, 3.8f}, 510},
+        {"3,4,5", {4}, {3, 5}, {2.2f, 3.8f}, 510},
+        {"3,4,5", {3, 5}, {4}, {2.2f}, 290},
+    };
+    int seat = 0;
+    std::string records;
+    for (const Case& c : cases) {
+        if (!records.empty()) records += ",";
+        records += Record(seat + 1, c.demands);
+        ++seat;
+    }
+    Guests(records);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Guest* g = Ordering(static_cast<int>(i));
+        ASSERT_NE(g, nullptr);
+        for (int id : c.serve) g->CostMoneyByFood(Make(id, FoodState::Edible));
+        EXPECT_EQ(Demands(g), c.open) << c.demands;
+        auto open = g->GetCurrentDemandList();
+        for (size_t k = 0; k < open.size(); ++k)
+            EXPECT_FLOAT_EQ(open[k]->node().localPosition.x, c.xs[k]) << c.demands;
+        EXPECT_FLOAT_EQ(g->frameWidth(), c.width) << c.demands;
+    }
+}
+
+TEST_F(GuestTest, OneTapHandsOverEveryHeldFoodTheGuestWantsAndItPaysWithTheTip) {
+    Guests(Record(1, "3,4"));
+    Guest* g = Ordering(0);
+    ASSERT_NE(g, nullptr);
+    Hold(4);
+    Hold(3);
+    Serve(g);
+    world.RunFrames(1);
+    EXPECT_EQ(hands->HeldCount(), 0);
+    EXPECT_EQ(std::count(Sounds().begin(), Sounds().end(), "player_give"), 2);
+    EXPECT_EQ(g->_costMoney, 35);
+    EXPECT_EQ(g->bodyAnimation(), "diancanwan");
+    EXPECT_TRUE(Heard("guest_mansatisfy"));
+    ASSERT_TRUE(world.RunUntil(120, [&] { return !Coins().empty(); }));
+    Money* pile = Coins()[0];
+    EXPECT_EQ(pile->_moneyValue, 63);  // 35 + 28
+    EXPECT_EQ(pile->_seatIndex, 0);
+    EXPECT_NEAR(pile->node().position().x, -10.4f + 2.9f, 1e-3);
+    EXPECT_TRUE(g->_isLeave);
+    EXPECT_EQ(level->_currentGuestCount, kGuestsToCome - 1);  // the level counted it
+    EXPECT_TRUE(Fails().empty());
+}
+
+TEST_F(GuestTest, AFoodNobodyOrderedStaysInTheHandAndPartialServiceAddsPatience) {
+    Guests(Record(1, "3,4", 0, 40));
+    Guest* g = Ordering(0);
+    ASSERT_NE(g, nullptr);
+    world.RunSeconds(30);
+    ASSERT_NEAR(g->_defaultTime, 10, 0.1f);
+    Hold(1);
+    Hold(3);
+    Serve(g);
+    ASSERT_EQ(hands->HeldCount(), 1);
+    EXPECT_EQ(HeldId(true), 1);
+    EXPECT_EQ(Demands(g), (Ids{4}));
+    EXPECT_EQ(g->demandFoodCount, 1);
+    EXPECT_NEAR(g->_defaultTime, 22, 0.1f);
+    world.RunSeconds(1);
+    EXPECT_NEAR(g->_defaultTime, 21, 0.1f);  // and keeps draining
+}
+
+TEST_F(GuestTest, ATwoStageGuestShowsItsSecondStageAfterTheFirstFood) {
+    Guests(Record(1, "3,4,5", 0, 40, 0));
+    Guest* g = Ordering(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Demands(g), (Ids{3}));
+    EXPECT_EQ(g->_secondFoodDemandList, (Ids{4, 5}));
+    EXPECT_FLOAT_EQ(g->frameWidth(), 290);
+    Hold(3);
+    Serve(g);
+    EXPECT_EQ(Demands(g), (Ids{4, 5}));
+    EXPECT_FLOAT_EQ(g->frameWidth(), 510);
+    EXPECT_EQ(g->demandFoodCount, 2);
+    Hold(5);
+    Hold(4);
+    Serve(g);
+    EXPECT_TRUE(Demands(g).empty());
+    ASSERT_TRUE(world.RunUntil(120, [&] { return !Coins().empty(); }));
+    EXPECT_EQ(Coins()[0]->_moneyValue, PaymentOf(47, true));
+}
+
+TEST_F(GuestTest, ATwoStageGuestWithOneDemandIsSatisfiedByIt) {
+    Guests(Record(1, "3", 0, 40, 0));
+    Guest* g = Ordering(0);
+    ASSERT_NE(g, nullptr);
+    Hold(3);
+    Serve(g);
+    ASSERT_TRUE(world.RunUntil(120, [&] { return !Coins().empty(); }));
+    EXPECT_EQ(Coins()[0]->_moneyValue, 36);
+}
+
+TEST_F(GuestTest, OutOfPatienceTheGuestPaysWhatItGotWithoutTipAndFailsTheLeaveRule) {
+    struct Case {
+        bool served;
+        int coins;
+    } cases[] = {{true, 20}, {false, 0}};
+    std::string records = Record(1, "3,4", 0, 10) + "," + Record(2, "3,4", 0, 10);
+    Guests(records);
+    Guest* a = Ordering(0);
+    Guest* b = Ordering(1);
+    ASSERT_TRUE(a && b);
+    Guest* gs[] = {a, b};
+    for (size_t i = 0; i < 2; ++i)
+        if (cases[i].served) {
+            Hold(3);
+            Serve(gs[i]);
+        }
+    ASSERT_TRUE(world.RunUntil(60 * 15, [&] { return a->_isLeave && b->_isLeave; }));
+    ASSERT_EQ(Coins().size(), 1u);
+    EXPECT_EQ(Coins()[0]->_moneyValue, 20);
+    EXPECT_EQ(Coins()[0]->_seatIndex, 0);
+    EXPECT_EQ(std::count(Fails().begin(), Fails().end(), SceneController::kFailLeave), 2);
+    EXPECT_EQ(a->bodyAnimation(), "shengqi_walk");
+    // The guest that paid nothing frees its seat once it has walked off.
+    EXPECT_TRUE(bar->_seatList[1]->_currentGuest);
+    world.RunSeconds(3.1);
+    EXPECT_FALSE(bar->_seatList[1]->_currentGuest);
+    EXPECT_FALSE(b->node().activeSelf());
+    EXPECT_TRUE(bar->_seatList[0]->_currentGuest);  // its coins still wait
+}
+
+TEST_F(GuestTest, TheFirstGuestAtHalfPatienceFailsTheAngryRuleOncePerLevel) {
+    Guests(Record(1, "3", 0, 10) + "," + Record(2, "3", 0, 12));
+    Guest* a = Ordering(0);
+    ASSERT_NE(a, nullptr);
+    world.RunSeconds(4.9);
+    EXPECT_TRUE(Fails().empty());
+    world.RunSeconds(0.2);
+    EXPECT_EQ(Fails(), (Ids{SceneController::kFailAngry}));
+    EXPECT_TRUE(level->triggerSpecialFail());
+    world.RunSeconds(4);
+    EXPECT_EQ(Fails(), (Ids{SceneController::kFailAngry}));
+}
+
+TEST_F(GuestTest, MoodAndHeartsFollowThePatienceAndStandStillWhilePaused) {
+    Guests(Record(1, "3", 0, 50));
+    Guest* g = Ordering(0);
+    ASSERT_NE(g, nullptr);
+    world.RunSeconds(15);
+    auto row = g->hearts();
+    EXPECT_FALSE(row[0].red);
+    EXPECT_NEAR(row[1].fill, 0.5f, 0.02f);
+    EXPECT_EQ(g->_heartList[0]->sprite, "heart_empty");
+    EXPECT_EQ(g->moodBand(), MoodBand::Idle);
+    world.RunSeconds(11);
+    EXPECT_EQ(g->moodBand(), MoodBand::Unhappy);
+    EXPECT_TRUE(g->_isPlayUnhappy);
+    EXPECT_EQ(g->bodySprite->sprite, "guest_1_bukaixin");
+    level->_gameState = EGameState::Pause;
+    float left = g->_defaultTime;
+    world.RunSeconds(5);
+    EXPECT_FLOAT_EQ(g->_defaultTime, left);
+    level->_gameState = EGameState::Playing;
+    world.RunSeconds(15);
+    EXPECT_EQ(g->moodBand(), MoodBand::Angry);
+    EXPECT_TRUE(Heard("guest_manangry"));
+    EXPECT_EQ(g->bodySprite->sprite, "guest_1_shengqi");
+}
+
+}  // namespace
+}  // namespace ct::test
