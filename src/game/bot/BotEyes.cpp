@@ -2,9 +2,13 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "game/characters/BarController.h"
+#include "game/characters/Guest.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
+#include "game/foods/FoodDemand.h"
 #include "game/foods/FoodsBase.h"
+#include "game/foods/Money.h"
 #include "game/level/LevelHooks.h"
 #include "game/stations/BeverageMachine.h"
 #include "game/stations/CookingTable.h"
@@ -132,6 +136,28 @@ Sight LookAtLevel(eng::World& world) {
                     sight.targets[name] = eng::Ref<eng::Node>(&cup->node());
                 }
             }
+        }
+    }
+    if (BarController* bar = BarController::Existing(world)) {
+        int n = 0;
+        for (ct::Guest* g : bar->GetCurrentGuestList()) {
+            if (!g || !g->ordering() || g->_isLeave) continue;
+            Guest guest;
+            guest.name = "guest" + std::to_string(n++);
+            for (FoodDemand* slot : g->GetCurrentDemandList())
+                if (slot && slot->_currentFoodId >= 0) guest.demands.push_back(slot->_currentFoodId);
+            guest.patience = g->_defaultTime;
+            if (guest.demands.empty()) continue;
+            sight.targets[guest.name] = eng::Ref<eng::Node>(&g->node());
+            v.guests.push_back(std::move(guest));
+        }
+        n = 0;
+        for (const auto& ref : bar->_sceneMoneyList) {
+            Money* coins = ref.get();
+            if (!coins || coins->_isAdd) continue;
+            std::string name = "coins" + std::to_string(n++);
+            sight.targets[name] = eng::Ref<eng::Node>(&coins->node());
+            v.coins.push_back(name);
         }
     }
     return sight;
