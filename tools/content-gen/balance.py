@@ -43,11 +43,11 @@ def pay(k, demands):
 
 
 def serve(k, level, guests):
-    """Runs the model; returns (income, served, finish time of the last served guest)."""
+    """Runs the model; returns (income, served, impatient): impatient guests are those not
+    served before half their patience (a no-angry level fails on the first of them)."""
     seats = [0.0] * max(1, level["barCounterNum"])
     clock = cook = 0.0
-    income = served = 0
-    last = 0.0
+    income = served = impatient = 0
     for g in guests:
         demands = [int(x) for x in g["demandId"].split(",")]
         clock += g["timeInterval"]
@@ -60,10 +60,12 @@ def serve(k, level, guests):
             served += 1
             cook = done
             seats[i] = done + 1
-            last = done
+            if done > ready + 0.5 * g["waitTime"]:
+                impatient += 1
         else:
             seats[i] = ready + g["waitTime"]
-    return income, served, last
+            impatient += 1
+    return income, served, impatient
 
 
 def print_report(rt, figs):

@@ -51,7 +51,6 @@ def order(rng, menu, weights, size):
 def build(rt, k):
     level_rows, guest_table, figures = [], {}, []
     for level in range(1, rt["levels"] + 1):
-        rng = random.Random(rt["seed"] * 1000 + level)
         c = rt["curves"]
         menu = menu_at(rt, k, level)
         weights = []
@@ -59,35 +58,46 @@ def build(rt, k):
             fresh = any(f not in menu_at(rt, k, l) for l in range(max(1, level - 2), level))
             weights.append(3 if fresh else (2 if f in k.dishes else 1))
         special = rt["special"].get(str(level), [-1])
-        calm = 1.3 if (2 in special or 3 in special) else 1.0
         fixed = rt["orders"].get(str(level))
         count = len(fixed) if fixed else int(round(curve(c["guests"], level)))
+        if not fixed and (2 in special or 3 in special):
+            count = max(3, int(round(count * 0.75)))  # a shorter, calmer line
         top = int(curve(c["items"], level, step=True))
         sizes = {1: [1], 2: [2, 3], 3: [2, 4, 2]}[top]
-        guests = []
-        work = 0.0
-        for i in range(count):
-            if fixed:
-                demands = fixed[i]
-            elif i < len(rt["first"].get(str(level), [])):
-                demands = rt["first"][str(level)][i]
-            else:
-                demands = order(rng, menu, weights, rng.choices(range(1, top + 1), sizes)[0])
-            # The line keeps pace with the cook: the gap after a guest follows its work.
-            paced = max(curve(c["interval"], level), curve(c["pace"], level) * work)
-            gap = 1 if i == 0 else max(2, int(round(paced)) + rng.randint(-1, 1))
-            work = balance.guest_work(k, demands)
-            wait = int(round((curve(c["patience"], level) + 6 * (len(demands) - 1)) * calm))
-            guests.append({"id": i + 1, "imageId": rng.randint(1, LOOKS),
-                           "demandId": ",".join(str(d) for d in demands),
-                           "timeInterval": gap, "waitTime": wait, "specialType": -1})
-        arrivals = sum(g["timeInterval"] for g in guests)
-        patience = sum(g["waitTime"] for g in guests) / len(guests)
-        busy = sum(balance.guest_work(k, [int(x) for x in g["demandId"].split(",")]) for g in guests)
-        time = int(math.ceil((max(arrivals + 0.7 * patience, 1.1 * busy) + 15) / 10.0)) * 10
         seats = int(curve(c["seats"], level, step=True))
-        row = {"id": level, "clearanceTime": max(60, time), "barCounterNum": seats}
-        income, served, _ = balance.serve(k, row, guests)
+        # A level where no guest may leave (2) or get angry (3) slows its line down until the
+        # model serves every guest (before half its patience, for 3).
+        for calm in (1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0):
+            rng = random.Random(rt["seed"] * 1000 + level)
+            guests = []
+            work = 0.0
+            for i in range(count):
+                if fixed:
+                    demands = fixed[i]
+                elif i < len(rt["first"].get(str(level), [])):
+                    demands = rt["first"][str(level)][i]
+                else:
+                    demands = order(rng, menu, weights, rng.choices(range(1, top + 1), sizes)[0])
+                # The line keeps pace with the cook: the gap after a guest follows its work.
+                paced = calm * max(curve(c["interval"], level), curve(c["pace"], level) * work)
+                gap = 1 if i == 0 else max(2, int(round(paced)) + rng.randint(-1, 1))
+                work = balance.guest_work(k, demands)
+                wait = int(round((curve(c["patience"], level) + 6 * (len(demands) - 1)) * calm))
+                guests.append({"id": i + 1, "imageId": rng.randint(1, LOOKS),
+                               "demandId": ",".join(str(d) for d in demands),
+                               "timeInterval": gap, "waitTime": wait, "specialType": -1})
+            arrivals = sum(g["timeInterval"] for g in guests)
+            patience = sum(g["waitTime"] for g in guests) / len(guests)
+            busy = sum(balance.guest_work(k, [int(x) for x in g["demandId"].split(",")])
+                       for g in guests)
+            time = int(math.ceil((max(arrivals + 0.7 * patience, 1.1 * busy) + 15) / 10.0)) * 10
+            row = {"id": level, "clearanceTime": max(60, time), "barCounterNum": seats}
+            income, served, impatient = balance.serve(k, row, guests)
+            if (2 not in special or served == count) and (3 not in special or impatient == 0):
+                break
+        else:
+            raise SystemExit("restaurant %d level %d: no line calm enough for its rules %s" %
+                             (rt["restaurant"], level, special))
         guest_level = level in rt["guestTargetLevels"]
         if guest_level:
             k2 = count
@@ -103,7 +113,8 @@ def build(rt, k):
             row.update(targetNum=0, targetAmount=target, targetType=1)
             keys = {"targetNumKey": [0, 0], "targetAmountKey": [k1, k2]}
             model, margin = income, income / float(target)
-        row.update(specialFail=special, rewardGlod=max(20, (target if not guest_level else 10 * target) // 2),
+        reward = max(20, (10 * target if guest_level else target) // 2)
+        row.update(specialFail=special, rewardGlod=reward,
                    rewardDiamonds=1, rewardDecorate=1,
                    unlockCrafting=rt["unlocks"].get(str(level), [-1]))
         row.update(keys)

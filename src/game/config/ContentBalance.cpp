@@ -108,8 +108,10 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level) {
             ++b.served;
             cook = done;
             *seat = done + 1;
+            if (done > ready + 0.5 * g.waitTime) ++b.impatient;
         } else {
             *seat = ready + g.waitTime;
+            ++b.impatient;
         }
     }
     b.model = l.targetType == 2 ? b.served : income;

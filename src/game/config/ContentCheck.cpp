@@ -244,6 +244,12 @@ class Checker {
             if (l.targetType == 1 && keys.size() == 2 && keys[1] > b.model)
                 Fail(lt, rec, "targetAmountKey", "key 2 at " + Str(keys[1]) + " beyond the " +
                                                      Str(b.model) + " gold the guests pay in time");
+            if (Contains(l.specialFail, 2) && b.served < b.guests)
+                Fail(lt, rec, "specialFail", "no guest may leave, but " + Str(b.guests - b.served) +
+                                                 " go unserved in the model");
+            if (Contains(l.specialFail, 3) && b.impatient > 0)
+                Fail(lt, rec, "specialFail", "no guest may get angry, but " + Str(b.impatient) +
+                                                 " wait past half their patience in the model");
             if (l.targetType == 2 && b.served < target * in_.minGuestMargin)
                 Fail(lt, rec, "targetNum", "target " + Str(target) + " guests against " +
                                                Str(b.served) + " served in time");

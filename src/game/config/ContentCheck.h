@@ -44,6 +44,7 @@ struct LevelBalance {
     int model = 0;  // gold earned (gold target) or guests served (guest target) in the model
     float margin = 0;
     int served = 0;
+    int impatient = 0;  // not served before half their patience (unserved ones included)
     int guests = 0;
     int time = 0;
 };
