@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "game/config/ContentCheck.h"
@@ -165,6 +167,17 @@ int Config(const std::string& path) {
     if (!c) return Fail(path + " is not a configuration");
     if (c->state != "suc" || c->ver < 1) return Fail(path + ": state must be \"suc\" and ver >= 1");
     if (!c->pkg) return Fail(path + " names no package (pkg)");
+    // The built-in copy is the fallback of every value: it names them all.
+    auto written = nlohmann::json::parse(*text, nullptr, false);
+    auto all = nlohmann::json::parse(c->ToJson(), nullptr, false);
+    int missing = 0;
+    if (written.is_object() && all.is_object())
+        for (const auto& [key, value] : all.items())
+            if (!written.contains(key)) {
+                std::fprintf(stderr, "error: %s has no \"%s\"\n", path.c_str(), key.c_str());
+                ++missing;
+            }
+    if (missing) return Fail(path + " lacks " + std::to_string(missing) + " configuration keys");
     std::printf("%s: ver %d, pkgver %d\n", path.c_str(), c->ver, c->pkg->pkgver);
     return 0;
 }
@@ -241,6 +254,7 @@ int main(int argc, char** argv) {
     if (cmd == "unpack" && args.size() == 3) return Unpack(args[1], args[2]);
     if (cmd == "verify" && args.size() >= 2) return Verify(args[1], {args.begin() + 2, args.end()});
     if (cmd == "config" && args.size() == 2) return Config(args[1]);
-    if (cmd == "check" && args.size() >= 3) return Check(args[1], args[2], {args.begin() + 3, args.end()});
+    if (cmd == "check" && args.size() >= 3)
+        return Check(args[1], args[2], {args.begin() + 3, args.end()});
     return Usage();
 }

@@ -34,7 +34,9 @@ std::vector<int> Parts(const FoodData& f) {
     return out;
 }
 
-bool Has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Has(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 double FoodWork(const DataManager& dm, int id) {
     auto it = dm.foodDic.find(id);

@@ -27,7 +27,9 @@ constexpr int kTimedCards[] = {1, 2, 3, 4, 12, 13, 14, 15, 25};
 constexpr int kCompanionCards[] = {5, 11, 16, 18, 19};
 constexpr int kLevelsPerBox = 20;
 
-std::string Str(int v) { return std::to_string(v); }
+std::string Str(int v) {
+    return std::to_string(v);
+}
 
 std::vector<std::string> Split(const std::string& text) {
     std::vector<std::string> out;
@@ -45,7 +47,9 @@ std::string Key(std::vector<int> ids) {
     return out;
 }
 
-bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool Contains(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
 
 class Checker {
   public:
@@ -73,7 +77,9 @@ class Checker {
         report_.problems.push_back({table, record, field, message});
     }
 
-    const std::map<int, LevelData>& Levels(int r) const { return r == 0 ? dm_._levelDic : dm_._levelDic2; }
+    const std::map<int, LevelData>& Levels(int r) const {
+        return r == 0 ? dm_._levelDic : dm_._levelDic2;
+    }
     const std::map<std::string, std::vector<GuestBehaviorData>>& Guests(int r) const {
         return r == 0 ? dm_._guestLevelDic : dm_._guestLevelDic2;
     }
@@ -87,7 +93,9 @@ class Checker {
         return all;
     }
 
-    int StationFood(int station) const { return content::StationFood(dm_, station, in_.stationFoods); }
+    int StationFood(int station) const {
+        return content::StationFood(dm_, station, in_.stationFoods);
+    }
 
     int Dish(const std::vector<int>& parts) const {
         auto it = dm_.synthesisFoodsDic.find(Key(parts));
@@ -96,7 +104,8 @@ class Checker {
 
     void Foods() {
         for (int id : kCodeFoods)
-            if (!dm_.foodDic.count(id)) Fail("food", Str(id), "id", "the game's code needs this food");
+            if (!dm_.foodDic.count(id))
+                Fail("food", Str(id), "id", "the game's code needs this food");
         std::set<int> parts;
         for (const auto& [id, f] : dm_.foodDic) {
             if (f.priceAry.empty()) Fail("food", Str(id), "priceAry", "no price");
@@ -133,7 +142,8 @@ class Checker {
         for (const auto& [id, f] : dm_.foodDic)
             if (f.compositeId != "-1" && !all0.count(id) && !all1.count(id))
                 Fail("food", Str(id), "compositeId",
-                     "recipe " + f.compositeId + " cannot be built with either restaurant's stations");
+                     "recipe " + f.compositeId +
+                         " cannot be built with either restaurant's stations");
     }
 
     void Records() {
@@ -141,21 +151,25 @@ class Checker {
         for (int s = 1; s <= 34; ++s)
             if (content::StationCard(s) > 0) cards.insert(content::StationCard(s));
         for (int id : cards)
-            if (!dm_.craftingTableDic.count(id)) Fail("cr", Str(id), "id", "upgrade record missing");
+            if (!dm_.craftingTableDic.count(id))
+                Fail("cr", Str(id), "id", "upgrade record missing");
         for (const auto& [id, c] : dm_.craftingTableDic) {
             std::string rec = Str(id);
             if (c.maxLevel < 1) Fail("cr", rec, "maxLevel", "must be at least 1");
             size_t top = static_cast<size_t>(std::max(0, c.maxLevel));
-            if (c.upGoldAry.size() < top) Fail("cr", rec, "upGoldAry", "fewer prices than maxLevel");
+            if (c.upGoldAry.size() < top)
+                Fail("cr", rec, "upGoldAry", "fewer prices than maxLevel");
             if (c.upDiamondsAry.size() < top)
                 Fail("cr", rec, "upDiamondsAry", "fewer prices than maxLevel");
             for (int v : c.upGoldAry)
                 if (v < 0) Fail("cr", rec, "upGoldAry", "negative price");
             if (c.foodIdAry.empty()) Fail("cr", rec, "foodIdAry", "empty (-1 for a station card)");
             bool station = Contains(c.foodIdAry, -1);
-            if (station && Contains(std::vector<int>(std::begin(kTimedCards), std::end(kTimedCards)), id)) {
+            if (station &&
+                Contains(std::vector<int>(std::begin(kTimedCards), std::end(kTimedCards)), id)) {
                 if (c.makeTimeAry.size() < top + 1)
-                    Fail("cr", rec, "makeTimeAry", "needs a make time for each of levels 1.." + Str(c.maxLevel + 1));
+                    Fail("cr", rec, "makeTimeAry",
+                         "needs a make time for each of levels 1.." + Str(c.maxLevel + 1));
                 for (int t : c.makeTimeAry)
                     if (t <= 0) Fail("cr", rec, "makeTimeAry", "make times must be above 0");
             }
@@ -163,10 +177,12 @@ class Checker {
                 for (int food : c.foodIdAry) {
                     auto f = dm_.foodDic.find(food);
                     if (f == dm_.foodDic.end())
-                        Fail("cr", rec, "foodIdAry", "food " + Str(food) + " is not in the food table");
+                        Fail("cr", rec, "foodIdAry",
+                             "food " + Str(food) + " is not in the food table");
                     else if (f->second.priceAry.size() < top + 1)
                         Fail("food", Str(food), "priceAry",
-                             "card " + rec + " raises it to level " + Str(c.maxLevel + 1) + "; prices missing");
+                             "card " + rec + " raises it to level " + Str(c.maxLevel + 1) +
+                                 "; prices missing");
                 }
         }
         // The drink-upgrade guide has the player buy card 3 after the first level.
@@ -176,8 +192,9 @@ class Checker {
             !drink->second.upGoldAry.empty() && !drink->second.upDiamondsAry.empty()) {
             int gold = in_.startGold + first->second.targetAmount;
             if (drink->second.upGoldAry[0] > gold)
-                Fail("cr", "3", "upGoldAry", "first price " + Str(drink->second.upGoldAry[0]) +
-                                                 " above the " + Str(gold) + " gold a player has after level 1");
+                Fail("cr", "3", "upGoldAry",
+                     "first price " + Str(drink->second.upGoldAry[0]) + " above the " + Str(gold) +
+                         " gold a player has after level 1");
             if (drink->second.upDiamondsAry[0] > in_.startDiamonds + 1)
                 Fail("cr", "3", "upDiamondsAry", "first price not affordable after level 1");
         }
@@ -190,14 +207,16 @@ class Checker {
         int n = 0;
         for (const auto& [id, l] : levels) {
             if (id != ++n) {
-                Fail(lt, Str(n), "id", "levels must be numbered 1.." + Str(static_cast<int>(levels.size())));
+                Fail(lt, Str(n), "id",
+                     "levels must be numbered 1.." + Str(static_cast<int>(levels.size())));
                 n = id;
             }
             Level(r, l);
         }
         std::set<int> open = OpenStations(dm_, r, n + 1);
         for (int s : AllStations(r))
-            if (!open.count(s)) Fail(lt, "-", "unlockCrafting", "station " + Str(s) + " is never unlocked");
+            if (!open.count(s))
+                Fail(lt, "-", "unlockCrafting", "station " + Str(s) + " is never unlocked");
     }
 
     void Level(int r, const LevelData& l) {
@@ -211,10 +230,12 @@ class Checker {
             Fail(lt, rec, "id", "no level box " + Str(l.id / kLevelsPerBox + 1) + " in lbox");
         if (l.targetType != 1 && l.targetType != 2) Fail(lt, rec, "targetType", "must be 1 or 2");
         if (l.clearanceTime <= 0) Fail(lt, rec, "clearanceTime", "must be above 0");
-        if (l.barCounterNum < 1 || l.barCounterNum > 4) Fail(lt, rec, "barCounterNum", "seats 1..4");
+        if (l.barCounterNum < 1 || l.barCounterNum > 4)
+            Fail(lt, rec, "barCounterNum", "seats 1..4");
         if (l.hardType != 0 && l.hardType != 1) Fail(lt, rec, "hardType", "must be 0 or 1");
         for (int s : l.specialFail)
-            if (s != -1 && (s < 1 || s > 4)) Fail(lt, rec, "specialFail", Str(s) + " is no failure type");
+            if (s != -1 && (s < 1 || s > 4))
+                Fail(lt, rec, "specialFail", Str(s) + " is no failure type");
         for (int s : l.unlockCrafting)
             if (s != -1 && !content::StationIn(s, r))
                 Fail(lt, rec, "unlockCrafting", Str(s) + " is no station of restaurant " + Str(r));
@@ -224,35 +245,44 @@ class Checker {
         if (keys.size() != 2) {
             Fail(lt, rec, keyField, "needs two thresholds");
         } else {
-            if (target <= 0) Fail(lt, rec, l.targetType == 2 ? "targetNum" : "targetAmount", "must be above 0");
-            if (keys[0] > keys[1]) Fail(lt, rec, keyField, "the first threshold is above the second");
+            if (target <= 0)
+                Fail(lt, rec, l.targetType == 2 ? "targetNum" : "targetAmount", "must be above 0");
+            if (keys[0] > keys[1])
+                Fail(lt, rec, keyField, "the first threshold is above the second");
             if (target > keys[1])
-                Fail(lt, rec, keyField, "target " + Str(target) + " above " + Str(keys[1]) +
-                                            ", the progress bar's scale");
+                Fail(lt, rec, keyField,
+                     "target " + Str(target) + " above " + Str(keys[1]) +
+                         ", the progress bar's scale");
             if (l.targetType == 2 && static_cast<size_t>(std::max(0, keys[1])) > guestCount)
-                Fail(GuestTable(r), key, "", Str(static_cast<int>(guestCount)) + " guests, fewer than " +
-                                                 Str(keys[1]) + " (targetNumKey[1]) come");
+                Fail(GuestTable(r), key, "",
+                     Str(static_cast<int>(guestCount)) + " guests, fewer than " + Str(keys[1]) +
+                         " (targetNumKey[1]) come");
         }
         if (gl != Guests(r).end()) LevelGuests(r, l, gl->second);
         if (guestCount && (l.targetType == 1 || l.targetType == 2)) {
             LevelBalance b = content::ModelLevel(dm_, r, l.id);
             report_.balance.push_back(b);
             if (l.targetType == 1 && b.margin < in_.minGoldMargin)
-                Fail(lt, rec, "targetAmount", "target " + Str(target) + " against " + Str(b.model) +
-                                                  " gold the guests pay in time (margin below " +
-                                                  Str(static_cast<int>(in_.minGoldMargin * 100)) + "%)");
+                Fail(lt, rec, "targetAmount",
+                     "target " + Str(target) + " against " + Str(b.model) +
+                         " gold the guests pay in time (margin below " +
+                         Str(static_cast<int>(in_.minGoldMargin * 100)) + "%)");
             if (l.targetType == 1 && keys.size() == 2 && keys[1] > b.model)
-                Fail(lt, rec, "targetAmountKey", "key 2 at " + Str(keys[1]) + " beyond the " +
-                                                     Str(b.model) + " gold the guests pay in time");
+                Fail(lt, rec, "targetAmountKey",
+                     "key 2 at " + Str(keys[1]) + " beyond the " + Str(b.model) +
+                         " gold the guests pay in time");
             if (Contains(l.specialFail, 2) && b.served < b.guests)
-                Fail(lt, rec, "specialFail", "no guest may leave, but " + Str(b.guests - b.served) +
-                                                 " go unserved in the model");
+                Fail(lt, rec, "specialFail",
+                     "no guest may leave, but " + Str(b.guests - b.served) +
+                         " go unserved in the model");
             if (Contains(l.specialFail, 3) && b.impatient > 0)
-                Fail(lt, rec, "specialFail", "no guest may get angry, but " + Str(b.impatient) +
-                                                 " wait past half their patience in the model");
+                Fail(lt, rec, "specialFail",
+                     "no guest may get angry, but " + Str(b.impatient) +
+                         " wait past half their patience in the model");
             if (l.targetType == 2 && b.served < target * in_.minGuestMargin)
-                Fail(lt, rec, "targetNum", "target " + Str(target) + " guests against " +
-                                               Str(b.served) + " served in time");
+                Fail(lt, rec, "targetNum",
+                     "target " + Str(target) + " guests against " + Str(b.served) +
+                         " served in time");
         }
     }
 
@@ -268,17 +298,20 @@ class Checker {
             }
             for (int f : *ids) {
                 if (!dm_.foodDic.count(f))
-                    Fail(GuestTable(r), rec, "demandId", "food " + Str(f) + " is not in the food table");
+                    Fail(GuestTable(r), rec, "demandId",
+                         "food " + Str(f) + " is not in the food table");
                 else if (!made.count(f))
-                    Fail(GuestTable(r), rec, "demandId", "food " + Str(f) +
-                                                             " cannot be made with the stations open at level " + Str(l.id));
+                    Fail(GuestTable(r), rec, "demandId",
+                         "food " + Str(f) + " cannot be made with the stations open at level " +
+                             Str(l.id));
             }
             if (g.imageId < 1 || g.imageId > in_.guestLooks)
                 Fail(GuestTable(r), rec, "imageId", "guest looks are 1.." + Str(in_.guestLooks));
             if (g.waitTime <= 0) Fail(GuestTable(r), rec, "waitTime", "patience must be above 0");
             if (g.timeInterval < 0) Fail(GuestTable(r), rec, "timeInterval", "negative delay");
             if (g.specialType == 0)
-                Fail(GuestTable(r), rec, "specialType", "0 makes a two-stage guest; -1 is an ordinary one");
+                Fail(GuestTable(r), rec, "specialType",
+                     "0 makes a two-stage guest; -1 is an ordinary one");
         }
     }
 
@@ -291,9 +324,11 @@ class Checker {
         if (l == Levels(r).end()) return;  // reported as a gap
         std::set<int> open = OpenStations(dm_, r, level);
         for (int s : stations)
-            if (!open.count(s)) Fail(lt, rec, "unlockCrafting", "the level's guide uses station " + Str(s));
+            if (!open.count(s))
+                Fail(lt, rec, "unlockCrafting", "the level's guide uses station " + Str(s));
         if (l->second.targetType != 1)
-            Fail(lt, rec, "targetType", "a guided level needs a gold target (guides open only then)");
+            Fail(lt, rec, "targetType",
+                 "a guided level needs a gold target (guides open only then)");
         auto gl = Guests(r).find("level_" + rec);
         if (gl == Guests(r).end()) return;
         if (gl->second.size() < 3)
@@ -307,7 +342,8 @@ class Checker {
     }
 
     void Tutorials() {
-        int bun = StationFood(9), bacon = StationFood(14), cream = StationFood(25), pearls = StationFood(34);
+        int bun = StationFood(9), bacon = StationFood(14), cream = StationFood(25),
+            pearls = StationFood(34);
         Guided(0, 1, {3, 5, 9, 1, 10}, {Dish({bun, 23}), 1, 3});
         Guided(0, 3, {11, 7}, {});
         Guided(0, 4, {14}, {Dish({bun, 23, bacon})});
@@ -332,7 +368,8 @@ class Checker {
             const char* name = table == &dm_.levelBoxDic ? "lbox" : "pbox";
             int n = 0;
             for (const auto& [id, b] : *table) {
-                if (id != ++n) Fail(name, Str(id), "id", "boxes must be numbered from 1 without a gap");
+                if (id != ++n)
+                    Fail(name, Str(id), "id", "boxes must be numbered from 1 without a gap");
                 if (b.rewardGold.empty()) Fail(name, Str(id), "rewardGold", "empty");
                 if (b.rewardDiamond.empty()) Fail(name, Str(id), "rewardDiamond", "empty");
                 if (table == &dm_.levelBoxDic && b.consumeNum <= 0)
@@ -353,12 +390,15 @@ class Checker {
                     Fail("deg", Str(g), "id", "decoration group missing");
                     continue;
                 }
-                if (it->second.decorateItemId.empty()) Fail("deg", Str(g), "decorateItemId", "no mission");
+                if (it->second.decorateItemId.empty())
+                    Fail("deg", Str(g), "decorateItemId", "no mission");
                 for (int m : it->second.decorateItemId) {
                     if (!dm_.decorationMissonDic.count(m))
-                        Fail("deg", Str(g), "decorateItemId", "mission " + Str(m) + " is not in dem");
+                        Fail("deg", Str(g), "decorateItemId",
+                             "mission " + Str(m) + " is not in dem");
                     if (m <= s.base || m > s.base + 34)
-                        Fail("deg", Str(g), "decorateItemId", "mission " + Str(m) + " is no point of its restaurant");
+                        Fail("deg", Str(g), "decorateItemId",
+                             "mission " + Str(m) + " is no point of its restaurant");
                 }
             }
         }
@@ -373,14 +413,17 @@ class Checker {
     void WheelAndShops() {
         float weights = 0;
         for (int slot = 0; slot < 8; ++slot)
-            if (!dm_.prizeWhellDataDic.count(slot)) Fail("pw", Str(slot), "id", "the wheel has slots 0..7");
+            if (!dm_.prizeWhellDataDic.count(slot))
+                Fail("pw", Str(slot), "id", "the wheel has slots 0..7");
         for (const auto& [id, p] : dm_.prizeWhellDataDic) {
             weights += p.proportion;
             if (p.type != 0 && p.type != 1) Fail("pw", Str(id), "type", "0 gold or 1 diamonds");
             if (p.num <= 0) Fail("pw", Str(id), "num", "must be above 0");
         }
         if (dm_.prizeWhellDataDic.size() != 8) Fail("pw", "-", "", "the wheel has eight slots");
-        if (static_cast<int>(weights) != 100) Fail("pw", "-", "proportion", "weights sum to " + Str(static_cast<int>(weights)) + ", not 100");
+        if (static_cast<int>(weights) != 100)
+            Fail("pw", "-", "proportion",
+                 "weights sum to " + Str(static_cast<int>(weights)) + ", not 100");
         for (int id : {1, 2})
             if (!dm_.shopDic.count(id)) Fail("shop", Str(id), "id", "restaurant record missing");
         if (dm_.shopDic.count(1) && dm_.shopDic.count(2)) {
@@ -392,25 +435,32 @@ class Checker {
                 Fail("shop", "1", "unLockCon", "more levels than restaurant 0 has");
         }
         for (const auto& [id, s] : dm_.shopDic) {
-            if (s.boxId.size() > 3) Fail("shop", Str(id), "boxId", "at most three restaurant boxes");
+            if (s.boxId.size() > 3)
+                Fail("shop", Str(id), "boxId", "at most three restaurant boxes");
             for (int b : s.boxId)
-                if (!dm_.shopBoxDic.count(b)) Fail("shop", Str(id), "boxId", "box " + Str(b) + " is not in shopBox");
+                if (!dm_.shopBoxDic.count(b))
+                    Fail("shop", Str(id), "boxId", "box " + Str(b) + " is not in shopBox");
         }
     }
 
     void Sprite(const std::string& name, const std::string& table, const std::string& rec,
                 const std::string& field) {
-        if (in_.sprites && !in_.sprites->count(name)) Fail(table, rec, field, "no sprite \"" + name + "\" in the art");
+        if (in_.sprites && !in_.sprites->count(name))
+            Fail(table, rec, field, "no sprite \"" + name + "\" in the art");
     }
 
     void Sprites() {
         if (!in_.sprites) return;
         for (const auto& [id, c] : dm_.craftingTableDic)
-            for (int lv = 1; lv <= c.maxLevel + 1; ++lv) Sprite(c.iconName + "_" + Str(lv), "cr", Str(id), "iconName");
-        for (const auto& [id, item] : dm_.decorationItemDic) Sprite(item.iconName, "dei", Str(id), "iconName");
+            for (int lv = 1; lv <= c.maxLevel + 1; ++lv)
+                Sprite(c.iconName + "_" + Str(lv), "cr", Str(id), "iconName");
+        for (const auto& [id, item] : dm_.decorationItemDic)
+            Sprite(item.iconName, "dei", Str(id), "iconName");
         for (const auto& [name, id] : dm_.foodSpriteNameDic) {
-            if (!dm_.foodDic.count(id)) Fail("foodSpriteName", name, "id", "food " + Str(id) + " is not in the food table");
-            for (int lv = 1; lv <= 3; ++lv) Sprite(name + "_" + Str(lv), "foodSpriteName", name, "name");
+            if (!dm_.foodDic.count(id))
+                Fail("foodSpriteName", name, "id", "food " + Str(id) + " is not in the food table");
+            for (int lv = 1; lv <= 3; ++lv)
+                Sprite(name + "_" + Str(lv), "foodSpriteName", name, "name");
         }
     }
 };

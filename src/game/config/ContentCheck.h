@@ -20,11 +20,11 @@ struct ContentCheckInput {
     // Food ids set on station objects (cutting and ingredient tables, the café's snacks), by
     // station name value; a station missing here falls back to its upgrade record's foods.
     std::map<int, int> stationFoods;
-    int startGold = 300;      // a new player's gold
-    int startDiamonds = 0;    // and diamonds
-    float minGoldMargin = 1.15f;   // modelled income / gold target, at least
-    float minGuestMargin = 1.1f;   // modelled guests served / guest target, at least
-    int guestLooks = 6;       // guest templates 1..guestLooks
+    int startGold = 300;          // a new player's gold
+    int startDiamonds = 0;        // and diamonds
+    float minGoldMargin = 1.15f;  // modelled income / gold target, at least
+    float minGuestMargin = 1.1f;  // modelled guests served / guest target, at least
+    int guestLooks = 6;           // guest templates 1..guestLooks
 };
 
 struct ContentProblem {

@@ -16,9 +16,9 @@ struct Station {
     int value;
     int restaurant;  // 0, 1; -1 for both (the trash can)
     Kind kind;
-    int food;        // fixed by the code; 0: from the station object or the records
-    int card;        // upgrade record
-    int foodCard;    // the record whose foods list this station's food at `slot`, when not fixed
+    int food;      // fixed by the code; 0: from the station object or the records
+    int card;      // upgrade record
+    int foodCard;  // the record whose foods list this station's food at `slot`, when not fixed
     int slot;
 };
 
@@ -26,40 +26,23 @@ struct Station {
 // sausage, ovens the cake bases. Toppings and the café's snacks are set on the station objects;
 // without that their food card lists them in station order.
 constexpr Station kStations[] = {
-    {0, -1, Kind::Trash, 0, 0, 0, 0},
-    {1, 0, Kind::Drink, 1, 3, 0, 0},
-    {2, 0, Kind::Drink, 2, 3, 0, 0},
-    {3, 0, Kind::Supply, 23, 7, 0, 0},
-    {4, 0, Kind::Supply, 27, 8, 0, 0},
-    {5, 0, Kind::Cooker, 0, 1, 0, 0},
-    {6, 0, Kind::Cooker, 0, 2, 0, 0},
-    {7, 0, Kind::Tray, 0, 6, 0, 0},
-    {8, 0, Kind::Tray, 0, 6, 0, 0},
-    {9, 0, Kind::Adds, 0, 9, 9, 0},
-    {10, 0, Kind::Supply, 3, 10, 0, 0},
-    {11, 0, Kind::Supply, 4, 10, 0, 0},
-    {12, 0, Kind::Supply, 5, 10, 0, 0},
-    {13, 0, Kind::Topping, 0, 4, 5, 0},
-    {14, 0, Kind::Topping, 0, 4, 5, 1},
-    {15, 0, Kind::Topping, 0, 4, 5, 2},
-    {16, 1, Kind::Drink, 29, 14, 0, 0},
-    {17, 1, Kind::Drink, 28, 14, 0, 0},
-    {18, 1, Kind::Supply, 68, 21, 0, 0},
-    {19, 1, Kind::Supply, 69, 22, 0, 0},
-    {20, 1, Kind::Cooker, 0, 12, 0, 0},
-    {21, 1, Kind::Cooker, 0, 13, 0, 0},
-    {23, 1, Kind::Tray, 0, 17, 0, 0},
-    {24, 1, Kind::Tray, 0, 17, 0, 0},
-    {25, 1, Kind::Adds, 0, 23, 23, 0},
-    {26, 1, Kind::Adds, 0, 24, 24, 0},
-    {27, 1, Kind::Supply, 0, 26, 26, 0},
-    {28, 1, Kind::Supply, 0, 26, 26, 1},
-    {29, 1, Kind::Supply, 0, 26, 26, 2},
-    {30, 1, Kind::Topping, 0, 25, 16, 0},
-    {31, 1, Kind::Topping, 0, 25, 16, 1},
-    {32, 1, Kind::Topping, 0, 25, 16, 2},
-    {33, 1, Kind::Tea, 30, 15, 0, 0},
-    {34, 1, Kind::Adds, 0, 20, 20, 0},
+    {0, -1, Kind::Trash, 0, 0, 0, 0},     {1, 0, Kind::Drink, 1, 3, 0, 0},
+    {2, 0, Kind::Drink, 2, 3, 0, 0},      {3, 0, Kind::Supply, 23, 7, 0, 0},
+    {4, 0, Kind::Supply, 27, 8, 0, 0},    {5, 0, Kind::Cooker, 0, 1, 0, 0},
+    {6, 0, Kind::Cooker, 0, 2, 0, 0},     {7, 0, Kind::Tray, 0, 6, 0, 0},
+    {8, 0, Kind::Tray, 0, 6, 0, 0},       {9, 0, Kind::Adds, 0, 9, 9, 0},
+    {10, 0, Kind::Supply, 3, 10, 0, 0},   {11, 0, Kind::Supply, 4, 10, 0, 0},
+    {12, 0, Kind::Supply, 5, 10, 0, 0},   {13, 0, Kind::Topping, 0, 4, 5, 0},
+    {14, 0, Kind::Topping, 0, 4, 5, 1},   {15, 0, Kind::Topping, 0, 4, 5, 2},
+    {16, 1, Kind::Drink, 29, 14, 0, 0},   {17, 1, Kind::Drink, 28, 14, 0, 0},
+    {18, 1, Kind::Supply, 68, 21, 0, 0},  {19, 1, Kind::Supply, 69, 22, 0, 0},
+    {20, 1, Kind::Cooker, 0, 12, 0, 0},   {21, 1, Kind::Cooker, 0, 13, 0, 0},
+    {23, 1, Kind::Tray, 0, 17, 0, 0},     {24, 1, Kind::Tray, 0, 17, 0, 0},
+    {25, 1, Kind::Adds, 0, 23, 23, 0},    {26, 1, Kind::Adds, 0, 24, 24, 0},
+    {27, 1, Kind::Supply, 0, 26, 26, 0},  {28, 1, Kind::Supply, 0, 26, 26, 1},
+    {29, 1, Kind::Supply, 0, 26, 26, 2},  {30, 1, Kind::Topping, 0, 25, 16, 0},
+    {31, 1, Kind::Topping, 0, 25, 16, 1}, {32, 1, Kind::Topping, 0, 25, 16, 2},
+    {33, 1, Kind::Tea, 30, 15, 0, 0},     {34, 1, Kind::Adds, 0, 20, 20, 0},
 };
 
 // Stations no level lists: an upgrade of the card grants them once the card's station is open.
@@ -74,7 +57,9 @@ const Station* Find(int value) {
     return nullptr;
 }
 
-bool Cookable(int food) { return food == 23 || food == 27 || food == 68 || food == 69; }
+bool Cookable(int food) {
+    return food == 23 || food == 27 || food == 68 || food == 69;
+}
 bool CookedBy(int cooker, int food) {
     return cooker <= 6 ? (food == 23 || food == 27) : (food == 68 || food == 69);
 }

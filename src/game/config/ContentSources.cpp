@@ -28,11 +28,13 @@ void Walk(const nlohmann::json& node, std::map<int, int>& out) {
     if (!node.is_object()) return;
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
         for (const auto& c : *comps) {
-            if (!c.is_object() || !c.contains("craftingName") || !c["craftingName"].is_number_integer())
+            if (!c.is_object() || !c.contains("craftingName") ||
+                !c["craftingName"].is_number_integer())
                 continue;
             int station = c["craftingName"].get<int>();
             for (const char* field : {"foodId", "foodsTemplate"})
-                if (auto f = c.find(field); f != c.end() && f->is_number_integer() && f->get<int>() > 0)
+                if (auto f = c.find(field);
+                    f != c.end() && f->is_number_integer() && f->get<int>() > 0)
                     out[station] = f->get<int>();
         }
     }

@@ -88,7 +88,8 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
     const BrokenCase cases[] = {
         {"a dish before its stations",
          [](ct::DataManager&, ContentCheck& t) { t.Guest(1, 0).demandId = "48"; },
-         "guest level_1 guest 1 demandId: food 48 cannot be made with the stations open at level 1"},
+         "guest level_1 guest 1 demandId: food 48 cannot be made with the stations open at level "
+         "1"},
         {"an upgrade-only drink before its card can be bought",
          [](ct::DataManager&, ContentCheck& t) { t.Guest(1, 1).demandId = "2"; },
          "guest level_1 guest 2 demandId: food 2 cannot be made"},
@@ -111,7 +112,9 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
          [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(2).unlockCrafting = {33}; },
          "level 2 unlockCrafting: 33 is no station of restaurant 0"},
         {"an id inside a part's id",
-         [](ct::DataManager& dm, ContentCheck&) { dm.foodDic[7] = {7, {5}, "-1"}; },
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm.foodDic[7] = {7, {5}, "-1"};
+         },
          "food 7 id: appears inside part id 27 as text"},
         {"the patty not second in a burger key",
          [](ct::DataManager& dm, ContentCheck&) { dm.foodDic.at(40).compositeId = "23,76"; },
@@ -129,10 +132,14 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
          [](ct::DataManager& dm, ContentCheck&) { dm.craftingTableDic.at(3).upGoldAry[0] = 5000; },
          "cr 3 upGoldAry: first price 5000 above the"},
         {"a gold target above key 2",
-         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(2).targetAmountKey = {10, 20}; },
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(2).targetAmountKey = {10, 20};
+         },
          "above 20, the progress bar's scale"},
         {"fewer guests than key 2 counts",
-         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(5).targetNumKey = {5, 40}; },
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(5).targetNumKey = {5, 40};
+         },
          "guest level_5: 6 guests, fewer than 40 (targetNumKey[1]) come"},
         {"a gold target the guests cannot pay",
          [](ct::DataManager& dm, ContentCheck&) {
@@ -171,12 +178,13 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
          [](ct::DataManager& dm, ContentCheck&) { dm.prizeWhellDataDic.at(0).proportion += 5; },
          "pw - proportion: weights sum to 105, not 100"},
         {"a decoration group naming no mission",
-         [](ct::DataManager& dm, ContentCheck&) { dm.decorationGroupDic.at(3).decorateItemId = {99}; },
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm.decorationGroupDic.at(3).decorateItemId = {99};
+         },
          "deg 3 decorateItemId: mission 99 is not in dem"},
         {"a station never unlocked",
          [](ct::DataManager& dm, ContentCheck&) {
-             for (auto& [id, l] : dm._levelDic2)
-                 std::erase(l.unlockCrafting, 29);
+             for (auto& [id, l] : dm._levelDic2) std::erase(l.unlockCrafting, 29);
          },
          "level2 - unlockCrafting: station 29 is never unlocked"},
     };
@@ -185,7 +193,8 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
         c.breakIt(dm(), *this);
         ct::ContentReport r = ct::CheckContent(in);
         bool found = false;
-        for (const auto& p : r.problems) found = found || p.Text().find(c.message) != std::string::npos;
+        for (const auto& p : r.problems)
+            found = found || p.Text().find(c.message) != std::string::npos;
         std::string all;
         for (const auto& p : r.problems) all += "\n  " + p.Text();
         EXPECT_TRUE(found) << c.name << ": no problem says \"" << c.message << "\"; got" << all;
