@@ -82,12 +82,15 @@ def decorations(specs):
                 styles = []
                 for k, icon in enumerate(s["icons"]):
                     step = point + k
-                    items.append({"id": item, "iconName": icon,
-                                  "goldCoins": s["gold"][0] + s["gold"][1] * step,
+                    # The first style costs gold, the others diamonds (or a video).
+                    price = (s["gold"][0] + s["gold"][1] * step if k == 0 else
+                             s["diamonds"][0] + s["diamonds"][1] * step)
+                    items.append({"id": item, "iconName": icon, "goldCoins": price,
                                   "type": 0 if k == 0 else 1})
                     styles.append(item)
                     item += 1
-                missions.append({"id": mission, "unlockStar": s["coins"][0] + (point - 1) // 4,
+                # A win pays one decoration coin: a restaurant's points cost about its 60 wins.
+                missions.append({"id": mission, "unlockStar": s["coins"][0] + (point - 1) // s["coins"][1],
                                  "describe": "装修%d" % point, "positionId": point,
                                  "describeId": styles, "cameraSize": 5})
                 ids.append(mission)
