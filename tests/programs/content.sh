@@ -17,6 +17,26 @@ check() {
 check "$src/content/tables" --report >"$tmp/report.txt" 2>&1 || { cat "$tmp/report.txt"; fail "shipped content"; }
 grep -q "content check: 120 levels pass" "$tmp/report.txt" || fail "no balance line"
 
+# The generator set the targets with the same service model the check holds them to.
+python3 "$src/tools/content-gen/gen_content.py" --root "$src" --check --report >"$tmp/gen.txt" || fail "report"
+python3 - "$tmp/gen.txt" "$tmp/report.txt" <<'PY' || fail "the generator's and the check's models differ"
+import sys
+gen, chk = {}, {}
+rt = None
+for line in open(sys.argv[1]):
+    f = line.split()
+    if line.startswith("restaurant"):
+        rt = int(f[1].rstrip(":"))
+    elif len(f) == 10:
+        gen[(rt, int(f[0]))] = int(f[5])
+for line in open(sys.argv[2]):
+    f = line.split()
+    if len(f) == 8 and f[0] in ("0", "1"):
+        chk[(int(f[0]), int(f[1]))] = int(f[4])
+bad = sorted(k for k in gen if gen[k] != chk.get(k))
+assert len(gen) == 120 and not bad, bad[:5]
+PY
+
 cp -r "$src/content/tables" "$tmp/bad"
 python3 - "$tmp/bad/guest.json" <<'PY'
 import json, sys
