@@ -83,9 +83,13 @@ def build(rt, k):
                 gap = 1 if i == 0 else max(2, int(round(paced)) + rng.randint(-1, 1))
                 work = balance.guest_work(k, demands)
                 wait = int(round((curve(c["patience"], level) + 6 * (len(demands) - 1)) * calm))
+                # Some later guests order in two stages: the first food, then the rest.
+                staged = (len(demands) > 1 and level >= rt["twoStage"][0] and not fixed and
+                          rng.random() < rt["twoStage"][1])
                 guests.append({"id": i + 1, "imageId": rng.randint(1, LOOKS),
                                "demandId": ",".join(str(d) for d in demands),
-                               "timeInterval": gap, "waitTime": wait, "specialType": -1})
+                               "timeInterval": gap, "waitTime": wait,
+                               "specialType": 1 if staged else -1})
             arrivals = sum(g["timeInterval"] for g in guests)
             patience = sum(g["waitTime"] for g in guests) / len(guests)
             busy = sum(balance.guest_work(k, [int(x) for x in g["demandId"].split(",")])
