@@ -56,7 +56,9 @@ def build(rt, k):
         weights = []
         for f in menu:
             fresh = any(f not in menu_at(rt, k, l) for l in range(max(1, level - 2), level))
-            weights.append(3 if fresh else (2 if f in k.dishes else 1))
+            # New foods come often for a few levels; plain dishes more often than loaded ones.
+            plain = 3 - len(k.dishes[f].toppings) if f in k.dishes else 1
+            weights.append(3 if fresh else max(1, plain))
         special = rt["special"].get(str(level), [-1])
         fixed = rt["orders"].get(str(level))
         count = len(fixed) if fixed else int(round(curve(c["guests"], level)))
