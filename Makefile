@@ -9,7 +9,7 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: all deps configure build run test bench format clang clean
+.PHONY: all deps configure build run test bench format clang clean content
 
 all: build
 
@@ -33,6 +33,10 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bash scripts/run-benches $(BUILD)
+
+# Regenerates content/tables, the food sprite-name list and the food templates from content/design.
+content:
+	python3 tools/content-gen/gen_content.py
 
 # The same tree built with clang, warnings as errors (the project builds warning-free with both).
 clang: deps

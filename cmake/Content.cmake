@@ -18,14 +18,20 @@ file(GLOB CT_TABLES CONFIGURE_DEPENDS ${CT_CONTENT_DIR}/tables/*.json)
 set(CT_BUILTIN_PKG ${CT_ASSETS_DIR}/zh_android/pkg/${CT_PKGVER}/pkg.data)
 set(CT_CDN_PKG ${CT_CDN_DIR}/pkg/${CT_PKGVER}/pkg.data)
 
+# The content rules (ct-pkg check) run before the package is written: bad content fails the build.
+file(GLOB CT_RESTAURANT_PREFABS CONFIGURE_DEPENDS ${CT_CONTENT_DIR}/prefabs/restaurants/*.json)
 add_custom_command(
   OUTPUT ${CT_BUILTIN_PKG} ${CT_CDN_PKG}
+  COMMAND $<TARGET_FILE:ct-pkg> check ${CT_CONTENT_DIR}/game.json ${CT_CONTENT_DIR}/tables
+          --sprites ${CT_CONTENT_DIR}/foodSpriteName.json --art ${CT_CONTENT_DIR}/art
+          --prefabs ${CT_CONTENT_DIR}/prefabs
   COMMAND $<TARGET_FILE:ct-pkg> build ${CT_CONTENT_DIR}/game.json ${CT_CONTENT_DIR}/tables
           ${CT_BUILTIN_PKG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CT_CDN_DIR}/pkg/${CT_PKGVER}
   COMMAND ${CMAKE_COMMAND} -E copy ${CT_BUILTIN_PKG} ${CT_CDN_PKG}
-  DEPENDS ct-pkg ${CT_CONTENT_DIR}/game.json ${CT_TABLES}
-  COMMENT "Building content package ${CT_PKGVER}"
+  DEPENDS ct-pkg ${CT_CONTENT_DIR}/game.json ${CT_TABLES} ${CT_CONTENT_DIR}/foodSpriteName.json
+          ${CT_RESTAURANT_PREFABS}
+  COMMENT "Checking and building content package ${CT_PKGVER}"
   VERBATIM)
 
 set(CT_BUILTIN_TEXTS ${CT_ASSETS_DIR}/text/game.json ${CT_ASSETS_DIR}/text/foodSpriteName.json

@@ -58,6 +58,21 @@ PY
   [ ! -e "$data/shot.png.tmp" ]
 fi
 
+# A level of each restaurant starts through the level command with the shipped content.
+levels=$(mktemp -d)
+printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' '{"cmd":"state"}' \
+  '{"cmd":"level","index":14,"restaurant":1}' '{"cmd":"state"}' '{"cmd":"level","index":1,"restaurant":5}' |
+  "$bin" --headless --control - --data-dir "$levels" >"$levels/out.jsonl"
+python3 - "$levels/out.jsonl" <<'PY'
+import json, sys
+replies = [json.loads(l) for l in open(sys.argv[1])]
+states = [r["state"]["level"] for r in replies if r.get("cmd") == "state"]
+assert [(s["index"], s["state"]) for s in states] == [(60, "Playing"), (14, "Playing")], states
+assert states[0]["targetGold"] != states[1]["targetGold"], "both levels read one table"
+assert not replies[-1]["ok"] and "restaurant" in replies[-1]["error"], replies[-1]
+PY
+rm -rf "$levels"
+
 # Bad flags print the usage and exit 2.
 set +e
 "$bin" --frames abc >/dev/null 2>"$data/err"; rc=$?

@@ -44,5 +44,9 @@ echo '{"pkgver":5,"pkgdatas":[{"n":"level","file":"level.json"},{"n":"level","fi
   >"$tmp/bad/desc.json"
 "$tool" build "$tmp/bad/desc.json" "$tmp/bad" "$tmp/bad/out.data" >/dev/null 2>&1 && fail "repeated name built"
 "$tool" config "$tmp/bad/level.json" >/dev/null 2>&1 && fail "a table passed as a configuration"
+python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); del d["apkver"]; json.dump(d, open(sys.argv[2], "w"))' \
+  "$src/content/game.json" "$tmp/bad/game.json"
+"$tool" config "$tmp/bad/game.json" >"$tmp/bad/out" 2>&1 && fail "a configuration lacking a key passed"
+grep -q 'has no "apkver"' "$tmp/bad/out" || fail "the missing key is not named"
 "$tool" >/dev/null 2>&1; [ $? -eq 2 ] || fail "usage exit status"
 echo ok

@@ -42,9 +42,12 @@ def build():
             slots.append(tops[i:] if i == n - 1 else [tops[i]])
         slots.append(["mianbao"])
         save("Hamburger_%d" % n, stack(slots, 132))
-    save("HotDog_0", {"size": {"width": 152, "height": 62}, "skins": {"default": {
+    # Toppings lie along the sausage, a little higher each (one layout for every hot dog).
+    save("HotDog_0", {"size": {"width": 152, "height": 76}, "skins": {"default": {
         "xiangchang_mianbao": entry("xiangchang_mianbao", 76, 31),
-        "xiangchang": entry("xiangchang", 76, 28)}}})
+        "xiangchang": entry("xiangchang", 76, 28),
+        "shengcai": entry("shengcai", 76, 42), "zhishi": entry("zhishi", 76, 48),
+        "peigen": entry("peigen", 76, 54)}}})
     for base in ("yuan", "fang"):
         fam = "YuanCake" if base == "yuan" else "FangCake"
         save(fam + "_0", {"size": {"width": 132, "height": 118}, "skins": {"default": {

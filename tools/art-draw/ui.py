@@ -260,7 +260,15 @@ UPGRADE_ICONS = {
     "mianbao_1": lambda lv: foods.layer("mianbao", lv), "kaoxiang_1": lambda lv: stations.oven_full(lv),
     "xgz_1": lambda lv: foods.drink("xgz", lv), "yuan_1": lambda lv: foods.cake_base("yuan", "shu", lv),
     "bainaiyou_1": lambda lv: foods.layer("bainaiyou", lv),
+    "tuopan_icon": lambda lv: tray_icon(False, lv), "rt2_tuopan_icon": lambda lv: tray_icon(True, lv),
 }
+
+
+def tray_icon(rt2, lv):
+    """The tray card: one tray at level 1, the second tray standing behind it from level 2."""
+    t = stations.tray(rt2)
+    body = group(t.body, 60, 0, 1) if lv >= 2 else ""
+    return Art(t.w + (60 if lv >= 2 else 0), t.h + 20, body + group(t.body, 0, 20, 1), "tray card, level %d" % lv)
 
 TIPS = {
     "hotdog": lambda: foods.sausage("shu", 1), "luzao": lambda: stations.griddle(2), "pan": lambda: stations.tray(False),

@@ -4,13 +4,20 @@
 //   ct-pkg unpack <pkg.data> <dir>
 //   ct-pkg verify <pkg.data> [--ver N] [--sprites foodSpriteName.json]
 //   ct-pkg config <game.json>
+//   ct-pkg check <game.json> <tables-dir> [--sprites foodSpriteName.json] [--art DIR]
+//                [--prefabs DIR] [--report]   the content rules (ContentCheck.h)
 // Exit status: 0 fine, 1 content errors, 2 bad usage.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
+#include "game/config/ContentCheck.h"
+#include "game/config/ContentSources.h"
 #include "game/config/DataManager.h"
 #include "game/config/JsonPackage.h"
 #include "game/config/configJson.h"
@@ -23,7 +30,9 @@ int Usage() {
                  "       ct-pkg list <pkg.data>\n"
                  "       ct-pkg unpack <pkg.data> <dir>\n"
                  "       ct-pkg verify <pkg.data> [--ver N] [--sprites foodSpriteName.json]\n"
-                 "       ct-pkg config <game.json>\n");
+                 "       ct-pkg config <game.json>\n"
+                 "       ct-pkg check <game.json> <tables-dir> [--sprites foodSpriteName.json]\n"
+                 "                    [--art DIR] [--prefabs DIR] [--report]\n");
     return 2;
 }
 
@@ -48,13 +57,13 @@ std::optional<ct::PkgInfo> Open(const std::string& path, std::string& why) {
     return info;
 }
 
-// Loads every table with the game's own readers in a fresh World; prints each error.
-bool LoadsCleanly(const ct::PkgInfo& info, const std::string& spritesText) {
-    eng::World world({.echoLog = false});
+// Loads every table with the game's own readers into the World's tables; prints each error.
+bool LoadsCleanly(eng::World& world, const ct::PkgInfo& info, const std::string& spritesText) {
     auto& dm = ct::DataManager::Instance();
+    auto mark = world.Logs().NextIndex();
     bool ok = dm.LoadPkgJson(info);
     if (!spritesText.empty() && !dm.LoadFoodSpriteName(spritesText)) ok = false;
-    for (const auto& line : world.Logs().Since(0)) {
+    for (const auto& line : world.Logs().Since(mark)) {
         // An unknown entry is logged as an error by the game but does not fail it; say so.
         std::fprintf(stderr, "%s%s\n", line.level == eng::LogLevel::Error ? "error: " : "",
                      line.text.c_str());
@@ -80,7 +89,7 @@ int Build(const std::string& descPath, const std::string& tables, const std::str
     if (!packed) return Fail(descPath + ": " + why);
     auto info = ct::JsonPackage::GetJsonFromPkg(*ct::LZMA4::Decompress(*packed), &why);
     if (!info) return Fail(why);
-    if (!LoadsCleanly(*info, ""))
+    if (!LoadsCleanly(world, *info, ""))
         return Fail("tables of " + descPath + " do not load; not written");
     if (!eng::File::WriteAtomic(out, *packed)) return Fail("文件写入失败:" + out);
     std::printf("wrote %s (%zu bytes, %d entries)\n", out.c_str(), packed->size(), info->size);
@@ -145,7 +154,8 @@ int Verify(const std::string& path, const std::vector<std::string>& opts) {
         std::fprintf(stderr, "error: package version %d, expected %d\n", info->pkgver, *ver);
         ok = false;
     }
-    if (!LoadsCleanly(*info, sprites)) ok = false;
+    eng::World world({.echoLog = false});
+    if (!LoadsCleanly(world, *info, sprites)) ok = false;
     return ok ? 0 : 1;
 }
 
@@ -157,7 +167,79 @@ int Config(const std::string& path) {
     if (!c) return Fail(path + " is not a configuration");
     if (c->state != "suc" || c->ver < 1) return Fail(path + ": state must be \"suc\" and ver >= 1");
     if (!c->pkg) return Fail(path + " names no package (pkg)");
+    // The built-in copy is the fallback of every value: it names them all.
+    auto written = nlohmann::json::parse(*text, nullptr, false);
+    auto all = nlohmann::json::parse(c->ToJson(), nullptr, false);
+    int missing = 0;
+    if (written.is_object() && all.is_object())
+        for (const auto& [key, value] : all.items())
+            if (!written.contains(key)) {
+                std::fprintf(stderr, "error: %s has no \"%s\"\n", path.c_str(), key.c_str());
+                ++missing;
+            }
+    if (missing) return Fail(path + " lacks " + std::to_string(missing) + " configuration keys");
     std::printf("%s: ver %d, pkgver %d\n", path.c_str(), c->ver, c->pkg->pkgver);
+    return 0;
+}
+
+// Station foods set on the objects of every restaurant prefab under DIR/restaurants.
+std::map<int, int> PrefabStationFoods(const std::string& prefabs) {
+    std::map<int, int> out;
+    std::string dir = eng::File::Join(prefabs, "restaurants");
+    for (const std::string& f : eng::File::List(dir)) {
+        auto text = eng::File::ReadAll(eng::File::Join(dir, f));
+        if (!text) continue;
+        for (const auto& [station, food] : ct::StationFoodsFromPrefab(*text)) out[station] = food;
+    }
+    return out;
+}
+
+int Check(const std::string& descPath, const std::string& tables,
+          const std::vector<std::string>& opts) {
+    eng::World world({.echoLog = false});
+    std::string sprites, art, prefabs;
+    bool report = false;
+    for (size_t i = 0; i < opts.size(); ++i) {
+        bool more = i + 1 < opts.size();
+        if (opts[i] == "--sprites" && more) {
+            auto text = eng::File::ReadAll(opts[++i]);
+            if (!text) return Fail("cannot read " + opts[i]);
+            sprites = *text;
+        } else if (opts[i] == "--art" && more) {
+            art = opts[++i];
+        } else if (opts[i] == "--prefabs" && more) {
+            prefabs = opts[++i];
+        } else if (opts[i] == "--report") {
+            report = true;
+        } else {
+            return Usage();
+        }
+    }
+    auto desc = eng::File::ReadAll(descPath);
+    if (!desc) return Fail("cannot read " + descPath);
+    std::string why;
+    auto packed = ct::JsonPackage::ReadGameJsonToPkg(*desc, tables, &why);
+    if (!packed) return Fail(descPath + ": " + why);
+    auto info = ct::JsonPackage::GetJsonFromPkg(*ct::LZMA4::Decompress(*packed), &why);
+    if (!info) return Fail(why);
+    if (!LoadsCleanly(world, *info, sprites)) return Fail("tables of " + descPath + " do not load");
+    ct::ContentCheckInput in;
+    in.tables = &ct::DataManager::Instance();
+    if (!art.empty()) in.sprites = ct::ArtSpriteNames(art);
+    if (!prefabs.empty()) in.stationFoods = PrefabStationFoods(prefabs);
+    ct::ContentReport result = ct::CheckContent(in);
+    if (report) {
+        std::printf("restaurant level type target model margin served/guests time\n");
+        for (const auto& b : result.balance)
+            std::printf("%d %2d %s %5d %5d %5.2f %2d/%-2d %d\n", b.restaurant, b.level,
+                        b.targetType == 2 ? "guest" : "gold ", b.target, b.model, b.margin,
+                        b.served, b.guests, b.time);
+    }
+    for (const auto& p : result.problems) std::fprintf(stderr, "error: %s\n", p.Text().c_str());
+    if (!result.ok()) return Fail(std::to_string(result.problems.size()) + " content problems");
+    float low = 0;
+    for (const auto& b : result.balance) low = low == 0 || b.margin < low ? b.margin : low;
+    std::printf("content check: %zu levels pass; lowest margin %.2f\n", result.balance.size(), low);
     return 0;
 }
 
@@ -172,5 +254,7 @@ int main(int argc, char** argv) {
     if (cmd == "unpack" && args.size() == 3) return Unpack(args[1], args[2]);
     if (cmd == "verify" && args.size() >= 2) return Verify(args[1], {args.begin() + 2, args.end()});
     if (cmd == "config" && args.size() == 2) return Config(args[1]);
+    if (cmd == "check" && args.size() >= 3)
+        return Check(args[1], args[2], {args.begin() + 3, args.end()});
     return Usage();
 }

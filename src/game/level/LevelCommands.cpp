@@ -10,6 +10,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
+#include "game/save/DB.h"
 
 namespace ct {
 
@@ -41,6 +42,20 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
             return false;
         }
         int index = it->get<int>();
+        // An optional "restaurant" switches there first, as the restaurant list does.
+        if (auto rt = cmd.find("restaurant"); rt != cmd.end()) {
+            if (!rt->is_number_integer() || rt->get<int>() < 0 || rt->get<int>() > 1) {
+                err = "\"restaurant\" is 0 or 1";
+                return false;
+            }
+            DB* db = DB::inst();
+            RestaurantCtrl* ctrl = RestaurantCtrl::Existing(world);
+            if (!db || !db->user || !ctrl) {
+                err = "no restaurant to switch";
+                return false;
+            }
+            if (db->user->Restaurant() != rt->get<int>()) ctrl->SwitchRt(rt->get<int>());
+        }
         SceneController* level = SceneController::Instance(world);
         int previous = level->_currentLevelIndex;
         level->_currentLevelIndex = index;

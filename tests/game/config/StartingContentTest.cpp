@@ -63,8 +63,13 @@ TEST_F(StartingContent, EveryReferenceNamesAnExistingRecord) {
     }
     for (const auto& [id, shop] : dm.shopDic)
         for (int box : shop.boxId) EXPECT_TRUE(dm.shopBoxDic.count(box)) << "shop " << id;
+    // A group lists its missions (decoration points); a mission the styles it offers.
     for (const auto& [id, group] : dm.decorationGroupDic)
-        for (int item : group.decorateItemId) EXPECT_TRUE(dm.decorationItemDic.count(item)) << id;
+        for (int mission : group.decorateItemId)
+            EXPECT_TRUE(dm.decorationMissonDic.count(mission)) << id;
+    for (const auto& [id, mission] : dm.decorationMissonDic)
+        for (int item : mission.describeId)
+            EXPECT_TRUE(item == 0 || dm.decorationItemDic.count(item)) << id;
     for (const auto& [name, id] : dm.foodSpriteNameDic) EXPECT_TRUE(dm.foodDic.count(id)) << name;
 }
 

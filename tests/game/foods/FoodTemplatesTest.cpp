@@ -50,7 +50,9 @@ TEST_F(ShippedFoods, EveryTableFoodHasATemplateOfItsId) {
             }
         }
         bool dish = record.compositeId != "-1";
-        EXPECT_EQ(f->IsHaveSyntheticCooked(), dish);
+        // A tea is a dish but takes no topping and no tray: never an open dish.
+        bool tea = f->syntheticFoods == ct::SyntheticFoods::MilkyTea;
+        EXPECT_EQ(f->IsHaveSyntheticCooked(), dish && !tea);
         if (dish) {
             ASSERT_TRUE(f->foodSprite);
             for (const auto& layer : f->foodSprite->sprite)

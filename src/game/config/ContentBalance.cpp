@@ -1,0 +1,124 @@
+// A plain model of one level's service, so a target can be held against what its guests pay.
+// One cook serves the seated guests first come first served; a food costs him taps (a walk and
+// an action, 1.5 s each) plus half its station's make time (he works on while a griddle or a
+// machine runs). A guest sits once its arrival delay has passed and a seat is free (the line
+// waits while every seat is taken), orders 2.5 s later and is served if the cook is done before
+// its patience or the level time runs out; it pays its level-1 prices and the tip. The level
+// generator (tools/content-gen/balance.py) sets targets with the same model.
+#include <algorithm>
+#include <sstream>
+
+#include "game/config/ContentCheck.h"
+#include "game/config/DataManager.h"
+#include "game/config/TableRecords.h"
+
+namespace ct::content {
+
+namespace {
+
+constexpr double kTap = 1.5;
+constexpr double kOrderDelay = 2.5;
+constexpr int kGuestTaps = 2;  // serving and collecting the coins
+
+double MakeTime(const DataManager& dm, int card) {
+    auto it = dm.craftingTableDic.find(card);
+    if (it == dm.craftingTableDic.end() || it->second.makeTimeAry.empty()) return 0;
+    return it->second.makeTimeAry.front();
+}
+
+std::vector<int> Parts(const FoodData& f) {
+    std::vector<int> out;
+    if (f.compositeId == "-1") return out;
+    std::stringstream in(f.compositeId);
+    for (std::string piece; std::getline(in, piece, ',');) out.push_back(std::atoi(piece.c_str()));
+    return out;
+}
+
+bool Has(const std::vector<int>& v, int x) {
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+double FoodWork(const DataManager& dm, int id) {
+    auto it = dm.foodDic.find(id);
+    std::vector<int> parts = it == dm.foodDic.end() ? std::vector<int>{} : Parts(it->second);
+    if (!parts.empty()) {
+        if (Has(parts, 30)) return 3 * kTap + 0.5 * MakeTime(dm, 15);
+        bool grill = Has(parts, 23) || Has(parts, 27);
+        double toppings = static_cast<double>(parts.size()) - 2;
+        return 4 * kTap + 0.5 * MakeTime(dm, grill ? 1 : 12) +
+               toppings * (2 * kTap + 0.5 * MakeTime(dm, grill ? 4 : 25));
+    }
+    if (id == 1 || id == 2) return 2 * kTap + 0.5 * MakeTime(dm, 3);
+    if (id == 28 || id == 29) return 2 * kTap + 0.5 * MakeTime(dm, 14);
+    if (id == 30) return 2 * kTap + 0.5 * MakeTime(dm, 15);
+    return kTap;  // snacks
+}
+
+int Price(const DataManager& dm, int id) {
+    auto it = dm.foodDic.find(id);
+    if (it == dm.foodDic.end()) return 0;
+    std::vector<int> parts = Parts(it->second);
+    if (parts.empty()) return it->second.priceAry.empty() ? 0 : it->second.priceAry.front();
+    int sum = 0;
+    for (int p : parts) sum += Price(dm, p);
+    return sum;
+}
+
+}  // namespace
+
+float GuestWork(const DataManager& dm, const std::vector<int>& demands) {
+    double w = kGuestTaps * kTap;
+    for (int f : demands) w += FoodWork(dm, f);
+    return static_cast<float>(w);
+}
+
+int GuestPay(const DataManager& dm, const std::vector<int>& demands) {
+    int price = 0;
+    for (int f : demands) price += Price(dm, f);
+    return price + static_cast<int>(price * static_cast<double>(Const::TipRatio));
+}
+
+LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level) {
+    LevelBalance b;
+    b.restaurant = restaurant;
+    b.level = level;
+    const auto& levels = restaurant == 0 ? dm._levelDic : dm._levelDic2;
+    const auto& guestTable = restaurant == 0 ? dm._guestLevelDic : dm._guestLevelDic2;
+    auto rec = levels.find(level);
+    auto list = guestTable.find(Const::LevelKeyPrefix + std::to_string(level));
+    if (rec == levels.end() || list == guestTable.end()) return b;
+    const LevelData& l = rec->second;
+    b.targetType = l.targetType;
+    b.target = l.targetType == 2 ? l.targetNum : l.targetAmount;
+    b.time = l.clearanceTime;
+    b.guests = static_cast<int>(list->second.size());
+    std::vector<double> seats(static_cast<size_t>(std::max(1, l.barCounterNum)), 0.0);
+    double clock = 0, cook = 0;
+    int income = 0;
+    for (const GuestBehaviorData& g : list->second) {
+        std::vector<int> demands = g.GetDemandIds().value_or(std::vector<int>{});
+        clock += g.timeInterval;
+        auto seat = std::min_element(seats.begin(), seats.end());
+        clock = std::max(clock, *seat);
+        double ready = clock + kOrderDelay;
+        // Summed in the generator's order, so both round alike.
+        double foods = 0;
+        for (int f : demands) foods += FoodWork(dm, f);
+        double done = std::max(ready, cook) + (foods + kGuestTaps * kTap);
+        if (done <= ready + g.waitTime && done <= l.clearanceTime) {
+            income += GuestPay(dm, demands);
+            ++b.served;
+            cook = done;
+            *seat = done + 1;
+            if (done > ready + 0.5 * g.waitTime) ++b.impatient;
+        } else {
+            *seat = ready + g.waitTime;
+            ++b.impatient;
+        }
+    }
+    b.model = l.targetType == 2 ? b.served : income;
+    b.margin = b.target > 0 ? static_cast<float>(b.model) / static_cast<float>(b.target) : 0.f;
+    return b;
+}
+
+}  // namespace ct::content

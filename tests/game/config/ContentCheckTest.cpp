@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/io/File.h"
+#include "engine/scene/World.h"
+#include "game/config/CdnConfigLoader.h"
+#include "game/config/ContentCheck.h"
+#include "game/config/ContentSources.h"
+#include "game/config/DataManager.h"
+#include "game/config/JsonPackage.h"
+#include "game/config/PkgLoader.h"
+
+namespace {
+
+const std::string kContent = std::string(CT_SOURCE_DIR) + "/content";
+
+std::map<int, int> ShippedStationFoods() {
+    std::map<int, int> out;
+    for (const char* rt : {"Restaurant0", "Restaurant1"}) {
+        auto text = eng::File::ReadAll(kContent + "/prefabs/restaurants/" + rt + ".json");
+        if (text)
+            for (const auto& [s, f] : ct::StationFoodsFromPrefab(*text)) out[s] = f;
+    }
+    return out;
+}
+
+// The shipped content as ct-pkg check reads it: package tables, sprite-name list, art, prefabs.
+struct ContentCheck : ::testing::Test {
+    std::optional<eng::World> world;
+    ct::DataManager* tables = nullptr;
+    ct::ContentCheckInput in;
+
+    void SetUp() override { Load(); }
+
+    // A fresh World with the shipped tables.
+    void Load() {
+        world.reset();
+        world.emplace(eng::WorldOptions{.echoLog = false});
+        tables = &ct::DataManager::Instance();
+        ct::DataManager& dm = *tables;
+        auto game = eng::File::ReadAll(kContent + "/game.json");
+        ASSERT_TRUE(game);
+        auto config = ct::initCdnConfig(*game, 1);
+        ASSERT_TRUE(config && config->pkg);
+        auto packed = ct::JsonPackage::ReadGameJsonToPkg(*game, kContent + "/tables");
+        ASSERT_TRUE(packed);
+        ASSERT_TRUE(ct::ProcessPKG(*packed, *config, dm));
+        dm.Init(*eng::File::ReadAll(kContent + "/foodSpriteName.json"));
+        in.tables = &dm;
+        in.sprites = ct::ArtSpriteNames(kContent + "/art");
+        in.stationFoods = ShippedStationFoods();
+    }
+
+    ct::DataManager& dm() { return *tables; }
+
+    ct::GuestBehaviorData& Guest(int level, size_t index) {
+        return tables->_guestLevelDic.at("level_" + std::to_string(level)).at(index);
+    }
+};
+
+TEST_F(ContentCheck, ShippedContentPasses) {
+    ct::ContentReport r = ct::CheckContent(in);
+    for (const auto& p : r.problems) ADD_FAILURE() << p.Text();
+    EXPECT_EQ(r.balance.size(), 120u);
+    for (const auto& b : r.balance) EXPECT_GT(b.margin, 1.0f) << b.restaurant << " " << b.level;
+}
+
+TEST_F(ContentCheck, TheStationObjectsCarryTheToppingsAndSnacksOfTheRecords) {
+    // Without the prefabs the records' food lists, in station order, say the same.
+    std::map<int, int> fromPrefabs = in.stationFoods;
+    for (int s : {13, 14, 15, 27, 28, 29, 30, 31, 32}) {
+        ASSERT_TRUE(fromPrefabs.count(s)) << s;
+        EXPECT_EQ(ct::content::StationFood(dm(), s, {}), fromPrefabs[s]) << s;
+    }
+    in.stationFoods.clear();
+    EXPECT_TRUE(ct::CheckContent(in).ok());
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(ct::DataManager&, ContentCheck&)> breakIt;
+    const char* message;  // a problem's text contains it
+};
+
+TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
+    const BrokenCase cases[] = {
+        {"a dish before its stations",
+         [](ct::DataManager&, ContentCheck& t) { t.Guest(1, 0).demandId = "48"; },
+         "guest level_1 guest 1 demandId: food 48 cannot be made with the stations open at level "
+         "1"},
+        {"an upgrade-only drink before its card can be bought",
+         [](ct::DataManager&, ContentCheck& t) { t.Guest(1, 1).demandId = "2"; },
+         "guest level_1 guest 2 demandId: food 2 cannot be made"},
+        {"a recipe no restaurant builds",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm.foodDic[91] = {91, {30}, "20,99"};
+             dm.synthesisFoodsDic["20,99"] = 91;
+         },
+         "food 91 compositeId: recipe 20,99 cannot be built"},
+        {"a level without guests",
+         [](ct::DataManager& dm, ContentCheck&) { dm._guestLevelDic.erase("level_7"); },
+         "guest level_7: no guest records for the level"},
+        {"a level without its box",
+         [](ct::DataManager& dm, ContentCheck&) { dm.levelBoxDic.erase(4); },
+         "level 60 id: no level box 4 in lbox"},
+        {"a station value out of the restaurant",
+         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(2).unlockCrafting = {22}; },
+         "level 2 unlockCrafting: 22 is no station of restaurant 0"},
+        {"a café station in the burger bar",
+         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(2).unlockCrafting = {33}; },
+         "level 2 unlockCrafting: 33 is no station of restaurant 0"},
+        {"an id inside a part's id",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm.foodDic[7] = {7, {5}, "-1"};
+         },
+         "food 7 id: appears inside part id 27 as text"},
+        {"the patty not second in a burger key",
+         [](ct::DataManager& dm, ContentCheck&) { dm.foodDic.at(40).compositeId = "23,76"; },
+         "food 40 compositeId: key 23,76 must have 23 second"},
+        {"make times missing for a reachable level",
+         [](ct::DataManager& dm, ContentCheck&) { dm.craftingTableDic.at(1).makeTimeAry = {6}; },
+         "cr 1 makeTimeAry: needs a make time for each of levels 1..3"},
+        {"prices missing for a reachable level",
+         [](ct::DataManager& dm, ContentCheck&) { dm.foodDic.at(76).priceAry = {3}; },
+         "food 76 priceAry: card 5 raises it to level 3; prices missing"},
+        {"a missing companion card",
+         [](ct::DataManager& dm, ContentCheck&) { dm.craftingTableDic.erase(19); },
+         "cr 19 id: upgrade record missing"},
+        {"the drink card too dear after level 1",
+         [](ct::DataManager& dm, ContentCheck&) { dm.craftingTableDic.at(3).upGoldAry[0] = 5000; },
+         "cr 3 upGoldAry: first price 5000 above the"},
+        {"a gold target above key 2",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(2).targetAmountKey = {10, 20};
+         },
+         "above 20, the progress bar's scale"},
+        {"fewer guests than key 2 counts",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(5).targetNumKey = {5, 40};
+         },
+         "guest level_5: 6 guests, fewer than 40 (targetNumKey[1]) come"},
+        {"a gold target the guests cannot pay",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(10).targetAmount = 100000;
+             dm._levelDic.at(10).targetAmountKey = {100000, 100000};
+         },
+         "level 10 targetAmount: target 100000 against"},
+        {"a guest target the guests cannot reach in time",
+         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(5).clearanceTime = 20; },
+         "level 5 targetNum: target 4 guests against"},
+        {"a no-angry level whose guests wait too long",
+         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(12).specialFail = {3}; },
+         "level 12 specialFail: no guest may get angry, but"},
+        {"the first-shop guide's burger missing",
+         [](ct::DataManager&, ContentCheck& t) { t.Guest(1, 0).demandId = "1"; },
+         "guest level_1 guest 1 demandId: the guide serves food 40 first"},
+        {"the hamburger guide's bacon table unlocked too late",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(4).unlockCrafting = {-1};
+             dm._levelDic.at(5).unlockCrafting = {14};
+         },
+         "level 4 unlockCrafting: the level's guide uses station 14"},
+        {"a guided level with a guest target",
+         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic2.at(14).targetType = 2; },
+         "level2 14 targetType: a guided level needs a gold target"},
+        {"an ordinary guest written as 0",
+         [](ct::DataManager&, ContentCheck& t) { t.Guest(8, 2).specialType = 0; },
+         "guest level_8 guest 3 specialType: 0 makes a two-stage guest"},
+        {"a card icon without art",
+         [](ct::DataManager& dm, ContentCheck&) { dm.craftingTableDic.at(1).iconName = "nope"; },
+         "cr 1 iconName: no sprite \"nope_1\" in the art"},
+        {"the second restaurant record unlocking differently",
+         [](ct::DataManager& dm, ContentCheck&) { dm.shopDic.at(2).unLockCon += 1; },
+         "shop 2 unLockCon: must equal record 1's"},
+        {"wheel weights off 100",
+         [](ct::DataManager& dm, ContentCheck&) { dm.prizeWhellDataDic.at(0).proportion += 5; },
+         "pw - proportion: weights sum to 105, not 100"},
+        {"a decoration group naming no mission",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm.decorationGroupDic.at(3).decorateItemId = {99};
+         },
+         "deg 3 decorateItemId: mission 99 is not in dem"},
+        {"a station never unlocked",
+         [](ct::DataManager& dm, ContentCheck&) {
+             for (auto& [id, l] : dm._levelDic2) std::erase(l.unlockCrafting, 29);
+         },
+         "level2 - unlockCrafting: station 29 is never unlocked"},
+    };
+    for (const BrokenCase& c : cases) {
+        Load();  // fresh shipped tables for every case
+        c.breakIt(dm(), *this);
+        ct::ContentReport r = ct::CheckContent(in);
+        bool found = false;
+        for (const auto& p : r.problems)
+            found = found || p.Text().find(c.message) != std::string::npos;
+        std::string all;
+        for (const auto& p : r.problems) all += "\n  " + p.Text();
+        EXPECT_TRUE(found) << c.name << ": no problem says \"" << c.message << "\"; got" << all;
+    }
+}
+
+TEST_F(ContentCheck, UpgradeOnlyStationsCountOnceTheirCardCanBeBought) {
+    std::set<int> first = ct::content::OpenStations(dm(), 0, 1);
+    std::set<int> second = ct::content::OpenStations(dm(), 0, 2);
+    EXPECT_FALSE(first.count(2));
+    EXPECT_TRUE(second.count(2));  // card 3 is bought between levels 1 and 2
+    EXPECT_FALSE(ct::content::OpenStations(dm(), 0, 3).count(8));  // the first tray opens at 3
+    EXPECT_TRUE(ct::content::OpenStations(dm(), 0, 4).count(8));
+    Guest(2, 0).demandId = "2";
+    EXPECT_TRUE(ct::CheckContent(in).ok());
+}
+
+TEST(ContentSources, StationFoodsComeFromTheStationObjects) {
+    auto foods = ct::StationFoodsFromPrefab(R"({"name":"R","children":[
+        {"name":"A","components":[{"type":"CuttingTable","craftingName":13,"foodId":76}]},
+        {"name":"B","components":[{"type":"MaterialScience","craftingName":27,"foodsTemplate":31}],
+         "children":[{"name":"C","components":[{"type":"CuttingTable","craftingName":14}]}]}]})");
+    EXPECT_EQ(foods, (std::map<int, int>{{13, 76}, {27, 31}}));
+    EXPECT_TRUE(ct::StationFoodsFromPrefab("not json").empty());
+    EXPECT_TRUE(ct::ArtSpriteNames(kContent + "/art").count("jinbi"));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+"""One restaurant's level and guest tables from its curves, unlocks and tutorial orders."""
+
+import math
+import random
+
+import balance
+
+LOOKS = 6  # guest templates 1..6
+
+
+def curve(points, level, step=False):
+    """Linear between [level, value] anchors (or the last anchor at or below, for steps)."""
+    pts = sorted(points)
+    if level <= pts[0][0]:
+        return pts[0][1]
+    for (l0, v0), (l1, v1) in zip(pts, pts[1:]):
+        if level < l1:
+            return v0 if step else v0 + (v1 - v0) * (level - l0) / (l1 - l0)
+    return pts[-1][1]
+
+
+def stations_at(rt, k, level):
+    """Stations a player can use in a level: every level's unlocks up to it, and stations an
+    upgrade grants once its card's station was open before the level."""
+    have = set()
+    first = {}
+    for l in range(1, level + 1):
+        for s in rt["unlocks"].get(str(l), []):
+            have.add(s)
+            first.setdefault(s, l)
+    for v, s in k.stations.items():
+        via = s.get("via")
+        if via and via[1] in first and first[via[1]] < level:
+            have.add(v)
+    return have
+
+
+def menu_at(rt, k, level):
+    cache = rt.setdefault("_menus", {})
+    if level not in cache:
+        made = k.makeable(stations_at(rt, k, level))
+        hold = {int(f): l for f, l in rt["menuFrom"].items()}
+        cache[level] = sorted(f for f in made if k.sellable(f) and hold.get(f, 0) <= level)
+    return cache[level]
+
+
+def order(rng, menu, weights, size):
+    return [rng.choices(menu, weights)[0] for _ in range(size)]
+
+
+def build(rt, k):
+    level_rows, guest_table, figures = [], {}, []
+    for level in range(1, rt["levels"] + 1):
+        c = rt["curves"]
+        menu = menu_at(rt, k, level)
+        weights = []
+        for f in menu:
+            fresh = any(f not in menu_at(rt, k, l) for l in range(max(1, level - 2), level))
+            # New foods come often for a few levels; plain dishes more often than loaded ones.
+            plain = 3 - len(k.dishes[f].toppings) if f in k.dishes else 1
+            weights.append(3 if fresh else max(1, plain))
+        special = rt["special"].get(str(level), [-1])
+        fixed = rt["orders"].get(str(level))
+        count = len(fixed) if fixed else int(round(curve(c["guests"], level)))
+        if not fixed and (2 in special or 3 in special):
+            count = max(3, int(round(count * 0.75)))  # a shorter, calmer line
+        top = int(curve(c["items"], level, step=True))
+        sizes = {1: [1], 2: [2, 3], 3: [2, 4, 2]}[top]
+        seats = int(curve(c["seats"], level, step=True))
+        # A level where no guest may leave (2) or get angry (3) slows its line down until the
+        # model serves every guest (before half its patience, for 3).
+        for calm in (1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0):
+            rng = random.Random(rt["seed"] * 1000 + level)
+            guests = []
+            work = 0.0
+            for i in range(count):
+                if fixed:
+                    demands = fixed[i]
+                elif i < len(rt["first"].get(str(level), [])):
+                    demands = rt["first"][str(level)][i]
+                else:
+                    demands = order(rng, menu, weights, rng.choices(range(1, top + 1), sizes)[0])
+                # The line keeps pace with the cook: the gap after a guest follows its work.
+                paced = calm * max(curve(c["interval"], level), curve(c["pace"], level) * work)
+                gap = 1 if i == 0 else max(2, int(round(paced)) + rng.randint(-1, 1))
+                work = balance.guest_work(k, demands)
+                wait = int(round((curve(c["patience"], level) + 6 * (len(demands) - 1)) * calm))
+                # Some later guests order in two stages: the first food, then the rest.
+                staged = (len(demands) > 1 and level >= rt["twoStage"][0] and not fixed and
+                          rng.random() < rt["twoStage"][1])
+                guests.append({"id": i + 1, "imageId": rng.randint(1, LOOKS),
+                               "demandId": ",".join(str(d) for d in demands),
+                               "timeInterval": gap, "waitTime": wait,
+                               "specialType": 1 if staged else -1})
+            arrivals = sum(g["timeInterval"] for g in guests)
+            patience = sum(g["waitTime"] for g in guests) / len(guests)
+            busy = sum(balance.guest_work(k, [int(x) for x in g["demandId"].split(",")])
+                       for g in guests)
+            time = int(math.ceil((max(arrivals + 0.7 * patience, 1.1 * busy) + 15) / 10.0)) * 10
+            row = {"id": level, "clearanceTime": max(60, time), "barCounterNum": seats}
+            income, served, impatient = balance.serve(k, row, guests)
+            if (2 not in special or served == count) and (3 not in special or impatient == 0):
+                break
+        else:
+            raise SystemExit("restaurant %d level %d: no line calm enough for its rules %s" %
+                             (rt["restaurant"], level, special))
+        guest_level = level in rt["guestTargetLevels"]
+        if guest_level:
+            k2 = count
+            target = max(1, min(int(served / 1.15), int(round(curve(c["guestShare"], level) * k2))))
+            k1 = (target + k2) // 2
+            row.update(targetNum=target, targetAmount=0, targetType=2)
+            keys = {"targetNumKey": [k1, k2], "targetAmountKey": [0, 0]}
+            model, margin = served, served / float(target)
+        else:
+            target = max(5, int(income / curve(c["margin"], level)) // 5 * 5)
+            k1 = target + int((income - target) * 0.35) // 5 * 5
+            k2 = target + int((income - target) * 0.7) // 5 * 5
+            row.update(targetNum=0, targetAmount=target, targetType=1)
+            keys = {"targetNumKey": [0, 0], "targetAmountKey": [k1, k2]}
+            model, margin = income, income / float(target)
+        reward = max(20, (10 * target if guest_level else target) // 2)
+        row.update(specialFail=special, rewardGlod=reward,
+                   rewardDiamonds=1, rewardDecorate=1,
+                   unlockCrafting=rt["unlocks"].get(str(level), [-1]))
+        row.update(keys)
+        row["hardType"] = 1 if (level in rt["hard"] or special != [-1]) else 0
+        level_rows.append(row)
+        guest_table["level_%d" % level] = guests
+        figures.append({"level": level, "type": row["targetType"], "target": target, "k1": k1,
+                        "k2": k2, "model": model, "margin": margin, "time": row["clearanceTime"],
+                        "seats": seats, "guests": count})
+    return level_rows, guest_table, figures
