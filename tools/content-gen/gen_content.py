@@ -136,9 +136,11 @@ def generate(root):
 
 
 def stale_prefabs(root, out):
-    """Generated food templates whose food left the table."""
+    """Generated food templates (food_<id>.json) whose food left the table; the folder's
+    other prefabs (the coin pile) are hand-made."""
     d = os.path.join(root, "content", "prefabs", "foods")
-    have = {"content/prefabs/foods/" + f for f in os.listdir(d) if f.endswith(".json")}
+    have = {"content/prefabs/foods/" + f for f in os.listdir(d)
+            if f.startswith("food_") and f.endswith(".json")}
     return sorted(have - set(out))
 
 

@@ -30,7 +30,7 @@ TEST(KitchenRestaurant, ThePrefabsBuildEveryStationWithoutUnknownComponents) {
             EXPECT_TRUE(griddle->craftingTimer && griddle->spawn && griddle->burntSprite);
             auto* lettuce = kw.Station<CuttingTable>("Qie_ShengCai");
             ASSERT_NE(lettuce, nullptr);
-            EXPECT_EQ(lettuce->foodId, 8);
+            EXPECT_EQ(lettuce->foodId, 76);
             EXPECT_EQ(kw.Station<BeverageMachine>("YinLiao_KeLe")->checkmarksList.size(), 3u);
         } else {
             auto* oven = kw.Station<OvenTable>("KaoXiang1");
@@ -97,6 +97,7 @@ TEST(KitchenRestaurant, CuttingWaitsForTheAssistantWhoIdlesWhenEveryTableIsDone)
     kw.assistant->StartAssistant();
     ASSERT_TRUE(kw.w.RunUntil(60 * 5, [&] { return !kw.assistant->IsWalking(); }));
     auto* lettuce = kw.Station<CuttingTable>("Qie_ShengCai");  // assistant point 5
+    lettuce->foodId = 8;  // the fixture table's lettuce
     kw.Give(40);
     lettuce->Click(kw.cook, nullptr, nullptr);
     ASSERT_TRUE(kw.w.RunUntil(60 * 10, [&] { return lettuce->state == CraftingState::InUse; }));
@@ -115,6 +116,7 @@ TEST(KitchenRestaurant, CuttingWaitsForTheAssistantWhoIdlesWhenEveryTableIsDone)
     // reached the first, whose work then starts at once rather than never.
     auto* bacon = kw.Station<CuttingTable>("Qie_PeiGen");   // point 7, topping 9 here
     auto* cheese = kw.Station<CuttingTable>("Qie_ZhiShi");  // point 8
+    bacon->foodId = 9;
     kw.hands->ResetHand();
     kw.Give(40);
     kw.Give(40);
