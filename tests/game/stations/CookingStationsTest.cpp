@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/economy/GameConfig.h"
 #include "game/foods/RawFoods.h"
+#include "game/level/LevelHooks.h"
 #include "game/stations/KitchenRange.h"
 #include "game/stations/OvenTable.h"
 #include "game/stations/TimedStationsFixture.h"
@@ -161,6 +163,23 @@ TEST_F(Cooking, BurnReportsTheFailureAndOpensTheTrashCanTutorialWhereItShould) {
         EXPECT_EQ(levelFails > 0, c.levelFails);
         s->ResetCraftingTable();
     }
+}
+
+TEST_F(Cooking, ALevelGivenUpAtTheBurnLeavesTheStationCleared) {
+    ct::GameConfig().resurgence = 2;  // no revive offer: the failure gives up at once
+    level->_specialFailIndexList = {1};
+    auto* s = Timed<ct::KitchenRange>(CraftingName::LuZao1, 1);
+    ct::LevelHooks::inst().stations = [s] { return std::vector<ct::CraftingTableBase*>{s}; };
+    eng::Ref<ct::FoodsBase> food = Hold(23, FoodState::Living);
+    Tap(s);
+    world.RunSeconds(15.1);
+    EXPECT_GT(levelFails, 0);
+    EXPECT_EQ(s->state, CraftingState::None);
+    EXPECT_FALSE(s->isBurn);
+    EXPECT_FALSE(s->burntSprite->activeSelf());
+    EXPECT_TRUE(opened.empty());
+    world.Step();
+    EXPECT_FALSE(food);
 }
 
 // Tutorials cook in 2 s; the burger and hot-dog tutorials keep the griddle's food from

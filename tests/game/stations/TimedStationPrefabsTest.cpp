@@ -38,8 +38,8 @@ TEST_F(ShippedTimedStations, GriddleAndOvenFindTheirPartsAndCook) {
     auto* griddle = Build<ct::KitchenRange>("KitchenRange");
     auto* oven = Build<ct::OvenTable>("OvenTable");
     ASSERT_TRUE(griddle && oven);
-    for (ct::CookingTable* s : {static_cast<ct::CookingTable*>(griddle),
-                                static_cast<ct::CookingTable*>(oven)}) {
+    for (ct::CookingTable* s :
+         {static_cast<ct::CookingTable*>(griddle), static_cast<ct::CookingTable*>(oven)}) {
         ASSERT_TRUE(s->craftingTimer && s->spawn && s->burntSprite && s->sprite);
         EXPECT_FALSE(s->craftingTimer->IsShown());
         EXPECT_FALSE(s->burntSprite->activeSelf());
