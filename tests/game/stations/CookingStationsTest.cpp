@@ -271,6 +271,26 @@ TEST_F(Cooking, FrozenByATutorialItResumesWhereItStopped) {
     EXPECT_TRUE(opened.empty());  // no trash-can tutorial from a frozen burn
 }
 
+TEST_F(Cooking, ThePauseMenuFreezesCookingBurningAndTheDialTogether) {
+    ct::CookingTable* s = Build(false);
+    eng::Ref<ct::FoodsBase> food = Hold(23, FoodState::Living);
+    Tap(s);
+    world.RunSeconds(2);
+    world.clock().SetTimeScale(0);
+    world.RunSeconds(60);
+    EXPECT_EQ(s->state, CraftingState::InUse);
+    world.clock().SetTimeScale(1);
+    world.RunSeconds(3.1);
+    EXPECT_EQ(food->foodState, FoodState::Cooked);
+    world.clock().SetTimeScale(0);
+    world.RunSeconds(60);
+    EXPECT_EQ(food->foodState, FoodState::Cooked);
+    EXPECT_TRUE(s->craftingTimer->IsShown());
+    world.clock().SetTimeScale(1);
+    world.RunSeconds(10);
+    EXPECT_EQ(food->foodState, FoodState::Bad);
+}
+
 TEST_F(Cooking, TheHintHandIsClickedWhenABurgerPattyIsDone) {
     int clicks = 0;
     ct::Kitchen(world).weakHandState = [] { return 2; };
