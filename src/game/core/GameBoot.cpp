@@ -40,6 +40,7 @@
 #include "game/screens/UpgradeScreenComponents.h"
 #include "game/services/ServicesControl.h"
 #include "game/stations/KitchenComponents.h"
+#include "game/stations/KitchenHooks.h"
 #include "game/stations/KitchenState.h"
 
 namespace ct {
@@ -115,6 +116,10 @@ void AssembleManagers(GameManager& gm) {
     hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
     hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
     hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
+    // The stations' sounds play through the level's hook; a station stops its own by name.
+    Kitchen(*w).stopSound = [w](const std::string& n) {
+        if (auto* m = AudioManager::Existing(*w)) m->StopAudio(n);
+    };
     RegisterRestaurantManagerInits(gm);
     RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager",

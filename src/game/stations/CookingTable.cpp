@@ -153,9 +153,10 @@ void CookingTable::Burn(bool audible) {
     }
     if (eng::Node* b = burntSprite.get()) b->SetActive(true);
     OnBurnt();
-    ReportSpecialFail(kNoBurnFail);
     isBurn = true;
-    if (!audible) return;
+    ReportSpecialFail(kNoBurnFail);
+    // A level that fails on a burn may have been given up at once, clearing this station.
+    if (!audible || !currentFoods) return;
     SceneController* sc = SceneController::Existing(world());
     bool noBurnLevel = false;
     if (sc)

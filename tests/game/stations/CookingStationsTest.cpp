@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/economy/GameConfig.h"
 #include "game/foods/RawFoods.h"
+#include "game/level/LevelHooks.h"
 #include "game/stations/KitchenRange.h"
 #include "game/stations/OvenTable.h"
 #include "game/stations/TimedStationsFixture.h"
@@ -163,6 +165,23 @@ TEST_F(Cooking, BurnReportsTheFailureAndOpensTheTrashCanTutorialWhereItShould) {
     }
 }
 
+TEST_F(Cooking, ALevelGivenUpAtTheBurnLeavesTheStationCleared) {
+    ct::GameConfig().resurgence = 2;  // no revive offer: the failure gives up at once
+    level->_specialFailIndexList = {1};
+    auto* s = Timed<ct::KitchenRange>(CraftingName::LuZao1, 1);
+    ct::LevelHooks::inst().stations = [s] { return std::vector<ct::CraftingTableBase*>{s}; };
+    eng::Ref<ct::FoodsBase> food = Hold(23, FoodState::Living);
+    Tap(s);
+    world.RunSeconds(15.1);
+    EXPECT_GT(levelFails, 0);
+    EXPECT_EQ(s->state, CraftingState::None);
+    EXPECT_FALSE(s->isBurn);
+    EXPECT_FALSE(s->burntSprite->activeSelf());
+    EXPECT_TRUE(opened.empty());
+    world.Step();
+    EXPECT_FALSE(food);
+}
+
 // Tutorials cook in 2 s; the burger and hot-dog tutorials keep the griddle's food from
 // burning, and every tutorial keeps the oven's.
 TEST_F(Cooking, TutorialsCookQuicklyAndSomeNeverBurn) {
@@ -250,6 +269,26 @@ TEST_F(Cooking, FrozenByATutorialItResumesWhereItStopped) {
     EXPECT_TRUE(s->isBurn);
     EXPECT_EQ(Fails(), std::vector<int>{1});
     EXPECT_TRUE(opened.empty());  // no trash-can tutorial from a frozen burn
+}
+
+TEST_F(Cooking, ThePauseMenuFreezesCookingBurningAndTheDialTogether) {
+    ct::CookingTable* s = Build(false);
+    eng::Ref<ct::FoodsBase> food = Hold(23, FoodState::Living);
+    Tap(s);
+    world.RunSeconds(2);
+    world.clock().SetTimeScale(0);
+    world.RunSeconds(60);
+    EXPECT_EQ(s->state, CraftingState::InUse);
+    world.clock().SetTimeScale(1);
+    world.RunSeconds(3.1);
+    EXPECT_EQ(food->foodState, FoodState::Cooked);
+    world.clock().SetTimeScale(0);
+    world.RunSeconds(60);
+    EXPECT_EQ(food->foodState, FoodState::Cooked);
+    EXPECT_TRUE(s->craftingTimer->IsShown());
+    world.clock().SetTimeScale(1);
+    world.RunSeconds(10);
+    EXPECT_EQ(food->foodState, FoodState::Bad);
 }
 
 TEST_F(Cooking, TheHintHandIsClickedWhenABurgerPattyIsDone) {

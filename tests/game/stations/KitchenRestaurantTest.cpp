@@ -36,7 +36,13 @@ TEST(KitchenRestaurant, ThePrefabsBuildEveryStationWithoutUnknownComponents) {
             auto* oven = kw.Station<OvenTable>("KaoXiang1");
             ASSERT_NE(oven, nullptr);
             EXPECT_EQ(oven->sprite->sprite, "ovendi_1");
-            EXPECT_EQ(kw.Station<MilkyTeaTable>("NaiCha")->cups.size(), 3u);
+            auto* tea = kw.Station<MilkyTeaTable>("NaiCha");
+            ASSERT_EQ(tea->cups.size(), 3u);
+            // A tap on a cup must not also reach the table (every hit is clicked).
+            eng::Rect table = tea->node().GetComponent<eng::Collider2D>()->bounds();
+            for (auto& cup : tea->cups)
+                EXPECT_FALSE(cup->node().GetComponent<eng::Collider2D>()->bounds().Overlaps(table))
+                    << cup->node().name;
         }
     }
 }
