@@ -156,7 +156,7 @@ TEST(KitchenRestaurant, AMilkyTeaCupIsTappedOnItsOwn) {
     kw.TapObject(cup->node());
     ASSERT_TRUE(kw.w.RunUntil(60 * 5, [&] { return kw.Idle(); }));
     ASSERT_TRUE(kw.hands->rightFood);
-    EXPECT_EQ(kw.hands->rightFood->Id(), 90);
+    EXPECT_EQ(kw.hands->rightFood->Id(), 30);  // the milky tea base
     EXPECT_EQ(cup->cupType, CupType::Null);
 }
 

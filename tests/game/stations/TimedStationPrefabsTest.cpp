@@ -78,7 +78,7 @@ TEST_F(ShippedTimedStations, ToppingTablesDrinkMachineAndMilkyTeaTableWork) {
     EXPECT_EQ(cola->state, CraftingState::Place);
     for (auto& cup : tea->cups) EXPECT_EQ(cup->cupType, ct::CupType::Full);
     tea->cups[1]->Click(cook, nullptr, nullptr);
-    EXPECT_EQ(HeldId(true), 90);
+    EXPECT_EQ(HeldId(true), 30);  // the milky tea base
 }
 
 }  // namespace
