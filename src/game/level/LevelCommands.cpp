@@ -1,5 +1,7 @@
 #include "game/level/LevelCommands.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
@@ -10,7 +12,9 @@
 #include "game/level/LevelHooks.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
+#include "game/config/DataManager.h"
 #include "game/save/DB.h"
+#include "game/save/tbl_user.h"
 
 namespace ct {
 
@@ -71,6 +75,47 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         CallHook(h.RefreshStrollingGuests);
         level->StartGame();
         reply["level"] = index;
+        return true;
+    });
+
+    // A player who has won every level before `level` in this restaurant: the progress and the
+    // stations those levels unlocked. The stations only an upgrade opens (orange juice after
+    // cola, each restaurant's second tray after the first) count as bought.
+    control.SetCommand("progress", [&world](const json& cmd, json& reply, std::string& err) {
+        eng::WorldScope scope(world);
+        auto it = cmd.find("level");
+        DB* db = DB::inst();
+        SceneController* level = SceneController::Existing(world);
+        auto* rc = RestaurantCtrl::Existing(world);
+        if (it == cmd.end() || !it->is_number_integer() || it->get<int>() < 1) {
+            err = "\"level\" needs a level number from 1";
+            return false;
+        }
+        if (!db || !db->user || !level || !rc) {
+            err = "the game has not started";
+            return false;
+        }
+        const int upTo = it->get<int>();
+        const int rt = db->user->Restaurant();
+        tbl_user& user = *db->user;
+        if (auto* levels = DataManager::Instance().levelDic(rt)) {
+            for (const auto& [index, record] : *levels) {
+                if (index >= upTo) break;
+                if (std::find(record.unlockCrafting.begin(), record.unlockCrafting.end(), -1) !=
+                    record.unlockCrafting.end())
+                    continue;
+                for (int station : record.unlockCrafting) user.CarftingUnlock()[station] = true;
+            }
+        }
+        constexpr int kBoughtWith[][2] = {{2, 1}, {8, 7}, {24, 23}};  // station, after station
+        for (const auto& [station, after] : kBoughtWith)
+            if (user.CarftingUnlock()[after]) user.CarftingUnlock()[station] = true;
+        auto pro = user.restaurantPro();
+        pro[rt] = upTo - 1;
+        user.set_restaurantPro(std::move(pro));
+        level->CraftingTableDisplay();
+        reply["restaurant"] = rt;
+        reply["progress"] = upTo - 1;
         return true;
     });
 
