@@ -1,6 +1,7 @@
 #include "game/characters/Guest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -52,6 +53,9 @@ void Guest::Load(const nlohmann::json& f) {
     eng::json_fields::Read(f, "orderWriteTime", orderWriteTime);
     eng::json_fields::Read(f, "orderTime", orderTime);
     eng::json_fields::Read(f, "satisfiedTime", satisfiedTime);
+    eng::json_fields::Read(f, "frameSpritePrefix", frameSpritePrefix);
+    eng::json_fields::Read(f, "frameArtWidth", frameArtWidth);
+    eng::json_fields::Read(f, "frameArtStep", frameArtStep);
     eng::json_fields::Read(f, "body", bodyName_);
     eng::json_fields::Read(f, "demandCanvas", canvasName_);
     eng::json_fields::Read(f, "demandBgFrame", frameName_);
@@ -94,9 +98,10 @@ void Guest::Resolve() {
             _heartList.emplace_back(h ? h->GetComponent<eng::SpriteRenderer>() : nullptr);
         }
     if (eng::SpriteRenderer* fr = _demandBgFrame.get()) {
-        // The prefab draws the frame at its full width; narrower frames keep its left edge.
+        // The prefab draws the three-slot bubble; narrower ones keep its left edge.
         frameScaleX_ = fr->node().localScale.x;
-        frameLeft_ = fr->node().localPosition.x - _defaultFrameWidthX / 200.0f;
+        frameLeft_ = fr->node().localPosition.x -
+                     (frameArtWidth + frameArtStep * (_maxDemand - 1)) * frameScaleX_ / 2;
     }
 }
 
@@ -228,9 +233,13 @@ void Guest::SetFrameWidth(float width) {
     frameWidth_ = width;
     eng::SpriteRenderer* fr = _demandBgFrame.get();
     if (!fr) return;
-    eng::Node& n = fr->node();
-    n.localScale.x = frameScaleX_ * width / _defaultFrameWidthX;
-    n.localPosition.x = frameLeft_ + width / 200.0f;
+    // The picture with as many slots as the width stands for (the order being written: one).
+    const float narrowest = _defaultFrameWidthX - _xOffset * (_maxDemand - 1);
+    int slots = static_cast<int>(std::lround((width - narrowest) / _xOffset)) + 1;
+    slots = std::clamp(slots, 1, static_cast<int>(_maxDemand));
+    fr->sprite = frameSpritePrefix + std::to_string(slots);
+    const float art = frameArtWidth + frameArtStep * static_cast<float>(slots - 1);
+    fr->node().localPosition.x = frameLeft_ + art * frameScaleX_ / 2;
 }
 
 std::vector<FoodDemand*> Guest::GetCurrentDemandList() const {

@@ -65,8 +65,13 @@ class Guest : public eng::Behaviour, public IClickInteraction {
     float orderWriteTime = 0.6f;  // "fanshu"
     float orderTime = 0.5f;       // "diancan"
     float satisfiedTime = 0.8f;   // "diancanwan"
+    // The bubble is drawn with a picture per number of slots ("order_bubble_1" .. "_3"), each
+    // this wide in its own units: one slot, plus one step per further slot.
+    std::string frameSpritePrefix = "order_bubble_";
+    float frameArtWidth = 1.4f, frameArtStep = 1.0f;
 
-    // Prefab fields: "gender", "spritePrefix", the durations above, and child paths "body",
+    // Prefab fields: "gender", "spritePrefix", the durations and bubble pictures above, and
+    // child paths "body",
     // "demandCanvas", "demandBgFrame", "checkMasks", "bubbleAnim", "slots" and "hearts".
     void Load(const nlohmann::json& fields) override;
     void Awake() override;

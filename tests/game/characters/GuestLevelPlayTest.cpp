@@ -62,7 +62,9 @@ json Foods(const std::string& shipped) {
 // The build's built-in copies with the level, guest and food tables of this test.
 void WriteFixtureAssets(const std::string& to) {
     const std::string from = std::string(CT_BINARY_DIR) + "/assets";
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::error_code ec;
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << "the build's assets are needed: " << from << ": " << ec.message();
     for (auto& e : fs::recursive_directory_iterator(to)) {
         if (e.path().extension() != ".data") continue;
         auto bytes = eng::File::ReadAll(e.path().string());
@@ -85,7 +87,7 @@ void WriteFixtureAssets(const std::string& to) {
 class GuestLevelPlay : public ::testing::Test {
   protected:
     void SetUp() override {
-        WriteFixtureAssets(assets.path());
+        ASSERT_NO_FATAL_FAILURE(WriteFixtureAssets(assets.path()));
         ct::StartupSettings s;
         s.persistentDataPath = data.path();
         s.streamingAssetsPath = assets.path();

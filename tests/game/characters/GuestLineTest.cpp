@@ -174,3 +174,28 @@ TEST_F(GuestTest, ClearingTheLevelDestroysItsGuestsAndFreesTheSeats) {
 
 }  // namespace
 }  // namespace ct::test
+
+namespace ct::test {
+namespace {
+
+TEST_F(GuestTest, AReviveSendsHeldBackGuestsBackIntoTheLineAndAddsNewOnes) {
+    bar->_barOpenCount = 1;
+    Guests(Record(1, "3") + "," + Record(2, "4"));
+    ASSERT_NE(Ordering(0), nullptr);
+    world.RunFrames(3);
+    ASSERT_EQ(line->HeldBackCount(), 1);
+    line->ReturnFieldGuestsToLine();
+    GuestBehaviorData extra;
+    extra.id = 9;
+    extra.imageId = 2;
+    extra.demandId = "5";
+    line->AddGuest(extra);
+    EXPECT_EQ(line->HeldBackCount(), 0);
+    ASSERT_EQ(line->WaitingCount(), 2);
+    EXPECT_EQ(line->_waitGuestList[0]->_guestData.id, 2);
+    EXPECT_EQ(line->_waitGuestList[1]->_guestData.id, 9);
+    EXPECT_EQ(line->_hideGuestList.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ct::test

@@ -89,6 +89,25 @@ TEST_F(GuestTest, OneTapHandsOverEveryHeldFoodTheGuestWantsAndItPaysWithTheTip) 
     EXPECT_TRUE(Fails().empty());
 }
 
+TEST_F(GuestTest, BothHeldFoodsAreGivenWhicheverHandTheFirstSlotTakesFrom) {
+    // Right hand 4, left hand 3; when the right hand gives first the left item moves over
+    // before it is given.
+    const char* orders[] = {"3,4", "4,3"};
+    Guests(Record(1, orders[0]) + "," + Record(2, orders[1]));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(orders[i]);
+        Guest* g = Ordering(i);
+        ASSERT_NE(g, nullptr);
+        Hold(4);
+        Hold(3);
+        Serve(g);
+        EXPECT_EQ(hands->HeldCount(), 0);
+        EXPECT_FALSE(hands->rightFood);
+        EXPECT_EQ(g->_costMoney, 35);
+        EXPECT_TRUE(Demands(g).empty());
+    }
+}
+
 TEST_F(GuestTest, AFoodNobodyOrderedStaysInTheHandAndPartialServiceAddsPatience) {
     Guests(Record(1, "3,4", 0, 40));
     Guest* g = Ordering(0);
