@@ -5,8 +5,9 @@ one cook serves the seated guests first come first served; a food costs the cook
 (a walk and an action each) plus half of its station's make time (he does other work while a
 griddle or machine runs); a guest sits when its arrival delay has passed and a seat is free (the
 line stops while every seat is taken), orders 2.5 s later and is served if the cook is done before
-its patience or the level time runs out. Prices are level-1 prices; a served guest pays them plus
-the whole part of 0.8 of them.
+its patience or the level time runs out. The arrival timer starts again in full each time a guest
+sits and each time one leaves, so a guest's delay counts from the last of those. Prices are level-1
+prices; a served guest pays them plus the whole part of 0.8 of them.
 """
 
 TAP = 1.5          # seconds per tap: the walk there and the action
@@ -45,27 +46,48 @@ def pay(k, demands):
 def serve(k, level, guests):
     """Runs the model; returns (income, served, impatient): impatient guests are those not
     served before half their patience (a no-angry level fails on the first of them)."""
+    return run(k, level, guests)[:3]
+
+
+def finish(k, level, guests):
+    """When the model's last guest is done with, served or not, given all the time it needs;
+    also for a cook twice as quick, whose guests leave sooner and so hold back the next
+    arrivals (each leave restarts the arrival timer)."""
+    endless = dict(level, clearanceTime=float("inf"))
+    return max(run(k, endless, guests)[3], run(k, endless, guests, quick=0.5)[3])
+
+
+def run(k, level, guests, quick=1.0):
     seats = [0.0] * max(1, level["barCounterNum"])
-    clock = cook = 0.0
+    start = cook = 0.0  # start: when the arrival timer last started
+    leaves = []
     income = served = impatient = 0
+    last = 0.0
     for g in guests:
         demands = [int(x) for x in g["demandId"].split(",")]
-        clock += g["timeInterval"]
+        arrive = start + g["timeInterval"]
+        for t in sorted(leaves):
+            if start < t < arrive:
+                arrive = t + g["timeInterval"]
         i = min(range(len(seats)), key=lambda s: seats[s])
-        clock = max(clock, seats[i])
+        clock = max(arrive, seats[i])
+        start = clock
         ready = clock + ORDER_DELAY
-        done = max(ready, cook) + guest_work(k, demands)
+        done = max(ready, cook) + quick * guest_work(k, demands)
         if done <= ready + g["waitTime"] and done <= level["clearanceTime"]:
             income += pay(k, demands)
             served += 1
             cook = done
             seats[i] = done + 1
+            leaves.append(done)
             if done > ready + 0.5 * g["waitTime"]:
                 impatient += 1
         else:
             seats[i] = ready + g["waitTime"]
+            leaves.append(seats[i])
             impatient += 1
-    return income, served, impatient
+        last = max(last, leaves[-1])
+    return income, served, impatient, last
 
 
 def print_report(rt, figs):

@@ -96,8 +96,12 @@ def build(rt, k):
             patience = sum(g["waitTime"] for g in guests) / len(guests)
             busy = sum(balance.guest_work(k, [int(x) for x in g["demandId"].split(",")])
                        for g in guests)
-            time = int(math.ceil((max(arrivals + 0.7 * patience, 1.1 * busy) + 15) / 10.0)) * 10
-            row = {"id": level, "clearanceTime": max(60, time), "barCounterNum": seats}
+            row = {"id": level, "barCounterNum": seats}
+            # Long enough for the whole line as the model serves it (arrivals wait on the
+            # guests before them), and for a human pace.
+            paced = balance.finish(k, row, guests)
+            time = int(math.ceil((max(paced, arrivals + 0.7 * patience, 1.1 * busy) + 15) / 10.0))
+            row["clearanceTime"] = max(60, time * 10)
             income, served, impatient = balance.serve(k, row, guests)
             if (2 not in special or served == count) and (3 not in special or impatient == 0):
                 break

@@ -58,6 +58,8 @@ std::optional<Item> StationWork(const RecipePlanner& planner, const Station& s) 
         case StationKind::Cup:
             if (s.state == StationState::Idle) return std::nullopt;
             return Item{s.food, ItemState::Ready};
+        case StationKind::Tray:
+            return s.item;
         default:
             return std::nullopt;
     }
@@ -129,6 +131,12 @@ Action AutoPlayer::Decide(const View& v) const {
         if (s.kind == StationKind::Cooker || s.kind == StationKind::Topping) {
             int idle = IdleTwin(v, s);
             if (idle >= 0) return Tap(v.stations[idle].name, "put it on");
+            // With both hands full a topping table swaps: the dish goes on, the finished one
+            // comes off.
+            if (s.kind == StationKind::Topping && freeHands == 0)
+                for (const Station& t : v.stations)
+                    if (t.kind == s.kind && t.food == s.food && t.state == StationState::Waiting)
+                        return Tap(t.name, "swap it in");
             continue;
         }
         return Tap(s.name, "add to it");
@@ -189,6 +197,10 @@ Action AutoPlayer::Decide(const View& v) const {
         for (const Work& w : work) leftUseful |= w.held && !w.right && w.demand >= 0;
         if (!leftUseful) return Tap(v.stations[trash].name, "free a hand");
     }
+    // Both hands full of things that wait for busy stations: park one on an empty tray.
+    if (freeHands == 0)
+        for (const Station& s : v.stations)
+            if (s.kind == StationKind::Tray && !s.item) return Tap(s.name, "park it");
     return {};
 }
 

@@ -1,7 +1,8 @@
 // A plain model of one level's service, so a target can be held against what its guests pay.
 // One cook serves the seated guests first come first served; a food costs him taps (a walk and
 // an action, 1.5 s each) plus half its station's make time (he works on while a griddle or a
-// machine runs). A guest sits once its arrival delay has passed and a seat is free (the line
+// machine runs). A guest sits once its arrival delay has passed (counted from the last time a
+// guest sat or left: each restarts the arrival timer) and a seat is free (the line
 // waits while every seat is taken), orders 2.5 s later and is served if the cook is done before
 // its patience or the level time runs out; it pays its level-1 prices and the tip. The level
 // generator (tools/content-gen/balance.py) sets targets with the same model.
@@ -93,13 +94,19 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level) {
     b.time = l.clearanceTime;
     b.guests = static_cast<int>(list->second.size());
     std::vector<double> seats(static_cast<size_t>(std::max(1, l.barCounterNum)), 0.0);
-    double clock = 0, cook = 0;
+    // The arrival timer starts again in full each time a guest sits and each time one leaves.
+    double start = 0, cook = 0;
+    std::vector<double> leaves;
     int income = 0;
     for (const GuestBehaviorData& g : list->second) {
         std::vector<int> demands = g.GetDemandIds().value_or(std::vector<int>{});
-        clock += g.timeInterval;
+        double arrive = start + g.timeInterval;
+        std::sort(leaves.begin(), leaves.end());
+        for (double t : leaves)
+            if (start < t && t < arrive) arrive = t + g.timeInterval;
         auto seat = std::min_element(seats.begin(), seats.end());
-        clock = std::max(clock, *seat);
+        double clock = std::max(arrive, *seat);
+        start = clock;
         double ready = clock + kOrderDelay;
         // Summed in the generator's order, so both round alike.
         double foods = 0;
@@ -110,9 +117,11 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level) {
             ++b.served;
             cook = done;
             *seat = done + 1;
+            leaves.push_back(done);
             if (done > ready + 0.5 * g.waitTime) ++b.impatient;
         } else {
             *seat = ready + g.waitTime;
+            leaves.push_back(*seat);
             ++b.impatient;
         }
     }
