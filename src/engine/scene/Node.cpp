@@ -18,6 +18,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     parent->children_.push_back(self);
+    RefreshHierarchyActive();
     if (worldPositionStays) {
         Affine2 local = parent->WorldMatrix().Inverse() * oldWorld;
         localPosition = {local.tx, local.ty, local.z};
@@ -99,16 +100,18 @@ std::string Node::Path() const {
     return up.empty() ? name : up + "/" + name;
 }
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+void Node::RefreshHierarchyActive() {
+    bool now = active_ && (!parent_ || parent_->hierarchyActive_);
+    if (now == hierarchyActive_) return;  // the subtree below depends only on this
+    hierarchyActive_ = now;
+    for (auto& ch : children_) ch->RefreshHierarchyActive();
 }
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
+    RefreshHierarchyActive();
     UpdateEnableState(parentActive);
 }
 

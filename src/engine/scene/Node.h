@@ -54,7 +54,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
     // ---- active state
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on every SetActive and reparenting, so asking costs nothing.
+    bool activeInHierarchy() const { return hierarchyActive_; }
     void SetActive(bool active);
 
     // ---- transform (local fields; world values computed through the parents)
@@ -126,6 +127,7 @@ class Node : public std::enable_shared_from_this<Node> {
     Component* Attach(std::shared_ptr<Component> c);
     void RemoveChild(Node* child);
     void UpdateEnableState(bool parentActive);
+    void RefreshHierarchyActive();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -139,6 +141,7 @@ class Node : public std::enable_shared_from_this<Node> {
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<Component>> components_;
     bool active_ = true;
+    bool hierarchyActive_ = true;  // active_ here and on every ancestor
     bool destroyed_ = false;
     bool destroyPending_ = false;
 };

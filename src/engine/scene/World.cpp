@@ -68,6 +68,7 @@ Node* World::CreateNode(std::string name, Node* parent) {
     auto n = std::make_shared<Node>(*this, std::move(name));
     n->parent_ = parent;
     parent->children_.push_back(n);
+    n->RefreshHierarchyActive();
     return n.get();
 }
 
@@ -88,6 +89,7 @@ void World::DestroyImmediate(Node* node) {
     EndNode(node);
     if (node->parent_) node->parent_->RemoveChild(node);
     node->parent_ = nullptr;
+    node->RefreshHierarchyActive();
 }
 
 // OnDisable / OnDestroy below first, then this node's own; every object marked destroyed.
@@ -187,8 +189,8 @@ void World::RunBehaviours(bool late) {
     size_t n = behaviours_.size();
     size_t dead = 0;
     for (size_t i = 0; i < n; ++i) {
-        auto b = behaviours_[i].lock();
-        if (!b || b->destroyed_) {
+        Behaviour* b = behaviours_[i].get();
+        if (b->destroyed_) {
             ++dead;
             continue;
         }
@@ -204,11 +206,10 @@ void World::RunBehaviours(bool late) {
             b->LateUpdate();
         }
     }
-    if (dead > 64 && dead * 4 > behaviours_.size()) {
+    if (dead > 0) {
         behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                         [](const std::weak_ptr<Behaviour>& w) {
-                                             auto b = w.lock();
-                                             return !b || b->destroyed_;
+                                         [](const std::shared_ptr<Behaviour>& b) {
+                                             return b->destroyed_;
                                          }),
                           behaviours_.end());
     }
@@ -269,8 +270,8 @@ void World::SetFocus(bool focused) {
     WorldScope scope(*this);
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto b = behaviours_[i].lock();
-        if (b && !b->destroyed_ && b->awoken_ && b->isActiveAndEnabled())
+        Behaviour* b = behaviours_[i].get();
+        if (!b->destroyed_ && b->awoken_ && b->isActiveAndEnabled())
             b->OnApplicationFocus(focused);
     }
 }

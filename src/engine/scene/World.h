@@ -143,7 +143,9 @@ class World {
     std::vector<WorldSystem*> stepOrder_;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    std::vector<std::weak_ptr<Behaviour>> behaviours_;  // in creation order
+    // In creation order. Shared, not weak: a frame walks every behaviour, and locking weak
+    // pointers was most of its cost. A destroyed one is dropped at the end of the next walk.
+    std::vector<std::shared_ptr<Behaviour>> behaviours_;
     std::vector<std::weak_ptr<Node>> pendingNodes_;
     std::vector<std::weak_ptr<Component>> pendingComponents_;
     World* previousCurrent_ = nullptr;
