@@ -67,6 +67,6 @@ void BM_BotPlaysABusyLevel(benchmark::State& state) {
     state.counters["simSecondsPerSecond"] =
         benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BotPlaysABusyLevel)->Arg(0)->Arg(1)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotPlaysABusyLevel)->Arg(0)->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,10 +25,10 @@ void Behaviour::SetEnabled(bool e) {
     if (!awoken_ || IsDestroyed()) return;
     bool on = e && node().activeInHierarchy();
     if (on && !enableNotified_) {
-        enableNotified_ = true;
+        world().MarkEnabled(*this, true);
         OnEnable();
     } else if (!on && enableNotified_) {
-        enableNotified_ = false;
+        world().MarkEnabled(*this, false);
         OnDisable();
         world().NotifyComponentDisabled(*this);
     }

@@ -2,6 +2,8 @@
 // hooks; the game's managers, stations, foods, guests and screens are Behaviours.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -10,6 +12,7 @@ namespace eng {
 
 class Node;
 class World;
+class Behaviour;
 
 class Component : public std::enable_shared_from_this<Component> {
   public:
@@ -46,6 +49,7 @@ class Component : public std::enable_shared_from_this<Component> {
     bool destroyed_ = false;
     bool awoken_ = false;
     bool enableNotified_ = false;  // OnEnable was delivered and OnDisable not yet
+    Behaviour* behaviour_ = nullptr;  // this, when it is a Behaviour (set when attached)
 };
 
 class Behaviour : public Component {
@@ -63,6 +67,7 @@ class Behaviour : public Component {
     friend class World;
     bool enabled_ = true;
     bool started_ = false;
+    uint64_t seq_ = 0;  // creation order: behaviours tick in it
 };
 
 }  // namespace eng

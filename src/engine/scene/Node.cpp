@@ -127,10 +127,10 @@ void Node::UpdateEnableState(bool parentActive) {
         }
         bool on = activeHere && c->enabledSelf();
         if (on && !c->enableNotified_) {
-            c->enableNotified_ = true;
+            world_->MarkEnabled(*c, true);
             c->OnEnable();
         } else if (!on && c->enableNotified_) {
-            c->enableNotified_ = false;
+            world_->MarkEnabled(*c, false);
             c->OnDisable();
             world_->NotifyComponentDisabled(*c);
         }

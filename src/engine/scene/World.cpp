@@ -106,12 +106,16 @@ void World::EndNode(Node* node) {
 void World::EndComponent(Component& c) {
     if (c.destroyed_) return;
     if (c.enableNotified_) {
-        c.enableNotified_ = false;
+        MarkEnabled(c, false);
         c.OnDisable();
         NotifyComponentDisabled(c);
     }
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    if (c.behaviour_) {
+        MarkEnabled(c, false);  // a hook may have enabled it again
+        ++deadBehaviours_;
+    }
     NotifyComponentDestroyed(c);
 }
 
@@ -148,7 +152,11 @@ void World::FlushDestroyed() {
 }
 
 void World::OnComponentAdded(const std::shared_ptr<Component>& c) {
-    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) behaviours_.push_back(b);
+    if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) {
+        b->behaviour_ = b.get();
+        b->seq_ = nextSeq_++;
+        behaviours_.push_back(std::move(b));
+    }
     if (deferAwake_ == 0) Awaken(c);
 }
 
@@ -159,7 +167,7 @@ void World::Awaken(const std::shared_ptr<Component>& c) {
     WorldScope scope(*this);
     c->Awake();
     if (!c->destroyed_ && c->isActiveAndEnabled() && !c->enableNotified_) {
-        c->enableNotified_ = true;
+        MarkEnabled(*c, true);
         c->OnEnable();
     }
 }
@@ -185,16 +193,25 @@ void World::AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys) {
     systems_.insert(pos, std::move(sys));
 }
 
+void World::MarkEnabled(Component& c, bool on) {
+    c.enableNotified_ = on;
+    Behaviour* b = c.behaviour_;
+    if (!b) return;
+    auto at = std::lower_bound(ticking_.begin(), ticking_.end(), b->seq_,
+                               [](const Behaviour* x, uint64_t seq) { return x->seq_ < seq; });
+    bool listed = at != ticking_.end() && *at == b;
+    if (on && !listed)
+        ticking_.insert(at, b);
+    else if (!on && listed)
+        ticking_.erase(at);
+}
+
 void World::RunBehaviours(bool late) {
-    size_t n = behaviours_.size();
-    size_t dead = 0;
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i].get();
-        if (b->destroyed_) {
-            ++dead;
-            continue;
-        }
-        if (!b->awoken_ || !b->isActiveAndEnabled()) continue;
+    // A copy: hooks enable, disable and create behaviours while the frame runs (new ones
+    // wait for the next frame). Every entry is kept alive by behaviours_ until the end.
+    tickScratch_.assign(ticking_.begin(), ticking_.end());
+    for (Behaviour* b : tickScratch_) {
+        if (b->destroyed_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
         if (!late) {
             if (!b->started_) {
                 b->started_ = true;
@@ -206,12 +223,14 @@ void World::RunBehaviours(bool late) {
             b->LateUpdate();
         }
     }
-    if (dead > 0) {
+    tickScratch_.clear();
+    if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
         behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
                                          [](const std::shared_ptr<Behaviour>& b) {
                                              return b->destroyed_;
                                          }),
                           behaviours_.end());
+        deadBehaviours_ = 0;
     }
 }
 

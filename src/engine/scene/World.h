@@ -121,8 +121,11 @@ class World {
 
   private:
     friend class Node;
+    friend class Behaviour;
     void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys);
     void RunBehaviours(bool late);
+    // Records whether OnEnable is in force for a component, and lists a behaviour as ticking.
+    void MarkEnabled(Component& c, bool on);
     void FlushDestroyed();
     void Awaken(const std::shared_ptr<Component>& c);
     void EndNode(Node* node);
@@ -143,9 +146,14 @@ class World {
     std::vector<WorldSystem*> stepOrder_;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    // In creation order. Shared, not weak: a frame walks every behaviour, and locking weak
-    // pointers was most of its cost. A destroyed one is dropped at the end of the next walk.
+    // Every behaviour, in creation order; they own the entries of ticking_ (a destroyed one
+    // is dropped from here a while later, in batches).
     std::vector<std::shared_ptr<Behaviour>> behaviours_;
+    // Those that tick: awake, enabled, in an active hierarchy (OnEnable sent), in creation
+    // order. Most behaviours sit on hidden screens, so a frame walks only these.
+    std::vector<Behaviour*> ticking_, tickScratch_;
+    uint64_t nextSeq_ = 0;
+    size_t deadBehaviours_ = 0;
     std::vector<std::weak_ptr<Node>> pendingNodes_;
     std::vector<std::weak_ptr<Component>> pendingComponents_;
     World* previousCurrent_ = nullptr;
