@@ -29,6 +29,8 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/LevelScreenComponents.h"
+#include "game/screens/LevelScreenWiring.h"
+#include "game/screens/LevelStartCommand.h"
 #include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
@@ -110,6 +112,7 @@ void AssembleManagers(GameManager& gm) {
     hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
     hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
     hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
+    InstallLevelScreenDefaults(*w);
     RegisterRestaurantManagerInits(gm);
     RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager",
@@ -131,6 +134,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
+    AddLevelStartCommand(ctl, world);
     AddLevelScreenState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
