@@ -32,6 +32,7 @@ void SkeletonGraphic::AppendParts(const Affine2& toScreen, Color tint,
         SkeletonGraphicPart& part = out.emplace_back();
         part.sprite = p.sprite;
         part.color = p.color;
+        part.transform = p.world * Affine2::FromTRS({0, 0, 0}, 0, {0.01f, 0.01f, 1});
         part.corners[0] = p.world.Apply({x0, y0});
         part.corners[1] = p.world.Apply({x0, y1});
         part.corners[2] = p.world.Apply({x1, y1});

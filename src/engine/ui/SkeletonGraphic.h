@@ -14,7 +14,10 @@ namespace eng {
 
 struct SkeletonGraphicPart {
     const std::string* sprite = nullptr;
-    Vec2 corners[4];  // lower left, upper left, upper right, lower right
+    // Screen pixels per art pixel at the part (its pivot at the origin; 100 art px make a
+    // skeleton unit): the front end sizes the sprite by its own atlas through this.
+    Affine2 transform;
+    Vec2 corners[4];  // lower left, upper left, upper right, lower right (by the World's atlases)
     Color color;
 };
 

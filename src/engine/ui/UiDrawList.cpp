@@ -22,6 +22,8 @@ void AppendSkeleton(const SkeletonGraphic& sk, const UiElement& e, const UiDrawI
         d.kind = UiDrawItem::Kind::Image;
         d.sprite = *p.sprite;
         d.color = p.color;
+        d.atlasSized = true;
+        d.partTransform = p.transform;
         std::copy(p.corners, p.corners + 4, d.corners);
         Vec2 x = p.corners[3] - p.corners[0];
         d.rotation = std::atan2(x.y, x.x) * kRad2Deg;

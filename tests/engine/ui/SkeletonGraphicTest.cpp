@@ -56,6 +56,12 @@ TEST_F(SkeletonGraphicTest, PartsDrawAtTheArtScaleWithTheirPivotAndAttachment) {
     EXPECT_NEAR(items[0].screenRect.y, base.y, 0.01f);
     EXPECT_NEAR(items[0].screenRect.w, 80, 0.01f);
     EXPECT_NEAR(items[0].screenRect.h, 40, 0.01f);
+    // The front end's own atlas sizes the sprite: one art pixel is two screen pixels here.
+    ASSERT_TRUE(items[0].atlasSized);
+    eng::Vec2 o = items[0].partTransform.Apply({0, 0}), px = items[0].partTransform.Apply({1, 0});
+    EXPECT_NEAR(o.x, base.x, 0.01f);
+    EXPECT_NEAR(o.y, base.y, 0.01f);
+    EXPECT_NEAR(px.x - o.x, 2, 1e-4f);
 
     anim->SetAnimation(0, "close", false);
     u.w.Step();
