@@ -71,6 +71,12 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
         {"ui_switch_sound", {"steady", "open", "close"}, {}},
         {"ui_switch_music", {"steady", "open", "close"}, {}},
         {"ui_heart_loss", {"animation"}, {}},
+        {"ui_heart_taken", {"animation"}, {}},
+        {"ui_result_star", {"xing", "xing2"}, {}},
+        {"ui_result_key", {"xing", "xing2"}, {}},
+        {"ui_result_win", {"win", "win_steady"}, {}},
+        {"ui_result_lose", {"fail", "fail_steady"}, {}},
+        {"ui_level_box", {"animation1", "animation2"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skeleton);
@@ -79,8 +85,16 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
         for (const std::string& a : c.animations) EXPECT_TRUE(d->FindAnimation(a)) << a;
         for (const std::string& s : c.skins) EXPECT_TRUE(d->FindSkin(s)) << s;
     }
-    // The energy loss waits 1.5 s: its heart animation lasts as long.
+    // The energy loss waits 1.5 s: its heart animation lasts as long. The level box's rewards
+    // come at its "tanchu" event and the result screen moves on at its end, at the times the
+    // screen keeps without the skeleton (0.5 s and 1 s).
     EXPECT_FLOAT_EQ(Load("ui_heart_loss")->FindAnimation("animation")->duration, 1.5f);
+    auto box = Load("ui_level_box");
+    const eng::AnimationData* open = box->FindAnimation("animation1");
+    EXPECT_FLOAT_EQ(open->duration, 1.0f);
+    ASSERT_EQ(open->events.size(), 1u);
+    EXPECT_FLOAT_EQ(open->events[0].time, 0.5f);
+    EXPECT_EQ(open->events[0].name(), "tanchu");
 }
 
 }  // namespace
