@@ -77,6 +77,9 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
         {"ui_result_win", {"win", "win_steady"}, {}},
         {"ui_result_lose", {"fail", "fail_steady"}, {}},
         {"ui_level_box", {"animation1", "animation2"}, {}},
+        {"ui_confetti_left", {"play"}, {}},
+        {"ui_confetti_right", {"play"}, {}},
+        {"ui_box_burst", {"play"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skeleton);
