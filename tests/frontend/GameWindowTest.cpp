@@ -47,6 +47,8 @@ struct GameWindow : ::testing::Test {
 
     void SetUp() override {
         REQUIRE_XVFB();
+        // One folder per test: ctest runs the tests of this file side by side.
+        data += std::string("-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(data);
         world = std::make_unique<eng::World>(eng::WorldOptions{
             .seed = 4, .screenWidth = 1280, .screenHeight = 720, .echoLog = false});
