@@ -46,6 +46,15 @@ void CanvasPass::Draw(Renderer& r, eng::World& world) {
         if (size.x <= 0 || size.y <= 0) continue;
         std::optional<eng::Rect> clip;
         if (d.clipped) clip = d.clip;
+        if (d.kind == eng::UiDrawItem::Kind::Image && d.atlasSized) {
+            q = {};
+            q.sprite = d.sprite;
+            q.transform = d.partTransform;
+            q.color = d.color;
+            q.clip = clip;
+            r.Draw(q);
+            continue;
+        }
         if (d.kind == eng::UiDrawItem::Kind::Image) {
             q = {};
             q.sprite = d.sprite;

@@ -4,7 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 
@@ -14,21 +18,77 @@ MixerAudioDevice::~MixerAudioDevice() {
     Close();
 }
 
+bool AlsaHasDevice() {
+    // A card the kernel knows (its lines start with the card number; "--- no soundcards ---"
+    // otherwise), or an ALSA configuration that may route elsewhere, to a sound server say.
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    while (std::getline(cards, line)) {
+        size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos && std::isdigit(static_cast<unsigned char>(line[at])))
+            return true;
+    }
+    if (std::ifstream("/etc/asound.conf")) return true;
+    const char* home = std::getenv("HOME");
+    return home && std::ifstream(std::string(home) + "/.asoundrc");
+}
+
+std::vector<std::string> AudioDriversToTry(const std::vector<std::string>& available,
+                                           const std::string& requested, bool alsaHasDevice) {
+    if (!requested.empty()) return {requested};
+    std::vector<std::string> out;
+    for (const std::string& d : available) {
+        // No sound and no use: the null device stands in for silence.
+        if (d == "disk" || d == "dummy") continue;
+        // Both ride on ALSA here; without a device they only print the library's probing.
+        if ((d == "alsa" || d == "sndio") && !alsaHasDevice) continue;
+        out.push_back(d);
+    }
+    return out;
+}
+
 bool MixerAudioDevice::Open(int channels) {
     if (open_) return true;
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            eng::Log::Error(std::string("SDL audio: ") + SDL_GetError());
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {  // someone else chose the driver
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            eng::Log::Info(std::string("no sound output (") + Mix_GetError() +
+                           "): the game plays silent");
             return false;
         }
-        ownsAudio_ = true;
+        return Opened(channels);
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        eng::Log::Error(std::string("SDL_mixer: ") + Mix_GetError());
-        if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        ownsAudio_ = false;
-        return false;
+    const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER);  // SDL_AUDIODRIVER too
+    std::string requested = hint ? hint : "";
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        available.emplace_back(SDL_GetAudioDriver(i));
+    bool alsa = AlsaHasDevice();
+    std::string tried;
+    for (const std::string& driver : AudioDriversToTry(available, requested, alsa)) {
+        if (requested.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+        std::string why;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            why = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            why = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            if (requested.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            ownsAudio_ = true;
+            eng::Log::Info("sound through SDL's " + driver + " driver");
+            return Opened(channels);
+        }
+        tried += (tried.empty() ? "" : "; ") + driver + ": " + why;
     }
+    if (requested.empty()) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (!alsa) tried += std::string(tried.empty() ? "" : "; ") + "no sound card";
+    }
+    eng::Log::Info("no sound output (" + tried + "): the game plays silent");
+    return false;
+}
+
+bool MixerAudioDevice::Opened(int channels) {
     Mix_QuerySpec(&freq_, &format_, &channels_);
     Mix_AllocateChannels(channels);
     channelVoice_.assign(static_cast<size_t>(channels), 0);

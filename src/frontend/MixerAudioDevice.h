@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -13,6 +14,13 @@ struct Mix_Chunk;
 
 namespace fe {
 
+// Whether ALSA has somewhere to play: a sound card, or a configuration of its own.
+bool AlsaHasDevice();
+// SDL's audio drivers worth trying, in SDL's order: the requested one alone when set; never the
+// silent ones (disk, dummy); the ALSA-based ones only when ALSA has a device.
+std::vector<std::string> AudioDriversToTry(const std::vector<std::string>& available,
+                                           const std::string& requested, bool alsaHasDevice);
+
 class MixerAudioDevice : public eng::AudioDevice {
   public:
     MixerAudioDevice() = default;
@@ -20,7 +28,8 @@ class MixerAudioDevice : public eng::AudioDevice {
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-    // Opens the audio output. False and a log line when there is none (then use the null one).
+    // Opens the audio output through the first of SDL's drivers that works (an explicit
+    // SDL_AUDIODRIVER alone). False and one log line when there is none: use the null device.
     bool Open(int channels = 32);
     void Close();
     bool isOpen() const { return open_; }
@@ -41,6 +50,7 @@ class MixerAudioDevice : public eng::AudioDevice {
         std::vector<uint8_t> pcm;
         Mix_Chunk* chunk = nullptr;
     };
+    bool Opened(int channels);
     Mix_Chunk* ChunkFor(const std::shared_ptr<const eng::AudioClip>& clip);
 
     bool open_ = false, ownsAudio_ = false;

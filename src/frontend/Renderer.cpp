@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/io/File.h"
 #include "engine/scene/Camera.h"
@@ -105,6 +106,9 @@ Renderer::Renderer(SDL_Renderer* sdl, TextureAtlases& atlases, TextCache& text)
     : sdl_(sdl), atlases_(atlases), text_(text) {
     verts_.reserve(4096);
     indices_.reserve(6144);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
 }
 
 Renderer::~Renderer() = default;
@@ -192,6 +196,28 @@ void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Ve
 
 void Renderer::EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 uv0,
                         eng::Vec2 uv1, eng::Color color) {
+    // SDL's software renderer (offscreen screenshots) crashes on textured triangles much over
+    // half a million pixels: a large rect goes to it as a grid of smaller ones.
+    constexpr float kSoftwareMaxArea = 250000;
+    eng::Vec2 ex = m.ApplyVector({p1.x - p0.x, 0}), ey = m.ApplyVector({0, p1.y - p0.y});
+    float area = std::fabs(ex.x * ey.y - ex.y * ey.x);
+    if (software_ && area > kSoftwareMaxArea) {
+        int k = static_cast<int>(std::ceil(std::sqrt(area / kSoftwareMaxArea)));
+        for (int j = 0; j < k; ++j) {
+            for (int i = 0; i < k; ++i) {
+                float a0 = float(i) / k, a1 = float(i + 1) / k;
+                float b0 = float(j) / k, b1 = float(j + 1) / k;
+                eng::Vec2 q0{p0.x + (p1.x - p0.x) * a0, p0.y + (p1.y - p0.y) * b0};
+                eng::Vec2 q1{p0.x + (p1.x - p0.x) * a1, p0.y + (p1.y - p0.y) * b1};
+                eng::Vec2 t0{uv0.x + (uv1.x - uv0.x) * a0, uv0.y + (uv1.y - uv0.y) * b0};
+                eng::Vec2 t1{uv0.x + (uv1.x - uv0.x) * a1, uv0.y + (uv1.y - uv0.y) * b1};
+                eng::Vec2 local[4] = {{q0.x, q0.y}, {q1.x, q0.y}, {q1.x, q1.y}, {q0.x, q1.y}};
+                eng::Vec2 uv[4] = {{t0.x, t0.y}, {t1.x, t0.y}, {t1.x, t1.y}, {t0.x, t1.y}};
+                Emit(m, local, uv, 4, color);
+            }
+        }
+        return;
+    }
     eng::Vec2 local[4] = {{p0.x, p0.y}, {p1.x, p0.y}, {p1.x, p1.y}, {p0.x, p1.y}};
     eng::Vec2 uv[4] = {{uv0.x, uv0.y}, {uv1.x, uv0.y}, {uv1.x, uv1.y}, {uv0.x, uv1.y}};
     Emit(m, local, uv, 4, color);

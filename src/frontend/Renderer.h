@@ -83,6 +83,7 @@ class Renderer {
     eng::Affine2 view_;
     float unitsPerArtPixel_ = 1;
     bool worldPass_ = false;
+    bool software_ = false;  // SDL's software renderer: large rects are split (EmitRect)
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* boundTexture_ = nullptr;

@@ -375,6 +375,30 @@ TEST_F(FrameDrawFixture, ScreenshotCommandWritesADecodablePngFromWindowOrOffscre
     EXPECT_FALSE(bad["ok"].get<bool>());
 }
 
+// SDL's software renderer (the offscreen screenshots) crashes on huge textured triangles: a
+// sprite stretched over the whole screen still draws there.
+TEST_F(FrameDrawFixture, AScreenFillingSpriteDrawsOffscreen) {
+    eng::Node* bg = Element("Backdrop", nullptr, {0, 0}, {1920, 1080});
+    bg->AddComponent<eng::Image>()->sprite = "loading_bg";
+    eng::ControlInterface ctl(world);
+    fe::Screenshots shots(world);
+    fe::AddScreenshotCommand(ctl, shots);
+    std::string path = std::string(CT_BINARY_DIR) + "/test-screenshots/backdrop.png";
+    auto reply = nlohmann::json::parse(
+        ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", path}}.dump()));
+    ASSERT_TRUE(reply["ok"].get<bool>()) << reply.dump();
+    SDL_Surface* s = IMG_Load(path.c_str());
+    ASSERT_TRUE(s) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    ASSERT_TRUE(rgba);
+    auto* p = static_cast<uint8_t*>(rgba->pixels) + 360 * rgba->pitch + 640 * 4;
+    Color centre{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    SDL_FreeSurface(rgba);
+    std::remove(path.c_str());
+    EXPECT_FALSE(Near(centre, kBackground)) << "the backdrop covers the screen: " << Hex(centre);
+}
+
 TEST_F(FrameDrawFixture, F12SavesATimestampedPngAndEscapeGoesToTheGamesHook) {
     std::string dir = std::string(CT_BINARY_DIR) + "/test-screenshots/f12";
     for (const std::string& f : eng::File::List(dir)) eng::File::Remove(eng::File::Join(dir, f));

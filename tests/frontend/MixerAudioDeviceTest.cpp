@@ -2,6 +2,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "frontend/MixerAudioDevice.h"
@@ -42,6 +46,39 @@ TEST(MixerAudioDevice, SourcesPlayOnMixerChannels) {
     EXPECT_EQ(many[4]->voice(), 0u);
     eng::SetAudioDevice(world, nullptr);
     dev->Close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MixerAudioDevice, DriversTriedInSdlsOrderWithoutTheSilentOnes) {
+    const std::vector<std::string> sdl{"pulseaudio", "alsa", "sndio", "pipewire",
+                                       "dsp",        "disk", "dummy"};
+    using V = std::vector<std::string>;
+    EXPECT_EQ(fe::AudioDriversToTry(sdl, "", true),
+              (V{"pulseaudio", "alsa", "sndio", "pipewire", "dsp"}));
+    EXPECT_EQ(fe::AudioDriversToTry(sdl, "", false), (V{"pulseaudio", "pipewire", "dsp"}))
+        << "no card: the ALSA-based drivers would only print the library's probing";
+    EXPECT_EQ(fe::AudioDriversToTry(sdl, "dummy", false), V{"dummy"}) << "an explicit choice alone";
+}
+
+// With no sound card, opening falls back quietly: one log line, none of ALSA's probing noise.
+TEST(MixerAudioDevice, NoSoundCardFallsBackWithoutAlsaNoise) {
+    if (fe::AlsaHasDevice()) GTEST_SKIP() << "this machine has a sound card";
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = was ? was : "";
+    unsetenv("SDL_AUDIODRIVER");
+    fe::MixerAudioDevice dev;
+    ::testing::internal::CaptureStderr();
+    bool open = dev.Open(4);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    if (was) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+    if (!open) {
+        EXPECT_FALSE(dev.isOpen());
+    }
+    dev.Close();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "game/core/GameBoot.h"
+#include "game/screens/BackKey.h"
 #ifdef CT_HAVE_FRONTEND
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
@@ -142,8 +143,6 @@ int main(int argc, char** argv) {
     std::string atlasDir = opts->assetsDir.empty() ? "" : opts->assetsDir + "/atlas";
     fe::Screenshots shots(world, atlasDir);
     fe::AddScreenshotCommand(ctl, shots);
-    // Escape is the game's: it clicks the HUD's pause button while the HUD shows.
-    std::function<void()> onEscape;
     if (!headless) {
         fe::WindowOptions win;
         win.window.width = opts->windowW;
@@ -158,9 +157,8 @@ int main(int argc, char** argv) {
         win.stepInRealTime = !control;
         fe::Frontend front(world, win);
         fe::FrameHooks hooks;
-        hooks.input.escape = [&onEscape] {
-            if (onEscape) onEscape();
-        };
+        // Escape is the game's back key: a tap on the HUD's pause button while it can be tapped.
+        hooks.input.escape = [&world] { ct::PressBackKey(world); };
         // Read only once the window is there: without one, the headless run reads the lines.
         std::unique_ptr<app::LineReader> lines;
         hooks.betweenFrames = [&] {

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -29,6 +30,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         return std::shared_ptr<Component>(m);
     });
     r.Register<Image>("Image");
+    r.Register<SkeletonGraphic>("SkeletonGraphic");
     r.Register<Text>("Text");
     r.Register<Button>("Button");
     r.Register<Toggle>("Toggle");

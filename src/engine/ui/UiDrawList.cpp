@@ -4,9 +4,36 @@
 #include <cmath>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiWalk.h"
 
 namespace eng {
+
+namespace {
+// One simple image per visible part of an interface skeleton, in the element's place.
+void AppendSkeleton(const SkeletonGraphic& sk, const UiElement& e, const UiDrawItem& base,
+                    std::vector<UiDrawItem>& out) {
+    thread_local std::vector<SkeletonGraphicPart> parts;
+    parts.clear();
+    sk.AppendParts(e.toScreen, base.color, parts);
+    for (const SkeletonGraphicPart& p : parts) {
+        if (p.color.a <= 0) continue;
+        UiDrawItem d = base;
+        d.kind = UiDrawItem::Kind::Image;
+        d.sprite = *p.sprite;
+        d.color = p.color;
+        d.atlasSized = true;
+        d.partTransform = p.transform;
+        std::copy(p.corners, p.corners + 4, d.corners);
+        Vec2 x = p.corners[3] - p.corners[0];
+        d.rotation = std::atan2(x.y, x.x) * kRad2Deg;
+        d.screenRect = QuadBounds(d.corners);
+        if (d.clipped && !d.screenRect.Overlaps(d.clip)) continue;
+        d.order = static_cast<int>(out.size());
+        out.push_back(std::move(d));
+    }
+}
+}  // namespace
 
 std::vector<UiDrawItem> BuildUiDrawList(World& world) {
     std::vector<UiElement> elems;
@@ -28,6 +55,10 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
         d.rotation = e.toScreen.RotationDeg();
         d.scale = std::sqrt(std::fabs(e.toScreen.a * e.toScreen.d - e.toScreen.b * e.toScreen.c));
         std::copy(e.corners, e.corners + 4, d.corners);
+        if (auto* sk = dynamic_cast<SkeletonGraphic*>(g)) {
+            AppendSkeleton(*sk, e, d, out);
+            continue;
+        }
         if (auto* img = dynamic_cast<Image*>(g)) {
             d.kind = UiDrawItem::Kind::Image;
             d.sprite = img->sprite;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -25,6 +26,10 @@ struct UiDrawItem {
     float scale = 1;       // screen pixels per local unit (for text sizes)
     // Image
     std::string sprite;
+    // A skeleton part: drawn at the sprite's own atlas size and pivot through partTransform
+    // (screen pixels per art pixel); the corners are only its bounds.
+    bool atlasSized = false;
+    Affine2 partTransform;
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

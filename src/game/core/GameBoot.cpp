@@ -32,6 +32,8 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/LevelScreenComponents.h"
+#include "game/screens/LevelScreenWiring.h"
+#include "game/screens/LevelStartCommand.h"
 #include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
@@ -120,6 +122,7 @@ void AssembleManagers(GameManager& gm) {
     Kitchen(*w).stopSound = [w](const std::string& n) {
         if (auto* m = AudioManager::Existing(*w)) m->StopAudio(n);
     };
+    InstallLevelScreenDefaults(*w);
     RegisterRestaurantManagerInits(gm);
     RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager",
@@ -141,6 +144,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
+    AddLevelStartCommand(ctl, world);
     AddLevelScreenState(ctl, world);
     AddKitchenState(ctl, world);
     bot::AddBotCommands(ctl, world);

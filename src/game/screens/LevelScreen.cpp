@@ -42,6 +42,8 @@ bool LevelScreen::PlayAnim(const std::string& name, const std::string& anim, boo
     anims[name] = anim;
     eng::Node* n = Child(name);
     auto* s = n ? n->GetComponent<eng::SkeletonAnimation>() : nullptr;
+    // A node never shown yet has not woken: load its data now so a hidden switch keeps state.
+    if (s && !s->valid()) s->Initialize();
     if (!s || !s->valid() || !s->HasAnimation(anim)) return false;
     auto e = s->SetAnimation(0, anim, loop);
     if (!e) return false;

@@ -1,8 +1,17 @@
 #include "game/screens/UIBase.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ct {
+
+namespace {
+// Parents first, so each rect meets its parent's final size.
+void LayOut(eng::Node& n) {
+    if (auto* r = eng::RectOf(&n)) r->Sync();
+    for (auto& c : n.children()) LayOut(*c);
+}
+}  // namespace
 
 void UIBase::init() {
     inited = true;
@@ -10,6 +19,9 @@ void UIBase::init() {
 
 void UIBase::InitOnce() {
     if (inited) return;
+    // A screen not shown yet was never laid out: its nodes' local positions are not yet where
+    // their anchors put them, and init caches home positions from them.
+    LayOut(node());
     init();
     inited = true;
 }

@@ -90,8 +90,10 @@ void UIGame::init() {
     Wire("btnReviveDiamond", [this] { OnReviveDiamond(); });
     Wire("btnReviveClose", [this] { OnReviveClose(); });
     for (int i = 1; i <= 4; ++i) Wire("btnHint" + std::to_string(i), [this, i] { OnHint(i); });
-    if (eng::Node* top = Child("TopBar")) _topPosY = top->localPosition.y;
-    if (eng::Node* bottom = Child("BottomBar")) _bottomPosY = bottom->localPosition.y;
+    // Home positions are kept as anchored positions: the node's local position is only
+    // meaningful once the rect has met its parent's size, which can change with the window.
+    if (auto* top = eng::RectOf(Child("TopBar"))) _topPosY = top->anchoredPosition().y;
+    if (auto* bottom = eng::RectOf(Child("BottomBar"))) _bottomPosY = bottom->anchoredPosition().y;
 }
 
 void UIGame::Show(const std::vector<int>& values) {
@@ -172,21 +174,28 @@ void UIGame::Show(const std::vector<int>& values) {
     if (auto* r = Child("Target") ? eng::RectOf(Child("Target")) : nullptr)
         r->SetOffsets({r->offsetMin().x, _targetBottom}, {r->offsetMax().x, -_targetTop});
 
-    // Slides.
-    eng::Node* top = Child("TopBar");
-    eng::Node* bottom = Child("BottomBar");
-    if (top) {
-        top->localPosition.y = _topPosY + _topMoveY;
-        eng::TweenMoveLocal(*top, {top->localPosition.x, _topPosY, 0}, _moveTime).SetOwner(this);
-    }
+    // Slides, in anchored space so the bars land on their anchors whatever the canvas size.
+    eng::RectTransform* top = eng::RectOf(Child("TopBar"));
+    eng::RectTransform* bottom = eng::RectOf(Child("BottomBar"));
+    if (top) SlideAnchoredY(*top, _topPosY + _topMoveY, _topPosY);
     if (bottom) {
-        bottom->localPosition.y = _bottomPosY - _bottomMoveY;
-        eng::TweenMoveLocal(*bottom, {bottom->localPosition.x, _bottomPosY, 0}, _moveTime)
-            .SetOwner(this)
-            .OnComplete([this] { OnBottomArrived(); });
+        SlideAnchoredY(*bottom, _bottomPosY - _bottomMoveY, _bottomPosY).OnComplete([this] {
+            OnBottomArrived();
+        });
     } else {
         OnBottomArrived();
     }
+}
+
+eng::Tween UIGame::SlideAnchoredY(eng::RectTransform& rect, float from, float to) {
+    eng::Vec2 p = rect.anchoredPosition();
+    rect.SetAnchoredPosition({p.x, from});
+    return eng::TweenFloat(
+        *this, [&rect] { return rect.anchoredPosition().y; },
+        [&rect](float y) {
+            rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
+        },
+        to, _moveTime);
 }
 
 void UIGame::OnBottomArrived() {
@@ -282,14 +291,17 @@ void UIGame::ProgressMarks(float current, float target) {
     const std::vector<int> keys = level ? level->GetKeyValue() : std::vector<int>{};
     if (target > 0 && current >= target && !_starEffect) {
         _starEffect = true;
+        SetShown("animStar", true);
         PlayAnim("animStar", "xing2");
     }
     if (!keys.empty() && current >= keys[0] && !_key1Effect) {
         _key1Effect = true;
+        SetShown("animKey1", true);
         PlayAnim("animKey1", "xing2");
     }
     if (keys.size() > 1 && current >= keys[1] && !_key2Effect) {
         _key2Effect = true;
+        SetShown("animKey2", true);
         PlayAnim("animKey2", "xing2");
     }
 }
@@ -315,7 +327,10 @@ void UIGame::RefreshGuest(int guest) {
 
 void UIGame::ClearData() {
     _starEffect = _key1Effect = _key2Effect = false;
-    for (const char* a : {"animStar", "animKey1", "animKey2"}) anims.erase(a);
+    for (const char* a : {"animStar", "animKey1", "animKey2"}) {
+        anims.erase(a);
+        SetShown(a, false);
+    }
 }
 
 // ---- pause menu

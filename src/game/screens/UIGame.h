@@ -13,6 +13,8 @@
 
 namespace eng {
 class Node;
+class RectTransform;
+class Tween;
 class World;
 }  // namespace eng
 
@@ -73,6 +75,8 @@ class UIGame : public LevelScreen, public IRewardVideoPayout {
     void ProgressMarks(float current, float target);
     void SetBarWidth(float width);
     void OnBottomArrived();
+    // Moves the rect's anchored y from `from` to `to` over the slide time.
+    eng::Tween SlideAnchoredY(eng::RectTransform& rect, float from, float to);
     void AbandonLevel(bool toMain);
     float FieldWidth() const;
     float LastKey() const;

@@ -2,6 +2,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/LevelScreensTestSupport.h"
 
 namespace ct::testing {
@@ -133,11 +134,64 @@ TEST_F(LevelHud, TheTimeBarColoursAndFillsAndTheTextPulses) {
     EXPECT_EQ(State()["hud"]["timeColor"], "#FE1600") << "a negative time colours nothing";
 }
 
+// The bars slide in from off the canvas and end flush with its top and bottom edges, in any
+// window shape, also when the window changes size while they move.
+TEST_F(LevelHud, OpeningSlideEndsWithTheBarsOnTheCanvasEdges) {
+    struct Case {
+        int w, h, resizeW, resizeH;
+    };
+    for (Case c : {Case{1920, 1080, 0, 0}, Case{1280, 720, 0, 0}, Case{1000, 1000, 0, 0},
+                   Case{1280, 720, 2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " -> " +
+                     std::to_string(c.resizeW));
+        world().SetScreenSize(c.w, c.h);
+        level->_currentLevelIndex = 1;
+        guests.SaveCurrentLevelGuest();
+        hud->Show();
+        auto* top = eng::RectOf(hud->Child("TopBar"));
+        auto* bottom = eng::RectOf(hud->Child("BottomBar"));
+        auto* canvas = eng::RectOf(world().Find("Canvas"));
+        world().RunSeconds(0.1);
+        EXPECT_GT(top->CanvasRect().yMax(), canvas->CanvasRect().yMax()) << "starts above";
+        EXPECT_LT(bottom->CanvasRect().y, canvas->CanvasRect().y) << "starts below";
+        if (c.resizeW) world().SetScreenSize(c.resizeW, c.resizeH);
+        world().RunSeconds(1.0);
+        eng::Rect area = canvas->CanvasRect();
+        EXPECT_NEAR(top->CanvasRect().yMax(), area.yMax(), 0.5f);
+        EXPECT_NEAR(bottom->CanvasRect().y, area.y, 0.5f);
+        EXPECT_NEAR(top->CanvasRect().w, area.w, 0.5f) << "stretched across";
+        hud->Hide();
+    }
+}
+
 TEST_F(LevelHud, ATutorialLevelNotYetCompletedHidesThePauseButton) {
     UserData::inst()->set_NoviceGuide({});
     StartLevel(1);
     EXPECT_FALSE(hud->Shown("btnPause"));
     EXPECT_FALSE(eng::CanClickUi(world(), "UIGame/TopBar/btnPause"));
+}
+
+// Escape taps the pause button only while a player could: not under the pause menu it opened,
+// not in a tutorial level that hides the button, not when the HUD is closed.
+TEST_F(LevelHud, TheBackKeyTapsThePauseButtonWhileItCanBeTapped) {
+    StartLevel(2);
+    ASSERT_TRUE(PressBackKey(world()));
+    world().Step();
+    world().Step();
+    EXPECT_TRUE(hud->Shown("PausePanel"));
+    EXPECT_EQ(world().clock().timeScale(), 0);
+    EXPECT_EQ(level->_gameState, EGameState::Pause);
+    EXPECT_FALSE(PressBackKey(world())) << "the pause menu covers the button";
+    Click("UIGame/PausePanel/Panel/btnContinue");
+    EXPECT_EQ(level->_gameState, EGameState::Playing);
+
+    hud->Hide();
+    EXPECT_FALSE(PressBackKey(world())) << "no HUD";
+    UserData::inst()->set_NoviceGuide({});
+    StartLevel(1);
+    EXPECT_FALSE(PressBackKey(world())) << "the tutorial level hides the button";
+    world().Step();
+    EXPECT_FALSE(hud->Shown("PausePanel"));
 }
 
 TEST_F(LevelHud, SoundAndMusicSwitches) {

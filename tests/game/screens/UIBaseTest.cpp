@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/ScreenTestSupport.h"
 
 namespace ct::testing {
@@ -37,6 +39,32 @@ TEST(UIBase, ShowRunsInitBeforeTheScreenIsActive) {
     p->Show();
     EXPECT_FALSE(activeAtInit);
     EXPECT_TRUE(p->node().activeSelf());
+}
+
+// init caches home positions (slides start from them): by then every rect of the never-shown
+// screen sits where its anchors put it.
+TEST(UIBase, InitSeesTheScreenLaidOut) {
+    ScreenWorld sw(1280, 720);
+    float homeY = 0;
+    struct Probe : RecordingScreen {
+        float* home = nullptr;
+        void init() override {
+            RecordingScreen::init();
+            *home = node().Find("Bar")->localPosition.y;
+        }
+    };
+    Probe* p = sw.AddScreen<Probe>("Probe");
+    p->home = &homeY;
+    // Built as a prefab builds it: the anchored position waits for the first layout.
+    ASSERT_TRUE(eng::InstantiateJson(sw.world, R"({"name": "Bar", "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+         "sizeDelta": [700, 140], "anchoredPosition": [0, -120]}]})",
+                                     &p->node()));
+    p->Show();
+    // The top edge of the screen (half the canvas height above its centre), less 120.
+    float top = eng::RectOf(&p->node())->rect().yMax();
+    EXPECT_GT(top, 0);
+    EXPECT_FLOAT_EQ(homeY, top - 120);
 }
 
 TEST(UIBase, HideAlwaysClearsAndLeavesTheScreenHidden) {
