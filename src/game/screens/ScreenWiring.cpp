@@ -1,0 +1,164 @@
+#include "game/screens/ScreenWiring.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "game/level/LevelHooks.h"
+#include "game/presentation/AudioManager.h"
+#include "game/screens/BoxHintCtrl.h"
+#include "game/screens/LevelScreenHooks.h"
+#include "game/screens/MainScreenLookup.h"
+#include "game/screens/ScreenHooks.h"
+#include "game/screens/UIController.h"
+#include "game/screens/UIGame.h"
+#include "game/screens/UILoading.h"
+#include "game/screens/UIMain.h"
+#include "game/screens/UpgradeScreenHooks.h"
+#include "game/screens/UpgradeScreenUi.h"
+
+namespace ct {
+
+namespace {
+
+template <class F>
+void Fill(F& slot, F value) {
+    if (!slot) slot = std::move(value);
+}
+
+void ShowScreen(eng::World& w, const char* screen, std::vector<int> values = {}) {
+    eng::WorldScope scope(w);
+    if (UIController* ui = UIController::Existing(w))
+        if (UIBase* s = ui->Screen(screen)) {
+            s->Show(values);
+            return;
+        }
+    eng::Log::Error(std::string("no screen ") + screen + " to open");
+}
+
+UIMain* Main(eng::World& w) {
+    return FindScreen<UIMain>(w);
+}
+
+eng::Node* MainChild(eng::World& w, const char* name) {
+    UIMain* m = Main(w);
+    return m ? m->node().FindDeep(name) : nullptr;
+}
+
+void SetShown(eng::Node* n, bool shown) {
+    if (n && n->activeSelf() != shown) n->SetActive(shown);
+}
+
+// A bar drawn above the screen that covers the main screen, its plus button hidden meanwhile.
+void LiftBar(eng::World& w, const char* display, const char* plus, bool onTop) {
+    LiftDisplay(MainChild(w, display), onTop);
+    SetShown(MainChild(w, plus), !onTop);
+}
+
+}  // namespace
+
+void InstallLevelScreenWiring(eng::World& world) {
+    eng::World* w = &world;
+    auto& sh = world.Service<LevelScreenHooks>();
+    Fill(sh.OpenMainAndLevelUp, std::function<void()>([w] {
+             ShowScreen(*w, "UIMain");
+             ShowScreen(*w, "UILevelUp");
+         }));
+    Fill(sh.OpenLoading, std::function<void(int)>([w](int mode) {
+             ShowScreen(*w, "UILoading", {mode});
+         }));
+    Fill(sh.OpenDiamondOffer, std::function<void(int)>([w](int value) {
+             ShowScreen(*w, "UINotEnoughDiamond", {value});
+         }));
+    Fill(sh.GetSoundVolume, std::function<float()>([w] { return ScreenVolume(*w, false); }));
+    Fill(sh.SetSoundVolume,
+         std::function<void(float)>([w](float v) { SetScreenVolume(*w, false, v); }));
+    Fill(sh.GetMusicVolume, std::function<float()>([w] { return ScreenVolume(*w, true); }));
+    Fill(sh.SetMusicVolume,
+         std::function<void(float)>([w](float v) { SetScreenVolume(*w, true, v); }));
+    Fill(sh.PauseAllEffects, std::function<void(bool)>([w](bool paused) {
+             if (auto* a = AudioManager::Existing(*w)) {
+                 if (paused)
+                     a->PauseAllEffect();
+                 else
+                     a->PlayAllEffect();
+             }
+         }));
+    // The HUD has no bubble of its own: the condition hints share one made on first use.
+    Fill(sh.ShowBoxHint, std::function<void(int, const std::string&)>(
+                             [w](int kind, const std::string& key) {
+                                 UIGame* hud = FindScreen<UIGame>(*w);
+                                 if (!hud) return;
+                                 auto* hint = hud->node().GetComponentInChildren<BoxHintCtrl>(true);
+                                 if (!hint) {
+                                     eng::Node* n = upui::Spawn(*w, "ui/BoxHint", &hud->node());
+                                     hint = n ? n->GetComponentInChildren<BoxHintCtrl>(true)
+                                              : nullptr;
+                                 }
+                                 if (hint) hint->Show(kind, upui::Loc(key));
+                             }));
+    Fill(sh.ShowAppleSystemCommentDialog, std::function<void()>([] {
+             eng::Log::Info("CommonUtils.ShowAppleSystemCommentDialog");
+         }));
+
+    auto& h = world.Service<LevelHooks>();
+    Fill(h.IsLoadingShowing, std::function<bool()>([w] {
+             UIController* ui = UIController::Existing(*w);
+             UILoading* l = ui ? ui->_uiLoading.get() : nullptr;
+             return l && l->IsShowing();
+         }));
+    auto& screens = world.Service<ScreenHooks>();
+    Fill(screens.StopAllEffects, std::function<void()>([w] {
+             if (auto* a = AudioManager::Existing(*w)) a->StopAllAduio();
+         }));
+}
+
+void InstallMainScreenWiring(eng::World& world) {
+    eng::World* w = &world;
+    auto& u = world.Service<UpgradeScreenHooks>();
+    Fill(u.SetUpgradeRed, std::function<void(bool)>([w](bool on) {
+             if (UIMain* m = Main(*w)) m->SetLevelUpRed(on);
+         }));
+    Fill(u.SetCurrencyBarsOnTop, std::function<void(bool)>([w](bool onTop) {
+             LiftDisplay(MainChild(*w, "goldDisplay"), onTop);
+             LiftDisplay(MainChild(*w, "diamondDisplay"), onTop);
+         }));
+    Fill(u.SetGoldBarOnTop, std::function<void(bool)>([w](bool onTop) {
+             LiftBar(*w, "goldDisplay", "getGoldBtn", onTop);
+         }));
+    Fill(u.SetDiamondBarOnTop, std::function<void(bool)>([w](bool onTop) {
+             LiftBar(*w, "diamondDisplay", "getDiamondBtn", onTop);
+         }));
+    Fill(u.HidePlusButton, std::function<void(bool)>([w](bool diamond) {
+             SetShown(MainChild(*w, diamond ? "getDiamondBtn" : "getGoldBtn"), false);
+         }));
+    Fill(u.RefreshRestaurantRed, std::function<void()>([w] {
+             if (UIMain* m = Main(*w)) m->RefreshRtRed();
+         }));
+    Fill(u.ClickBaseStartBtn, std::function<void()>([w] {
+             if (UIMain* m = Main(*w)) m->ClickBaseStartBtn();
+         }));
+    // The control interface's level command takes the player's way in.
+    Fill(world.Service<LevelHooks>().EnterLevelThroughScreens, std::function<bool()>([w] {
+             UIMain* m = Main(*w);
+             if (!m) return false;
+             m->ClickBaseStartBtn();
+             UIController* ui = UIController::Existing(*w);
+             UILoading* l = ui ? ui->_uiLoading.get() : nullptr;
+             return l && l->IsShowing();
+         }));
+    Fill(u.ShowNextRtBubble, std::function<void(const std::string&)>([w](const std::string& t) {
+             eng::Node* bubble = MainChild(*w, "newRtHint");
+             SetShown(bubble, true);
+             if (auto* hint = bubble ? bubble->GetComponentInChildren<BoxHintCtrl>(true) : nullptr)
+                 hint->Show(0, t);
+         }));
+    Fill(u.NextRtIconPosition, std::function<eng::Vec3()>([w] {
+             eng::Node* icon = MainChild(*w, "rtIconBtn");
+             return icon ? icon->position() : eng::Vec3{};
+         }));
+}
+
+}  // namespace ct
