@@ -66,9 +66,8 @@ void InstallLevelScreenWiring(eng::World& world) {
              ShowScreen(*w, "UIMain");
              ShowScreen(*w, "UILevelUp");
          }));
-    Fill(sh.OpenLoading, std::function<void(int)>([w](int mode) {
-             ShowScreen(*w, "UILoading", {mode});
-         }));
+    Fill(sh.OpenLoading,
+         std::function<void(int)>([w](int mode) { ShowScreen(*w, "UILoading", {mode}); }));
     Fill(sh.OpenDiamondOffer, std::function<void(int)>([w](int value) {
              ShowScreen(*w, "UINotEnoughDiamond", {value});
          }));
@@ -87,21 +86,19 @@ void InstallLevelScreenWiring(eng::World& world) {
              }
          }));
     // The HUD has no bubble of its own: the condition hints share one made on first use.
-    Fill(sh.ShowBoxHint, std::function<void(int, const std::string&)>(
-                             [w](int kind, const std::string& key) {
-                                 UIGame* hud = FindScreen<UIGame>(*w);
-                                 if (!hud) return;
-                                 auto* hint = hud->node().GetComponentInChildren<BoxHintCtrl>(true);
-                                 if (!hint) {
-                                     eng::Node* n = upui::Spawn(*w, "ui/BoxHint", &hud->node());
-                                     hint = n ? n->GetComponentInChildren<BoxHintCtrl>(true)
-                                              : nullptr;
-                                 }
-                                 if (hint) hint->Show(kind, upui::Loc(key));
-                             }));
-    Fill(sh.ShowAppleSystemCommentDialog, std::function<void()>([] {
-             eng::Log::Info("CommonUtils.ShowAppleSystemCommentDialog");
+    Fill(sh.ShowBoxHint,
+         std::function<void(int, const std::string&)>([w](int kind, const std::string& key) {
+             UIGame* hud = FindScreen<UIGame>(*w);
+             if (!hud) return;
+             auto* hint = hud->node().GetComponentInChildren<BoxHintCtrl>(true);
+             if (!hint) {
+                 eng::Node* n = upui::Spawn(*w, "ui/BoxHint", &hud->node());
+                 hint = n ? n->GetComponentInChildren<BoxHintCtrl>(true) : nullptr;
+             }
+             if (hint) hint->Show(kind, upui::Loc(key));
          }));
+    Fill(sh.ShowAppleSystemCommentDialog,
+         std::function<void()>([] { eng::Log::Info("CommonUtils.ShowAppleSystemCommentDialog"); }));
 
     auto& h = world.Service<LevelHooks>();
     Fill(h.IsLoadingShowing, std::function<bool()>([w] {
