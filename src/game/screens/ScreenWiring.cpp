@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
 #include "game/screens/BoxHintCtrl.h"
 #include "game/screens/LevelScreenHooks.h"
@@ -106,6 +107,10 @@ void InstallLevelScreenWiring(eng::World& world) {
              UILoading* l = ui ? ui->_uiLoading.get() : nullptr;
              return l && l->IsShowing();
          }));
+    // A restaurant switch goes through the loading screen back to the main screen.
+    if (auto* rc = RestaurantCtrl::Existing(world))
+        Fill(rc->showLoading,
+             std::function<void(int)>([w](int mode) { ShowScreen(*w, "UILoading", {mode}); }));
     auto& screens = world.Service<ScreenHooks>();
     Fill(screens.StopAllEffects, std::function<void()>([w] {
              if (auto* a = AudioManager::Existing(*w)) a->StopAllAduio();

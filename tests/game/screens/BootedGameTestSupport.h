@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "game/config/DataManager.h"
+#include "game/config/JsonPackage.h"
 #include "game/core/GameBoot.h"
 #include "game/core/GameManager.h"
 #include "game/economy/NumericalValueManager.h"
@@ -31,10 +34,36 @@ class BootedGameTest : public ::testing::Test {
     // returning player's device record lists.
     static std::vector<int> AllGuidesDone() { return {0, 1, 2, 3, 4, 5, 13, 14, 15, 16}; }
 
+    // Tables of the built-in package to replace before the game boots, by entry name ("shop").
+    virtual void Fixture(std::map<std::string, std::string>& /*tables*/) {}
+
+    // The build's assets, with the package's tables as Fixture leaves them.
+    std::string FixtureAssets() {
+        namespace fs = std::filesystem;
+        const std::string built = std::string(CT_BINARY_DIR) + "/assets";
+        const std::string pkgFile = "zh_android/pkg/1/pkg.data";
+        auto bytes = eng::File::ReadAll(built + "/" + pkgFile);
+        if (!bytes) return built;
+        auto plain = LZMA4::Decompress(*bytes);
+        auto pkg = plain ? JsonPackage::GetJsonFromPkg(*plain) : std::nullopt;
+        if (!pkg) return built;
+        std::map<std::string, std::string> tables(pkg->data.begin(), pkg->data.end());
+        Fixture(tables);
+        if (tables == pkg->data) return built;
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const std::string& name : pkg->list) entries.emplace_back(name, tables[name]);
+        for (const auto& [name, text] : tables)
+            if (!pkg->data.count(name)) entries.emplace_back(name, text);
+        fs::copy(built, assets_.path(), fs::copy_options::recursive);
+        auto packed = LZMA4::Compress(JsonPackage::WritePkg(pkg->pkgver, entries));
+        EXPECT_TRUE(packed && eng::File::WriteAtomic(assets_.File(pkgFile), *packed));
+        return assets_.path();
+    }
+
     void SetUp() override {
         StartupSettings s;
         s.persistentDataPath = data_.path();
-        s.streamingAssetsPath = std::string(CT_BINARY_DIR) + "/assets";
+        s.streamingAssetsPath = FixtureAssets();
         s.seededGuid = true;
         ASSERT_TRUE(BootGame(w, s));
         scope_ = std::make_unique<eng::WorldScope>(w);
@@ -125,7 +154,7 @@ class BootedGameTest : public ::testing::Test {
         ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
     }
 
-    eng::test::TempDir data_;
+    eng::test::TempDir data_, assets_;
     eng::World w{{.seed = 7, .echoLog = false}};
     std::unique_ptr<eng::WorldScope> scope_;
     std::unique_ptr<eng::ControlInterface> control;
