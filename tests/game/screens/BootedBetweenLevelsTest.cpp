@@ -3,6 +3,8 @@
 // shortfall offers and the second restaurant, on a content where it unlocks after two wins.
 #include "game/screens/BootedGameTestSupport.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/UiClick.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/GameConfig.h"
 #include "game/level/LevelHooks.h"
@@ -160,6 +162,13 @@ TEST_F(BootedBetweenLevels, OutOfHeartsTheStartOffersOneForDiamonds) {
     EXPECT_FALSE(IsOpen("UILoading")) << "no level without a heart";
     Click("UINotEnougtPower/hintPanel/videoPanel/diaBtn");
     EXPECT_EQ(economy()->GetDiamondNum(), 0);
+    // The heart appears, flies to the energy button and lands, each step its animation.
+    auto* heart = eng::FindUi(w, "UINotEnougtPower/rewardPanel/heartEffect")
+                      ->GetComponent<eng::SkeletonAnimation>();
+    ASSERT_TRUE(heart && heart->valid());
+    EXPECT_EQ(heart->CurrentAnimationName(0), "chuxian");
+    ASSERT_TRUE(Until(4, [heart] { return heart->CurrentAnimationName(0) == "jia"; }));
+    EXPECT_TRUE(IsOpen("UINotEnougtPower")) << "until the heart has landed";
     ASSERT_TRUE(Until(6, [this] { return !IsOpen("UINotEnougtPower"); }));
     EXPECT_EQ(economy()->GetHeartNum(), 1);
     EXPECT_EQ(State()["screens"]["main"]["hearts"], "1");
@@ -234,6 +243,17 @@ TEST_F(BootedBetweenLevels, TwoWinsAnUpgradeTheSecondRestaurantAndAWinThere) {
     Click(kRestaurantBtn);
     ASSERT_TRUE(UntilOpen("RestaurantUI", 2));
     Advance(0.1);
+    // Two levels reach the first progress reward: its box opens when the lid pops.
+    const int gold = economy()->GetGoldNum();
+    const int boxGold = DataManager::Instance().shopBoxDic.at(1).glod;
+    Click("RestaurantUI/Panel/List/Viewport/Content/Rt0/Page/UnLockPanel/BoxBtn");
+    EXPECT_EQ(user()->restRawardPro().at(0), 1);
+    ASSERT_TRUE(
+        Until(6, [this, gold, boxGold] { return economy()->GetGoldNum() == gold + boxGold; }));
+    ASSERT_TRUE(Until(2, [this] {
+        return !State()["screens"]["buttons"].empty() &&
+               CanClick("RestaurantUI/Panel/List/Viewport/Content/Rt1");
+    }));
     Click("RestaurantUI/Panel/List/Viewport/Content/Rt1");
     // The list hides into the main screen; the loading screen covers the switch.
     ASSERT_TRUE(UntilOpen("UILoading", 1));
