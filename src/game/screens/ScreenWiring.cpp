@@ -6,9 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/time/Routines.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
+#include "game/presentation/CoinEffectMgr.h"
 #include "game/screens/BoxHintCtrl.h"
 #include "game/screens/LevelScreenHooks.h"
 #include "game/screens/MainScreenLookup.h"
@@ -58,6 +62,48 @@ void LiftBar(eng::World& w, const char* display, const char* plus, bool onTop) {
     SetShown(MainChild(w, plus), !onTop);
 }
 
+// Coins of a CoinEffect fly from one screen point to another; each piece's share of the amount
+// is paid as it lands, in the last part of the flight. A burst of nothing lands at once.
+void FlyCoins(eng::World& w, eng::Vec2 from, eng::Vec2 to, int amount, int pieces, float seconds,
+              std::function<void(int)> onEach, std::function<void()> onDone) {
+    UIController* ui = UIController::Existing(w);
+    eng::Canvas* canvas = ui ? ui->canvas.get() : nullptr;
+    if (pieces <= 0 || !ui) {
+        if (onEach && amount != 0) onEach(amount);
+        if (onDone) onDone();
+        return;
+    }
+    eng::Node* root = &canvas->node();
+    eng::RectTransform* rect = eng::RectOf(root);
+    eng::Vec2 a, b;
+    if (rect && rect->ScreenToLocalPoint(from, a) && rect->ScreenToLocalPoint(to, b)) {
+        eng::Node* target = w.CreateNode("CoinTarget", root);
+        eng::EnsureRect(target);
+        target->localPosition = {b.x, b.y, 0};
+        if (eng::Node* fx = upui::Spawn(w, "ui/CoinEffect", root)) {
+            fx->localPosition = {a.x, a.y, 0};
+            if (auto* m = fx->GetComponent<CoinEffectMgr>()) {
+                m->targetPos = target;
+                m->StartEffect(fx->position(), pieces, seconds, true);
+            }
+        }
+        eng::Ref<eng::Node> t(target);
+        eng::Invoke(*ui, "FlyCoins.Target", seconds + 0.5, [t, &w] {
+            if (eng::Node* n = t.get()) w.Destroy(n);
+        });
+    }
+    const int share = amount / pieces;
+    for (int i = 0; i < pieces; ++i) {
+        const bool last = i == pieces - 1;
+        const int pay = last ? amount - share * (pieces - 1) : share;
+        const double at = seconds * (0.6 + 0.4 * (i + 1) / pieces);
+        eng::Invoke(*ui, "FlyCoins.Land", at, [onEach, onDone, pay, last] {
+            if (onEach && pay != 0) onEach(pay);
+            if (last && onDone) onDone();
+        });
+    }
+}
+
 }  // namespace
 
 void InstallLevelScreenWiring(eng::World& world) {
@@ -98,6 +144,13 @@ void InstallLevelScreenWiring(eng::World& world) {
              }
              if (hint) hint->Show(kind, upui::Loc(key));
          }));
+    Fill(sh.FlyCoins, std::function<void(eng::Vec2, eng::Vec2, int, int, float,
+                                         std::function<void(int)>, std::function<void()>)>(
+                          [w](eng::Vec2 from, eng::Vec2 to, int amount, int pieces, float seconds,
+                              std::function<void(int)> onEach, std::function<void()> onDone) {
+                              FlyCoins(*w, from, to, amount, pieces, seconds, std::move(onEach),
+                                       std::move(onDone));
+                          }));
     Fill(sh.ShowAppleSystemCommentDialog,
          std::function<void()>([] { eng::Log::Info("CommonUtils.ShowAppleSystemCommentDialog"); }));
 

@@ -4,6 +4,7 @@
 
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
+#include "engine/ui/UiClick.h"
 #include "game/economy/GameConfig.h"
 
 namespace ct::testing {
@@ -36,6 +37,11 @@ TEST_F(BootedLevelLoops, ANewPlayerWinsLevelOneAndLandsOnTheMainScreen) {
     EXPECT_EQ(economy()->GetDiamondNum(), diamonds + 1);
 
     Click(kContinue);
+    // The level's gold flies to the gold counter as coins, each adding its share on landing.
+    ASSERT_TRUE(Until(0.5, [this] { return eng::FindUi(w, "CoinEffect") != nullptr; }));
+    const std::string shownBefore = State()["finish"]["curGold"];
+    ASSERT_TRUE(
+        Until(2, [this, &shownBefore] { return State()["finish"]["curGold"] != shownBefore; }));
     ASSERT_TRUE(UntilOpen("UILoading", 15));
     ASSERT_TRUE(UntilOpen("UIMain", 5));
     json s = State();
