@@ -278,5 +278,29 @@ TEST_F(BootedBetweenLevels, TwoWinsAnUpgradeTheSecondRestaurantAndAWinThere) {
     EXPECT_EQ(State()["screens"]["main"]["level"], "3");
 }
 
+// The control interface's level command takes the player's way: the start button's energy
+// check, the loading screen, then the HUD.
+TEST_F(BootedBetweenLevels, TheLevelCommandEntersThroughTheStartButton) {
+    WinToMain();
+    json r = Command({{"cmd", "level"}, {"index", 1}});
+    ASSERT_EQ(r["ok"], true) << r.dump();
+    EXPECT_EQ(r["loading"], true);
+    EXPECT_TRUE(IsOpen("UILoading"));
+    EXPECT_FALSE(IsOpen("UIMain"));
+    EXPECT_EQ(level()->_currentLevelIndex, 1) << "a replay of level 1";
+    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    EXPECT_TRUE(IsOpen("UIGame"));
+
+    Click("UIGame/TopBar/btnPause");
+    Click("UIGame/PausePanel/Panel/btnQuit");
+    Click("UIGame/QuitPanel/Panel/btnQuitYes");
+    ASSERT_TRUE(Until(6, [this] { return CanClick(kStart); }));
+    while (economy()->GetHeartNum() > 0) economy()->PhysicalPowerReduce(1);
+    r = Command({{"cmd", "level"}, {"index", 2}});
+    EXPECT_EQ(r["loading"], false);
+    EXPECT_TRUE(IsOpen("UINotEnougtPower"));
+    EXPECT_EQ(level()->_gameState, EGameState::Start);
+}
+
 }  // namespace
 }  // namespace ct::testing
