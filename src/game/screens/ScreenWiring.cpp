@@ -9,6 +9,7 @@
 #include "engine/time/Routines.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
@@ -19,8 +20,10 @@
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIGame.h"
+#include "game/screens/UILevelUp.h"
 #include "game/screens/UILoading.h"
 #include "game/screens/UIMain.h"
+#include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
 
@@ -168,6 +171,27 @@ void InstallLevelScreenWiring(eng::World& world) {
     Fill(screens.StopAllEffects, std::function<void()>([w] {
              if (auto* a = AudioManager::Existing(*w)) a->StopAllAduio();
          }));
+}
+
+void InstallOfferWiring(eng::World& world) {
+    eng::World* w = &world;
+    for (UINotEnoughCurrencyBase* offer :
+         world.root()->GetComponentsInChildren<UINotEnoughCurrencyBase>(true)) {
+        // Paid from the upgrade screen: its cards see the new total at once.
+        Fill(offer->refreshLevelUp, std::function<void()>([w] {
+                 if (auto* up = FindScreen<UILevelUp>(*w); up && up->IsShowing()) up->Refresh();
+             }));
+        Fill(offer->levelUpActive, std::function<bool()>([w] {
+                 auto* up = FindScreen<UILevelUp>(*w);
+                 return up && up->IsShowing();
+             }));
+        // Opened from the revive offer: the diamonds owned shown there.
+        Fill(offer->hudText, std::function<eng::Text*()>([w]() -> eng::Text* {
+                 UIGame* hud = FindScreen<UIGame>(*w);
+                 eng::Node* n = hud ? hud->node().FindDeep("txtDiaOwned") : nullptr;
+                 return n ? n->GetComponent<eng::Text>() : nullptr;
+             }));
+    }
 }
 
 void InstallMainScreenWiring(eng::World& world) {

@@ -11,6 +11,9 @@ namespace ct {
 
 // The screen-opening calls of the level screens and the loading screen.
 void InstallLevelScreenWiring(eng::World& world);
+// What the gold and diamond offers ask of the upgrade screen and the HUD (at start-up, once
+// every screen is made).
+void InstallOfferWiring(eng::World& world);
 // What the upgrade screen, the level list and the restaurant list ask of the main screen.
 void InstallMainScreenWiring(eng::World& world);
 

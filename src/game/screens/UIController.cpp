@@ -126,6 +126,7 @@ void UIController::FindScreens() {
 void UIController::Init() {
     LSingleTonMono::Init();
     InstallLevelScreenWiring(world());  // the managers made since waking join too
+    InstallOfferWiring(world());
     eng::CanvasScaler* scaler = cScaler.get();
     if (scaler) scaler->SetEnabled(false);
     const eng::World& w = world();

@@ -302,5 +302,27 @@ TEST_F(BootedBetweenLevels, TheLevelCommandEntersThroughTheStartButton) {
     EXPECT_EQ(level()->_gameState, EGameState::Start);
 }
 
+// Short of gold on the upgrade screen: the gold bar stays above it, its offer pays by video and
+// the cards take the new total at once.
+TEST_F(BootedBetweenLevels, TheGoldOfferOverTheUpgradeScreenRefreshesTheCards) {
+    WinToMain();
+    economy()->AddGold(-economy()->GetGoldNum());
+    OpenUpgradeScreen();
+    json card = Card(7);
+    ASSERT_EQ(card["unlocked"], true);
+    EXPECT_EQ(card["payButton"], false);
+    EXPECT_EQ(card["videoButton"], true);
+    Click("UIMain/basePanel/basicsTopModel/goldDisplay/getGoldBtn");
+    ASSERT_TRUE(IsOpen("UINotEnoughGold"));
+    Click("UINotEnoughGold/hintPanel/videoBtn");
+    ASSERT_TRUE(Until(40, [this] { return !IsOpen("UINotEnoughGold"); }));
+    EXPECT_EQ(economy()->GetGoldNum(), GameConfig().rewardGold);
+    EXPECT_TRUE(IsOpen("UILevelUp"));
+    card = Card(7);
+    EXPECT_EQ(card["payButton"], true);
+    EXPECT_EQ(card["videoButton"], false);
+    EXPECT_EQ(card["red"], true);
+}
+
 }  // namespace
 }  // namespace ct::testing
