@@ -14,6 +14,10 @@ using nlohmann::json;
 using BootedLevelLoops = BootedGameTest;
 
 constexpr const char* kPause = "UIGame/TopBar/btnPause";
+constexpr const char* kContinue = "UIFinish/SuccessPanel/btnVideoContinue";
+constexpr const char* kByDiamonds = "UIGame/RevivePanel/Panel/btnReviveDiamond";
+constexpr const char* kClose = "UIGame/RevivePanel/Panel/btnReviveClose";
+constexpr const char* kFailContinue = "UIFinish/FailPanel/btnFailContinue";
 
 // A new player is taken straight into level 1; the first win brings the main screen.
 TEST_F(BootedLevelLoops, ANewPlayerWinsLevelOneAndLandsOnTheMainScreen) {
@@ -26,9 +30,7 @@ TEST_F(BootedLevelLoops, ANewPlayerWinsLevelOneAndLandsOnTheMainScreen) {
 
     WinLevel();
     // Level 1 is below the doubling video's first level: continue shows at once.
-    constexpr const char* kContinue = "UIFinish/SuccessPanel/btnVideoContinue";
-    ASSERT_TRUE(Until(8, [this, kContinue] { return CanClick(kContinue); }))
-        << State()["finish"].dump();
+    ASSERT_TRUE(Until(8, [this] { return CanClick(kContinue); })) << State()["finish"].dump();
     json fin = State()["finish"];
     EXPECT_EQ(fin["panels"]["SuccessPanel"], true);
     EXPECT_EQ(fin["total"], std::to_string(target));
@@ -103,8 +105,7 @@ TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     economy()->RefreshDiamond(c.resurgenceDia - economy()->GetDiamondNum());
 
     EarnAndTimeOut(0);
-    constexpr const char* kByDiamonds = "UIGame/RevivePanel/Panel/btnReviveDiamond";
-    ASSERT_TRUE(Until(1, [this, kByDiamonds] { return CanClick(kByDiamonds); }));
+    ASSERT_TRUE(Until(1, [this] { return CanClick(kByDiamonds); }));
     EXPECT_EQ(w.clock().timeScale(), 0);
     Click(kByDiamonds);
     EXPECT_EQ(economy()->GetDiamondNum(), 0);
@@ -113,7 +114,7 @@ TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
 
     // Again, now without diamonds: the diamond offer opens over the revive panel.
     EarnAndTimeOut(0);
-    ASSERT_TRUE(Until(1, [this, kByDiamonds] { return CanClick(kByDiamonds); }));
+    ASSERT_TRUE(Until(1, [this] { return CanClick(kByDiamonds); }));
     Click(kByDiamonds);
     EXPECT_TRUE(IsOpen("UINotEnoughDiamond"));
     EXPECT_EQ(State()["hud"]["panels"]["RevivePanel"], true);
@@ -127,11 +128,9 @@ TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     EXPECT_EQ(w.clock().timeScale(), 1);
 
     EarnAndTimeOut(0);
-    constexpr const char* kClose = "UIGame/RevivePanel/Panel/btnReviveClose";
-    ASSERT_TRUE(Until(1, [this, kClose] { return CanClick(kClose); }));
+    ASSERT_TRUE(Until(1, [this] { return CanClick(kClose); }));
     Click(kClose);
-    constexpr const char* kFailContinue = "UIFinish/FailPanel/btnFailContinue";
-    ASSERT_TRUE(Until(3, [this, kFailContinue] { return CanClick(kFailContinue); }));
+    ASSERT_TRUE(Until(3, [this] { return CanClick(kFailContinue); }));
     EXPECT_EQ(State()["finish"]["panels"]["FailPanel"], true);
     ASSERT_TRUE(Until(2, [this] { return economy()->GetHeartNum() == 4; }));
     Click(kFailContinue);
