@@ -324,5 +324,36 @@ TEST_F(BootedBetweenLevels, TheGoldOfferOverTheUpgradeScreenRefreshesTheCards) {
     EXPECT_EQ(card["red"], true);
 }
 
+// From level 3 on the win offers the doubling video; the keys of the win open the level box,
+// which pays when its lid pops, and the next level follows.
+TEST_F(BootedBetweenLevels, WinWatchTheDoublingVideoOpenTheBoxAndMoveOn) {
+    WinToMain();
+    EnterLevelFromMain();
+    WinToMain();
+    EnterLevelFromMain();
+    ASSERT_EQ(level()->_currentLevelIndex, 3);
+    const BoxData& box = DataManager::Instance().levelBoxDic.at(1);
+    economy()->RefreshLevelKey(box.consumeNum - 2 - economy()->GetLevelBoxKey());
+    const int gold = economy()->GetGoldNum();
+    const int won = static_cast<int>(level()->_targetGold);
+    WinLevel();
+    ASSERT_TRUE(Until(8, [this] { return CanClick("UIFinish/SuccessPanel/btnVideo"); }));
+    EXPECT_EQ(State()["finish"]["reward"], std::to_string(won * 2));
+    Click("UIFinish/SuccessPanel/btnVideo");
+    EXPECT_EQ(State()["ads"]["rewardType"], 3);
+    ASSERT_TRUE(Until(40, [this] { return CanClick("UIFinish/SuccessPanel/btnVideoContinue"); }));
+    EXPECT_EQ(economy()->GetGoldNum(), gold + 2 * won);
+    Click("UIFinish/SuccessPanel/btnVideoContinue");
+    ASSERT_TRUE(Until(6, [this] { return State()["finish"]["boxOpening"] == true; }));
+    auto* anim =
+        eng::FindUi(w, "UIFinish/RewardPanel/animBox")->GetComponent<eng::SkeletonAnimation>();
+    ASSERT_TRUE(anim && anim->valid());
+    EXPECT_EQ(anim->CurrentAnimationName(0), "animation1");
+    ASSERT_TRUE(UntilOpen("UIMain", 20));
+    EXPECT_EQ(economy()->GetGoldNum(), gold + 2 * won + box.rewardGold.at(0));
+    EXPECT_EQ(economy()->GetLevelBoxKey(), 0);
+    EXPECT_EQ(State()["screens"]["main"]["level"], "4");
+}
+
 }  // namespace
 }  // namespace ct::testing
