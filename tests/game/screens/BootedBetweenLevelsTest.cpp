@@ -4,10 +4,15 @@
 #include "game/screens/BootedGameTestSupport.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiClick.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/GameConfig.h"
 #include "game/level/LevelHooks.h"
+#include "game/presentation/GPLocalizeMgr.h"
+#include "game/screens/BoxHintCtrl.h"
+#include "game/screens/MainScreenLookup.h"
+#include "game/screens/UIGame.h"
 #include "game/stations/CraftingTableBase.h"
 
 namespace ct::testing {
@@ -27,6 +32,7 @@ class BootedBetweenLevels : public BootedGameTest {
             l["targetAmount"] = 60;
             l["targetAmountKey"] = {50, 60};
         }
+        levels[1]["specialFail"] = {1, 3};  // nothing may burn, no guest may get angry
         // Levels 3 and 4 play like level 1 (a win of the last level moves nothing on).
         for (int id : {3, 4}) {
             json more = levels[0];
@@ -353,6 +359,26 @@ TEST_F(BootedBetweenLevels, WinWatchTheDoublingVideoOpenTheBoxAndMoveOn) {
     EXPECT_EQ(economy()->GetGoldNum(), gold + 2 * won + box.rewardGold.at(0));
     EXPECT_EQ(economy()->GetLevelBoxKey(), 0);
     EXPECT_EQ(State()["screens"]["main"]["level"], "4");
+}
+
+// A level's extra conditions show on the HUD; their hint buttons explain them in a bubble.
+TEST_F(BootedBetweenLevels, TheHudExplainsTheExtraConditions) {
+    WinToMain();
+    EnterLevelFromMain();
+    json hud = State()["hud"];
+    EXPECT_EQ(hud["panels"]["Condition1"], true);
+    EXPECT_EQ(hud["panels"]["Condition2"], true);
+    EXPECT_FALSE(CanClick("UIGame/BottomBar/Conditions/btnHint2"));
+    ASSERT_TRUE(CanClick("UIGame/BottomBar/Conditions/btnHint3"));
+    Click("UIGame/BottomBar/Conditions/btnHint3");
+    auto* hint = FindScreen<UIGame>(w)->node().GetComponentInChildren<BoxHintCtrl>(true);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->IsShowing());
+    auto* loc = GPLocalizeMgr::Existing(w);
+    ASSERT_NE(loc, nullptr);
+    ASSERT_TRUE(hint->textPanel);
+    EXPECT_EQ(hint->textPanel->text, loc->GetLocalizedValue("27"));
+    ASSERT_TRUE(Until(4, [hint] { return !hint->IsShowing(); })) << "it closes itself";
 }
 
 }  // namespace
