@@ -66,12 +66,15 @@ void LiftBar(eng::World& w, const char* display, const char* plus, bool onTop) {
 }
 
 // Coins of a CoinEffect fly from one screen point to another; each piece's share of the amount
-// is paid as it lands, in the last part of the flight. A burst of nothing lands at once.
+// is paid as it lands, in the last part of the flight.
 void FlyCoins(eng::World& w, eng::Vec2 from, eng::Vec2 to, int amount, int pieces, float seconds,
               std::function<void(int)> onEach, std::function<void()> onDone) {
     UIController* ui = UIController::Existing(w);
     eng::Canvas* canvas = ui ? ui->canvas.get() : nullptr;
-    if (pieces <= 0 || !ui) {
+    // A payout of nothing (a win whose gold the trash can took down to 0) has no coins to wait
+    // for; coins that only show (amount 0, nothing to call) still fly.
+    const bool nothing = amount <= 0 && (onEach || onDone);
+    if (pieces <= 0 || nothing || !ui) {
         if (onEach && amount != 0) onEach(amount);
         if (onDone) onDone();
         return;

@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/UiClick.h"
 #include "game/economy/GameConfig.h"
+#include "game/screens/LevelScreenHooks.h"
 
 namespace ct::testing {
 namespace {
@@ -138,6 +139,30 @@ TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     ASSERT_TRUE(UntilOpen("UILevelUp", 5)) << "a loss hands over to the upgrade screen";
     EXPECT_FALSE(IsOpen("UIGame"));
     EXPECT_FALSE(IsOpen("UIFinish"));
+}
+
+// Coins of a payout land piece by piece and the last one ends it; a payout of nothing ends at
+// once, so a win whose gold went to 0 never waits for coins.
+TEST_F(BootedLevelLoops, CoinBurstsPayTheirSharesAndABurstOfNothingEndsAtOnce) {
+    auto& fly = LevelScreenHooks::inst().FlyCoins;
+    ASSERT_TRUE(fly);
+    int paid = 0, landed = 0;
+    bool done = false;
+    fly(
+        {100, 100}, {900, 900}, 100, 10, 1.2f, [&](int share) { paid += share, ++landed; },
+        [&] { done = true; });
+    EXPECT_EQ(paid, 0);
+    ASSERT_TRUE(Until(0.8, [&] { return paid > 0; }));
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(Until(1, [&] { return done; }));
+    EXPECT_EQ(paid, 100);
+    EXPECT_EQ(landed, 10);
+
+    done = false;
+    fly(
+        {100, 100}, {900, 900}, 0, 10, 1.2f, [&](int) { ++landed; }, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(landed, 10);
 }
 
 }  // namespace
