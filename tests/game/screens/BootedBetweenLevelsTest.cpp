@@ -267,11 +267,13 @@ TEST_F(BootedBetweenLevels, TwoWinsAnUpgradeTheSecondRestaurantAndAWinThere) {
     ASSERT_TRUE(IsOpen("UIMain"));
     EXPECT_EQ(user()->Restaurant(), 1);
     EXPECT_EQ(UserData::inst()->NewRtRed(), -1) << "visited";
+    EXPECT_EQ(State()["screens"]["main"]["startHand"], true) << "no level started here yet";
 
     EnterLevelFromMain();
     EXPECT_EQ(level()->_currentLevelIndex, 1);
     WinToMain();
     EXPECT_EQ(user()->restaurantPro().at(1), 1);
+    EXPECT_EQ(State()["screens"]["main"]["startHand"], false);
     EXPECT_EQ(State()["screens"]["main"]["level"], "2");
 
     Click(kRestaurantBtn);
