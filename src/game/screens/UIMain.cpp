@@ -155,7 +155,9 @@ void UIMain::DefaultLinks() {
     if (!links.placeCamera)
         links.placeCamera = [this](int mode) {
             auto* cam = CameraController::Existing(world());
-            if (!cam) return;
+            auto* gm = GameManager::Existing(world());
+            // With the decoration scene closed the camera keeps the level view.
+            if (!cam || (gm && gm->_closeDecorateScene)) return;
             // Mode 1 zooms out where the camera is; the others go to the overview.
             eng::Vec3 pos = cam->_mainScenePos;
             if (mode == 1)
