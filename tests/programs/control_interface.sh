@@ -60,8 +60,10 @@ fi
 
 # A level of each restaurant starts through the level command with the shipped content.
 levels=$(mktemp -d)
-printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' '{"cmd":"state"}' \
-  '{"cmd":"level","index":14,"restaurant":1}' '{"cmd":"state"}' '{"cmd":"level","index":1,"restaurant":5}' |
+# (Through the loading screen and the HUD's opening: play begins a few seconds later.)
+printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' \
+  '{"cmd":"advance","seconds":6}' '{"cmd":"state"}' '{"cmd":"level","index":14,"restaurant":1}' \
+  '{"cmd":"advance","seconds":10}' '{"cmd":"state"}' '{"cmd":"level","index":1,"restaurant":5}' |
   "$bin" --headless --control - --data-dir "$levels" >"$levels/out.jsonl"
 python3 - "$levels/out.jsonl" <<'PY'
 import json, sys

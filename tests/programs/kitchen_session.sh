@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 out=$(printf '%s\n' \
   '{"cmd":"advance","seconds":3}' \
   '{"cmd":"level","index":2}' \
-  '{"cmd":"advance","seconds":1}' \
+  '{"cmd":"advance","seconds":6}' \
   '{"cmd":"state"}' \
   '{"cmd":"tap","object":"RouBing"}' \
   '{"cmd":"tap","object":"MianBao"}' \
@@ -34,6 +34,7 @@ assert before["cook"]["position"] == [0.0, -2.0], before["cook"]
 assert before["hands"]["count"] == 0
 assert states[0]["level"]["state"] == "Playing", states[0]["level"]
 
+# (The level starts through the loading screen and the HUD's opening.)
 # Four taps queue four walks; the cook is under way.
 assert walking["cook"]["walking"] and walking["cook"]["queue"] == 4, walking["cook"]
 

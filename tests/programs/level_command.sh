@@ -28,7 +28,7 @@ replies = [json.loads(l) for l in sys.argv[1].splitlines()]
 adv, level, adv1, loading, adv4, playing, bad = replies[:7]
 assert all(r["ok"] for r in replies[7:]), replies[7:]
 back = replies[-1]["state"]
-assert level["ok"] and level["level"] == 2 and level.get("via") == "loading", level
+assert level["ok"] and level["level"] == 2 and level.get("loading") is True, level
 s = loading["state"]
 assert s["screens"]["open"] == ["UILoading"], s["screens"]
 assert s["screens"]["loading"]["running"], s["screens"]

@@ -33,7 +33,6 @@
 #include "game/save/tbl_user.h"
 #include "game/screens/LevelScreenComponents.h"
 #include "game/screens/LevelScreenWiring.h"
-#include "game/screens/LevelStartCommand.h"
 #include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
@@ -144,7 +143,6 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddServicesControl(ctl, world);
     AddLevelCommands(ctl, world);
     AddScreenCommands(ctl, world);
-    AddLevelStartCommand(ctl, world);
     AddLevelScreenState(ctl, world);
     AddKitchenState(ctl, world);
     bot::AddBotCommands(ctl, world);

@@ -71,6 +71,11 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         }
         level->JumpLevel(index);
         auto& h = LevelHooks::inst();
+        if (h.EnterLevelThroughScreens) {
+            reply["loading"] = h.EnterLevelThroughScreens();
+            reply["level"] = index;
+            return true;
+        }
         CallHook(h.SetGamingCamera);
         CallHook(h.RefreshStrollingGuests);
         level->StartGame();

@@ -92,6 +92,10 @@ struct LevelHooks {
     // Control interface: the level camera and the strolling guests of the restaurant.
     std::function<void()> SetGamingCamera;
     std::function<void()> RefreshStrollingGuests;
+    // Starts the selected level the way a player does, through the main screen's start (energy
+    // check, loading screen, HUD); false when the energy check refused. Unset where no screens
+    // run: the level then starts at once.
+    std::function<bool()> EnterLevelThroughScreens;
 
     // Audio: background channels and sounds.
     std::function<void(int channel, const std::string& name)> PlayBgm;

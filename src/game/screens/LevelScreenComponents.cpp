@@ -65,6 +65,8 @@ nlohmann::json FinishState(eng::World& world) {
     j["tips"] = f->TextOf("txtTips");
     j["total"] = f->TextOf("txtTotal");
     j["reward"] = f->TextOf("txtReward");
+    j["curGold"] = f->TextOf("txtCurGold");
+    j["curDiamond"] = f->TextOf("txtCurDiamond");
     j["failGold"] = f->TextOf("txtFailGold");
     j["diamondPaid"] = f->diamondPaid;
     j["keyText"] = f->TextOf("txtKey");

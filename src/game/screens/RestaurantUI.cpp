@@ -1,6 +1,7 @@
 #include "game/screens/RestaurantUI.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routines.h"
 #include "engine/time/Tweens.h"
@@ -90,15 +91,25 @@ void RestaurantUI::ShowBox(const ShopBoxData& b) {
     SetText(diaText.get(), std::to_string(b.gem));
     Sound("box_appear");
     boxAnim = "animation1";
-    float openAfter = 0.5f;
-    if (auto* anim = box ? box->GetComponent<eng::SkeletonAnimation>() : nullptr;
-        anim && anim->valid()) {
-        anim->SetAnimation(0, "animation1", false);
+    auto* anim = box ? box->GetComponent<eng::SkeletonAnimation>() : nullptr;
+    if (anim) anim->Initialize();  // the panel may have woken only now
+    if (anim && anim->valid() && anim->HasAnimation("animation1")) {
+        // The box opens where its animation pops the lid: the "tanchu" event.
+        eng::Ref<RestaurantUI> self(this);
+        auto entry = anim->SetAnimation(0, "animation1", false);
         anim->AddAnimation(0, "animation2", true, 0);
-        if (anim->HasAnimation("animation1")) openAfter = anim->AnimationDuration("animation1");
+        if (entry)
+            entry->onEvent = [self](eng::TrackEntry&, const eng::Event& ev) {
+                if (!self) return;
+                if (ev.name() == "tanchu")
+                    self->OnBoxOpened();
+                else if (ev.name() != "tanchu_stop")
+                    eng::Log::Error("Anim state error");
+            };
+        return;
     }
-    // The box opens where its animation pops the lid.
-    eng::Invoke(*this, "OnBoxOpened", openAfter, [this] { OnBoxOpened(); });
+    // Without the box's skeleton the lid pops at the time of its design.
+    eng::Invoke(*this, "OnBoxOpened", 0.5, [this] { OnBoxOpened(); });
 }
 
 void RestaurantUI::OnBoxOpened() {

@@ -4,6 +4,7 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/screens/BetweenLevelState.h"
 #include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UILoading.h"
@@ -22,6 +23,10 @@ void FillScreenState(eng::World& world, nlohmann::json& out) {
     out["reference"] = {ui->UIWidth(), ui->UIHeight()};
     if (UILoading* l = ui->_uiLoading.get())
         out["loading"] = {{"running", l->IsRunning()}, {"timeLeft", l->_loadingTime}};
+    out["main"] = MainScreenState(world);
+    out["levelUp"] = LevelUpState(world);
+    out["levelList"] = LevelListState(world);
+    out["buttons"] = ClickableButtons(world);
 }
 
 void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {

@@ -13,6 +13,7 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/ScreenHooks.h"
+#include "game/screens/ScreenWiring.h"
 #include "game/screens/ShowNumberUI.h"
 #include "game/screens/UIBase.h"
 
@@ -93,6 +94,7 @@ std::string ShortName(const UIBase& b) {
 
 void UIController::Awake() {
     FindScreens();
+    InstallLevelScreenWiring(world());
 }
 
 void UIController::FindScreens() {
@@ -123,6 +125,8 @@ void UIController::FindScreens() {
 
 void UIController::Init() {
     LSingleTonMono::Init();
+    InstallLevelScreenWiring(world());  // the managers made since waking join too
+    InstallOfferWiring(world());
     eng::CanvasScaler* scaler = cScaler.get();
     if (scaler) scaler->SetEnabled(false);
     const eng::World& w = world();

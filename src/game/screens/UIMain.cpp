@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
@@ -18,6 +19,7 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
+#include "game/level/CameraController.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/AudioManager.h"
@@ -26,8 +28,10 @@
 #include "game/save/UserData.h"
 #include "game/screens/BoxHintCtrl.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/ScreenWiring.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIInfinitePower.h"
+#include "game/screens/UILevelUp.h"
 #include "game/screens/UINotEnoughDiamond.h"
 #include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UINotEnougtPower.h"
@@ -124,6 +128,7 @@ void UIMain::InstallHooks() {
         if (UIMain* m = self.get(); m && m->node().activeInHierarchy() && m->_baseStartBtn)
             m->_baseStartBtn->interactable = true;
     };
+    InstallMainScreenWiring(world());
 }
 
 void UIMain::DefaultLinks() {
@@ -141,6 +146,23 @@ void UIMain::DefaultLinks() {
     if (!links.hideLevelUp)
         links.hideLevelUp = [this] {
             if (auto* c = UIController::Existing(world())) c->HideScreen("UILevelUp");
+        };
+    if (!links.levelUpItemRed)
+        links.levelUpItemRed = [this] {
+            auto* up = FindScreen<UILevelUp>(world());
+            return up && up->AnyRed();
+        };
+    if (!links.placeCamera)
+        links.placeCamera = [this](int mode) {
+            auto* cam = CameraController::Existing(world());
+            auto* gm = GameManager::Existing(world());
+            // With the decoration scene closed the camera keeps the level view.
+            if (!cam || (gm && gm->_closeDecorateScene)) return;
+            // Mode 1 zooms out where the camera is; the others go to the overview.
+            eng::Vec3 pos = cam->_mainScenePos;
+            if (mode == 1)
+                if (eng::Camera* c = cam->camera()) pos = c->node().position();
+            cam->MoveCamera(pos, cam->_defaultCameraSize, mode == 0 ? 0.0f : 0.5f, nullptr);
         };
     if (!links.playRestaurantBgm)
         links.playRestaurantBgm = [this](int restaurant) {

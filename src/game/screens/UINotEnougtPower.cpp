@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
@@ -15,6 +16,7 @@
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
+#include "game/presentation/SkeletonAnimPlayer.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UINotEnoughDiamond.h"
@@ -179,12 +181,36 @@ void UINotEnougtPower::ShowRewardPanel() {
     heart.localScale = eng::Vec3::One();
     UIMain* m = FindScreen<UIMain>(w);
     eng::Vec3 target = m ? m->GetPowerBtnPos() : heart.position();
-    tw.NewSequence(this)
-        .AppendInterval(kAppearTime + 0.5f)
-        .Append(tw.Scale(heart, 0.25f, 1.0f))
-        .Join(tw.Move(heart, target, 1.5f))
-        .AppendInterval(kAddedTime)
-        .AppendCallback(finish);
+    // The heart may wake only now: its skeleton is built here, not at the next frame.
+    auto* anim = heart.GetComponent<eng::SkeletonAnimation>();
+    if (anim) anim->Initialize();
+    if (!anim || !anim->valid() || !anim->HasAnimation("chuxian") || !anim->HasAnimation("jia")) {
+        // Without the heart's skeleton its two animations take the times of their design.
+        tw.NewSequence(this)
+            .AppendInterval(kAppearTime + 0.5f)
+            .Append(tw.Scale(heart, 0.25f, 1.0f))
+            .Join(tw.Move(heart, target, 1.5f))
+            .AppendInterval(kAddedTime)
+            .AppendCallback(finish);
+        return;
+    }
+    eng::Ref<eng::SkeletonAnimation> skel(anim);
+    SkeletonAnimPlayer::PlayUIAnim(anim, 0, "chuxian", false, {}, [self, skel, target, finish] {
+        UINotEnougtPower* s = self.get();
+        if (!s || !s->_heartEffect) return;
+        eng::Node& h = *s->_heartEffect;
+        auto& t = s->world().System<eng::Tweens>();
+        t.NewSequence(s)
+            .AppendInterval(0.5f)
+            .Append(t.Scale(h, 0.25f, 1.0f))
+            .Join(t.Move(h, target, 1.5f))
+            .AppendCallback([skel, finish] {
+                if (skel)
+                    SkeletonAnimPlayer::PlayUIAnim(skel.get(), 0, "jia", false, {}, finish);
+                else
+                    finish();
+            });
+    });
 }
 
 void UINotEnougtPower::Hide() {

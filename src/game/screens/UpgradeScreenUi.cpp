@@ -10,6 +10,7 @@
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
+#include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UpgradeScreenHooks.h"
 
@@ -65,7 +66,10 @@ void SetInteractable(eng::Node* n, bool on) {
 }
 
 void Sound(const std::string& name) {
-    CallUpgradeHook(UpgradeScreenHooks::inst().PlaySound, name);
+    if (auto& hook = UpgradeScreenHooks::inst().PlaySound)
+        hook(name);
+    else if (eng::World* w = eng::World::Current())
+        PlayScreenSound(*w, name);
 }
 
 std::string Loc(const std::string& key, const std::vector<std::string>& args) {

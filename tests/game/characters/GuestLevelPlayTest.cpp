@@ -126,12 +126,14 @@ class GuestLevelPlay : public ::testing::Test {
         Cmd({{"cmd", "tap"}, {"world", {x, y}}});
         Advance(0.05);
     }
-    // The centre of the station of this name.
+    // The station of this name, where the control interface taps an object (its collider's
+    // centre; the HUD's bars cover the tops of the back row).
     void TapStation(ct::CraftingName name) {
-        for (auto* s : w.root()->GetComponentsInChildren<ct::CraftingTableBase>())
-            if (s->craftingName == name) {
-                eng::Vec3 p = s->node().position();
-                TapWorld(p.x, p.y + 0.5f);
+        const json state = State();
+        for (const json& st : state["kitchen"]["stations"])
+            if (st["craftingName"] == static_cast<int>(name)) {
+                Cmd({{"cmd", "tap"}, {"object", st["path"]}});
+                Advance(0.05);
                 return;
             }
         ADD_FAILURE() << "no station " << static_cast<int>(name);
@@ -149,8 +151,14 @@ class GuestLevelPlay : public ::testing::Test {
                               return !g.is_null() && g["ordering"] == true;
                           }))
             << "seat " << seat;
-        TapStation(station);
-        ASSERT_TRUE(Until(10, [&](const json&) { return CookHolds() > 0; }));
+        // A tap while the HUD's opening still covers the screen is lost, as a finger's would
+        // be: tap again until the cook sets off.
+        bool took = false;
+        for (int i = 0; i < 5 && !took; ++i) {
+            TapStation(station);
+            took = Until(2, [&](const json&) { return CookHolds() > 0; });
+        }
+        ASSERT_TRUE(took);
         json g = SeatedAt(State(), seat);
         TapWorld(g["position"][0].get<float>(), g["position"][1].get<float>() + 1.5f);
         ASSERT_TRUE(Until(10,
@@ -182,7 +190,7 @@ int GuestLevelPlay::CookHolds() {
 }
 
 TEST_F(GuestLevelPlay, AGoldLevelIsWonWithCoinsTappedSwipedAndCollectedAtTheEnd) {
-    Cmd({{"cmd", "level"}, {"index", 1}});
+    // A new player's first level is already on: start-up opened it.
     ServeSnack(0, ct::CraftingName::XiaoChi_ShuTiao);
     ServeSnack(1, ct::CraftingName::XiaoChi_ShuPian);
     ASSERT_TRUE(Until(5, [](const json& s) { return Coins(s) == 2; }));
