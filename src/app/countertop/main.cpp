@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "DemoSummary.h"
 #include "LineReader.h"
 #include "Options.h"
 #include "engine/control/ControlInterface.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr double kDemoSeconds = 20.0;
+constexpr double kDemoSeconds = 100.0;  // level 1 and its result
 
 bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -181,12 +182,18 @@ int main(int argc, char** argv) {
     if (control) return RunControl(world, ctl, *control, maxFrames);
 
     (void)headless;
-    if (maxFrames < 0) maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
-    std::printf("countertop %s: headless demo, %lld frames\n", CT_VERSION,
-                static_cast<long long>(maxFrames));
+    // The demo with no bounds given: the bot plays the first level while you watch the log.
+    const bool demo = maxFrames < 0;
+    if (demo) {
+        maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
+        ctl.HandleLine(R"({"cmd":"autoplay","on":true})");
+    }
+    std::printf("countertop %s: headless demo, %lld frames%s\n", CT_VERSION,
+                static_cast<long long>(maxFrames), demo ? ", the bot at the controls" : "");
     for (int64_t i = 0; i < maxFrames; ++i) StepHeadless(world);
     nlohmann::json state;
     ctl.FillState(state);
+    if (demo) app::PrintDemoSummary(state);
     std::printf("%s\n", state.dump().c_str());
     return booted ? 0 : 1;
 }
