@@ -19,9 +19,15 @@ TOP_FIRST = ["naicha_gai", "mianbao", "binggan", "lanmei", "caomei", "bainaiyou"
              "roubing", "mianbao_di", "yuan", "fang", "naicha"]
 
 
-def sprite(name, child="Sprite"):
-    return {"name": child, "components": [
-        {"type": "SpriteRenderer", "sprite": name, "sortingLayerName": "SceneTable"}]}
+# The order bubble's drawing order: a dish shown there keeps its template's layer orders.
+BUBBLE_ORDER = 1401
+
+
+def sprite(name, child="Sprite", order=None):
+    renderer = {"type": "SpriteRenderer", "sprite": name, "sortingLayerName": "SceneTable"}
+    if order is not None:
+        renderer["sortingOrder"] = order
+    return {"name": child, "components": [renderer]}
 
 
 def anim(skeleton):
@@ -44,7 +50,11 @@ def layered(fid, family, layers, layouts, composite):
     for name in LAYOUTS[family]:
         with open(os.path.join(layouts, name + ".json"), encoding="utf-8") as f:
             texts.append(json.load(f))
-    canvas = {"name": "Canvas", "children": [sprite(n + "_1", n) for n in layers]}
+    # Laid out for the bubble as the layered picture lays itself out (layer i at order + n - i,
+    # the first on top); a hand or a station lays it out again at its own order.
+    n = len(layers)
+    canvas = {"name": "Canvas", "children": [sprite(name + "_1", name, BUBBLE_ORDER + n - i)
+                                             for i, name in enumerate(layers)]}
     picture = {"name": "Picture", "components": [
         {"type": "FoodsSpriteCtrl", "foodType": SPRITE_TYPE[family], "canvas": "Canvas",
          "layerJson": texts}], "children": [canvas]}
