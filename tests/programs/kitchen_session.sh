@@ -52,4 +52,38 @@ supply = next(s for s in after["stations"] if s["name"] == "RouBing")
 assert supply["unlocked"] and supply["state"] == "None" and supply["food"] is None, supply
 assert y > 0.5 and -8 < x < -4, cook["position"]
 PY
+# A snack taken, parked on a tray, taken back and thrown away, in tap order, at a level that
+# forbids throwing food away: the gold stays at 0 and the level fails at once (revive offer).
+out=$(printf '%s\n' \
+  '{"cmd":"advance","seconds":3}' \
+  '{"cmd":"progress","level":12}' \
+  '{"cmd":"level","index":12}' \
+  '{"cmd":"advance","seconds":6}' \
+  '{"cmd":"tap","object":"XiaoChi_ShuTiao"}' \
+  '{"cmd":"tap","object":"TuoPan1"}' \
+  '{"cmd":"tap","object":"TuoPan1"}' \
+  '{"cmd":"tap","object":"LaJiTong"}' \
+  '{"cmd":"advance","seconds":1.2}' \
+  '{"cmd":"state"}' \
+  '{"cmd":"advance","seconds":6}' \
+  '{"cmd":"state"}' |
+  "$bin" --headless --data-dir "$data/tray" --seed 2 --now "2026-03-01 10:00:00" --control -)
+
+python3 - "$out" <<'PY'
+import json, sys
+replies = [json.loads(l) for l in sys.argv[1].splitlines()]
+assert all(r["ok"] for r in replies), [r for r in replies if not r["ok"]]
+first, last = (r["state"] for r in replies if r["cmd"] == "state")
+assert first["level"]["specialFail"] == [4], first["level"]
+# First stop, the fries: the snack in the right hand, the cook on his way to the tray.
+assert first["kitchen"]["hands"]["right"]["id"] == 3, first["kitchen"]["hands"]
+assert first["kitchen"]["cook"]["queue"] == 3, first["kitchen"]["cook"]
+# Parked, taken back, thrown away: empty hands and trays, no gold below 0, the level failed.
+k = last["kitchen"]
+assert k["hands"]["count"] == 0 and k["cook"]["queue"] == 0, k["cook"]
+assert all(s["food"] is None for s in k["stations"] if s["name"].startswith("TuoPan")), k
+assert last["level"]["gold"] == 0, last["level"]
+# The failure offers a revive and stops the clock while it waits.
+assert last["hud"]["panels"]["RevivePanel"] and last["timeScale"] == 0, (last["hud"], last["timeScale"])
+PY
 echo "kitchen session: ok"
