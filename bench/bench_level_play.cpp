@@ -40,7 +40,8 @@ struct PlayedLevel {
         std::string lv = std::to_string(level);
         ctl->HandleLine(R"({"cmd":"progress","level":)" + lv + "}");
         ctl->HandleLine(R"({"cmd":"level","index":)" + lv + "}");
-        return Playing();
+        // Through the loading screen and the HUD's opening, as a player enters it.
+        return w.RunUntil(60 * 10, [this] { return Playing(); });
     }
     bool Playing() {
         auto* sc = ct::SceneController::Existing(w);

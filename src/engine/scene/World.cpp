@@ -1,5 +1,7 @@
 #include "engine/scene/World.h"
 
+#include <atomic>
+
 #include <algorithm>
 
 namespace eng {
@@ -51,9 +53,9 @@ World::~World() {
         auto kids = root_->children_;
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) DestroyImmediate(it->get());
         behaviours_.clear();
-        systemIndex_.clear();
+        systemSlots_.clear();
         systems_.clear();
-        services_.clear();
+        serviceSlots_.clear();
         root_.reset();
     }
     auto& live = Live();
@@ -184,8 +186,14 @@ void World::EndDeferAwake(Node* subtree) {
     for (auto& c : all) Awaken(c);
 }
 
-void World::AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys) {
-    systemIndex_[key] = sys.get();
+size_t World::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void World::AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys) {
+    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = sys.get();
     int ph = sys->phase();
     auto pos = std::upper_bound(
         systems_.begin(), systems_.end(), ph,

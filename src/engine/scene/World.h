@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -78,36 +76,37 @@ class World {
     // ---- systems and services
     template <class T>
     T& System() {
-        auto key = std::type_index(typeid(T));
-        auto it = systemIndex_.find(key);
-        if (it != systemIndex_.end()) return *static_cast<T*>(it->second);
+        const size_t slot = TypeSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot])
+            return *static_cast<T*>(systemSlots_[slot]);
         auto sys = std::make_unique<T>(*this);
         T* raw = sys.get();
-        AddSystem(key, std::move(sys));
+        AddSystem(slot, std::move(sys));
         return *raw;
     }
     template <class T>
     T* FindSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = TypeSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
     // Per-World state behind an accessor (the game's "statics"). Created on first use.
     template <class T>
     T& Service() {
-        auto key = std::type_index(typeid(T));
-        auto it = services_.find(key);
-        if (it == services_.end())
-            it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
-        return *static_cast<T*>(it->second.get());
+        const size_t slot = TypeSlot<T>();
+        if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1);
+        auto& p = serviceSlots_[slot];
+        if (!p) p = std::make_shared<T>();
+        return *static_cast<T*>(p.get());
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const size_t slot = TypeSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot].get()) : nullptr;
     }
     template <class T>
     void ResetService() {
-        services_.erase(std::type_index(typeid(T)));
+        const size_t slot = TypeSlot<T>();
+        if (slot < serviceSlots_.size()) serviceSlots_[slot].reset();
     }
 
     // Called by Node when a component is attached.
@@ -122,7 +121,13 @@ class World {
   private:
     friend class Node;
     friend class Behaviour;
-    void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> sys);
+    void AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys);
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
     void RunBehaviours(bool late);
     // Records whether OnEnable is in force for a component, and lists a behaviour as ticking.
     void MarkEnabled(Component& c, bool on);
@@ -144,8 +149,10 @@ class World {
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by phase
     std::vector<WorldSystem*> stepOrder_;
-    std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // Systems and services by a small number per type, so finding one is an index, not a
+    // hash of the type's name (the game asks for services many times a frame).
+    std::vector<WorldSystem*> systemSlots_;
+    std::vector<std::shared_ptr<void>> serviceSlots_;
     // Every behaviour, in creation order; they own the entries of ticking_ (a destroyed one
     // is dropped from here a while later, in batches).
     std::vector<std::shared_ptr<Behaviour>> behaviours_;
