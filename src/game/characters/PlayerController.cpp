@@ -185,7 +185,11 @@ void PlayerController::PlayPickUpTwo() {
 
 void PlayerController::ClearPickUp(int index) {
     eng::SkeletonAnimation* a = animation.get();
-    if (a && a->valid()) a->ClearTrack(index);
+    if (!a || !a->valid()) return;
+    a->ClearTrack(index);
+    // A cleared track leaves its pose: back to set-up so the empty hand goes down; the tracks
+    // still playing pose the rest again.
+    a->SetToSetupPose();
 }
 
 void PlayerController::StopAnimation() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/characters/AssistantController.h"
 #include "game/characters/StrollTestSupport.h"
@@ -23,7 +24,7 @@ struct AssistantWorld : StrollRestaurantWorld {
     float x() const { return assistant->node().position().x; }
     float PointX(int i) const { return rc->AssistantPoint()[i]->position().x; }
     bool shown() const { return assistant->node().activeSelf(); }
-    const std::string& sprite() const { return assistant->renderer->sprite; }
+    const std::string& playing() const { return assistant->animation->CurrentAnimationName(0); }
 
     AssistantController* assistant = nullptr;
     std::vector<eng::SpriteRenderer*> parts;
@@ -69,7 +70,7 @@ TEST(Assistant, StartSetsHeightAndDrawingOrdersPerRestaurant) {
         aw.w.Service<LevelHooks>().SetAssistantWorking(true);
         EXPECT_TRUE(aw.shown());
         EXPECT_FLOAT_EQ(aw.assistant->node().position().y, k.y);
-        EXPECT_EQ(aw.assistant->renderer->sortingOrder, k.body);
+        EXPECT_EQ(aw.assistant->animation->sortingOrder, k.body);
         std::vector<int> want{k.part0, k.part1, k.part2, k.part3};
         for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(aw.parts[i]->sortingOrder, want[i]);
     }
@@ -87,7 +88,7 @@ TEST(Assistant, WalksAtTenUnitsASecondFacingItsWayAndWorksThere) {
     ASSERT_TRUE(aw.w.RunUntil(600, [&] { return !aw.assistant->IsWalking(); }));
     EXPECT_FLOAT_EQ(aw.x(), aw.PointX(1));
     EXPECT_EQ(aw.assistant->currentIndex, 1);
-    EXPECT_EQ(aw.sprite(), "zhushou_steady");
+    EXPECT_EQ(aw.playing(), "steady");
 
     bool arrived = false;
     aw.assistant->PlayWalkAnim(3, [&] {
@@ -105,11 +106,11 @@ TEST(Assistant, WalksAtTenUnitsASecondFacingItsWayAndWorksThere) {
     EXPECT_EQ(aw.assistant->currentIndex, 3);
     EXPECT_TRUE(aw.assistant->renderSeparator);
     for (auto* p : aw.parts) EXPECT_TRUE(p->enabled());
-    EXPECT_EQ(aw.sprite(), "zhushou_work");
+    EXPECT_EQ(aw.playing(), "work");
 
     aw.assistant->PlayIdelAnim();
     EXPECT_FALSE(aw.assistant->renderSeparator);
-    EXPECT_EQ(aw.sprite(), "zhushou_steady");
+    EXPECT_EQ(aw.playing(), "steady");
 }
 
 TEST(Assistant, ResetMidWalkSendsItOffStageAndDropsTheArrival) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/characters/GuestTestSupport.h"
 
 namespace ct::test {
@@ -212,7 +213,7 @@ TEST_F(GuestTest, MoodAndHeartsFollowThePatienceAndStandStillWhilePaused) {
     world.RunSeconds(11);
     EXPECT_EQ(g->moodBand(), MoodBand::Unhappy);
     EXPECT_TRUE(g->_isPlayUnhappy);
-    EXPECT_EQ(g->bodySprite->sprite, "guest_1_bukaixin");
+    EXPECT_EQ(g->bodyAnim->CurrentAnimationName(0), "bukaixin_steady");
     level->_gameState = EGameState::Pause;
     float left = g->_defaultTime;
     world.RunSeconds(5);
@@ -221,7 +222,7 @@ TEST_F(GuestTest, MoodAndHeartsFollowThePatienceAndStandStillWhilePaused) {
     world.RunSeconds(15);
     EXPECT_EQ(g->moodBand(), MoodBand::Angry);
     EXPECT_TRUE(Heard("guest_manangry"));
-    EXPECT_EQ(g->bodySprite->sprite, "guest_1_shengqi");
+    EXPECT_EQ(g->bodyAnim->CurrentAnimationName(0), "shengqi_steady");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/io/File.h"
 #include "game/characters/BarController.h"
 #include "game/characters/BarSeat.h"
@@ -30,6 +31,7 @@ class GuestTest : public KitchenTest {
         KitchenTest::SetUp();
         world.MakeCurrent();
         RegisterStrollComponents(world.components());
+        world.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) + "/content/anim");
         ASSERT_TRUE(DataManager::Instance().ReadFoodJson(R"([
             {"id": 3, "priceAry": [20], "compositeId": "-1"},
             {"id": 4, "priceAry": [15], "compositeId": "-1"},

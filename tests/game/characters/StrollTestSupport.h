@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/scene/Node.h"
@@ -40,6 +41,7 @@ struct StrollRestaurantWorld {
         RegisterRestaurantComponents(w.components());
         RegisterStrollComponents(w.components());
         w.Service<eng::PrefabLibrary>().LoadFolder(StrollPrefabDir());
+        w.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) + "/content/anim");
         DB* db = DB::Create(SaveSettings{});
         db->user = std::make_unique<tbl_user>();
         db->user->set_Restaurant(restaurant);
@@ -70,6 +72,7 @@ struct BareStrollWorld {
         eng::RegisterEngineComponents(w.components());
         RegisterStrollComponents(w.components());
         w.Service<eng::PrefabLibrary>().LoadFolder(StrollPrefabDir());
+        w.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) + "/content/anim");
         eng::Node* n = w.CreateNode("StrollGuests");
         ctrl = n->AddComponent<StrollGuestController>();
         for (int i = 1; i <= 6; ++i)

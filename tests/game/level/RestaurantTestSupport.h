@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/input/Input.h"
@@ -103,6 +104,7 @@ struct RestaurantWorld {
         }
         w.SetScreenSize(screenWidth, screenHeight);
         w.Service<eng::PrefabLibrary>().LoadFolder(PrefabDir());
+        w.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) + "/content/anim");
         DB* db = DB::Create(SaveSettings{});
         db->user = std::make_unique<tbl_user>();
         db->user->set_Restaurant(restaurant);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
@@ -80,6 +81,11 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
         {"ui_confetti_left", {"play"}, {}},
         {"ui_confetti_right", {"play"}, {}},
         {"ui_box_burst", {"play"}, {}},
+        {"chushi", {"steady", "steady2", "walk_l", "lose", "tuopan", "tuopan2"}, {}},
+        {"guest",
+         {"walk", "steady", "zuo", "diancan", "diancanwan", "bukaixin_steady", "shengqi_steady"},
+         {"guest_1", "guest_2", "guest_3", "guest_4", "guest_5", "guest_6"}},
+        {"zhushou", {"walk", "steady", "work", "win", "lose"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skeleton);
@@ -98,6 +104,38 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
     ASSERT_EQ(open->events.size(), 1u);
     EXPECT_FLOAT_EQ(open->events[0].time, 0.5f);
     EXPECT_EQ(open->events[0].name(), "tanchu");
+    // A served guest leaves when its happy hop ends; it lasts what the guest waits without it.
+    auto guest = Load("guest");
+    EXPECT_FLOAT_EQ(guest->FindAnimation("diancanwan")->duration, 0.8f);
+    EXPECT_FLOAT_EQ(guest->FindAnimation("diancan")->duration, 0.5f);
+}
+
+// A skin a prefab starts its skeleton with is one the skeleton has (else it draws the default).
+void Skinned(const nlohmann::json& j, std::vector<std::pair<std::string, std::string>>& out) {
+    if (j.is_object()) {
+        auto d = j.find("skeletonDataName"), s = j.find("initialSkinName");
+        if (d != j.end() && s != j.end() && d->is_string() && s->is_string())
+            out.emplace_back(d->get<std::string>(), s->get<std::string>());
+        for (auto& [k, v] : j.items()) Skinned(v, out);
+    } else if (j.is_array()) {
+        for (auto& v : j) Skinned(v, out);
+    }
+}
+
+TEST(AnimContent, EveryCharacterLookStartsWithASkinItsSkeletonHas) {
+    std::vector<std::pair<std::string, std::string>> skinned;
+    for (auto& e : fs::recursive_directory_iterator(kContent + "/prefabs"))
+        if (e.path().extension() == ".json")
+            Skinned(nlohmann::json::parse(*eng::File::ReadAll(e.path().string()), nullptr, false),
+                    skinned);
+    std::set<std::string> looks;
+    for (const auto& [data, skin] : skinned) {
+        auto d = Load(data);
+        ASSERT_TRUE(d) << data;
+        EXPECT_TRUE(d->FindSkin(skin)) << data << " " << skin;
+        if (data == "guest") looks.insert(skin);
+    }
+    EXPECT_EQ(looks.size(), 6u);  // Guest1..6 each drawn in its own look
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "game/stations/BeverageMachine.h"
 #include "game/stations/CuttingTable.h"
 #include "game/stations/KitchenRange.h"
@@ -116,7 +117,7 @@ TEST(KitchenRestaurant, CuttingWaitsForTheAssistantWhoIdlesWhenEveryTableIsDone)
     EXPECT_EQ(lettuce->state, CraftingState::Place);
     EXPECT_EQ(lettuce->currentFoods->Id(), 41);
     EXPECT_EQ(lettuce->ingNum(), 0);
-    EXPECT_EQ(kw.assistant->renderer->sprite, "zhushou_steady");
+    EXPECT_EQ(kw.assistant->animation->CurrentAnimationName(0), "steady");
 
     // Two tables in quick succession: the second call takes the assistant on before it
     // reached the first, whose work then starts at once rather than never.
@@ -133,10 +134,10 @@ TEST(KitchenRestaurant, CuttingWaitsForTheAssistantWhoIdlesWhenEveryTableIsDone)
     ASSERT_TRUE(kw.w.RunUntil(60 * 6, [&] { return bacon->state == CraftingState::Place; }));
     EXPECT_EQ(bacon->currentFoods->Id(), 45);
     EXPECT_EQ(bacon->ingNum(), 1);
-    EXPECT_EQ(kw.assistant->renderer->sprite, "zhushou_work");  // the cheese is still cut
+    EXPECT_EQ(kw.assistant->animation->CurrentAnimationName(0), "work");  // the cheese is still cut
     ASSERT_TRUE(kw.w.RunUntil(60 * 6, [&] { return cheese->state == CraftingState::Place; }));
     EXPECT_EQ(cheese->ingNum(), 0);
-    EXPECT_EQ(kw.assistant->renderer->sprite, "zhushou_steady");
+    EXPECT_EQ(kw.assistant->animation->CurrentAnimationName(0), "steady");
     EXPECT_EQ(kw.assistant->currentIndex, 8);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/input/Input.h"
@@ -46,6 +47,7 @@ struct KitchenWorld {
         w.SetScreenSize(1920, 1080);
         auto& lib = w.Service<eng::PrefabLibrary>();
         lib.LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs");
+        w.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) + "/content/anim");
         for (const FoodSpec& f : kTemplates) lib.Register(FoodTemplateName(f.id), TemplateJson(f));
         lib.Register(FoodTemplateName(90), TemplateJson({90, "FoodsBase", 5, true, 0}));
         DataManager& dm = DataManager::Instance();
