@@ -57,13 +57,13 @@ def box_rows(boxes):
              "propIdNum": b["props"]} for b in boxes]
 
 
-def place_boxes(spec):
+def place_boxes(plan):
     out = []
-    for i in range(1, spec["count"] + 1):
-        out.append({"id": i, "consumeNum": int(spec["consume"][0] + spec["consume"][1] * (i - 1)),
+    for i in range(1, plan["count"] + 1):
+        out.append({"id": i, "consumeNum": int(plan["consume"][0] + plan["consume"][1] * (i - 1)),
                     "levelCondition": "",
-                    "rewardGold": [spec["gold"][0] + spec["gold"][1] * (i - 1)],
-                    "rewardDiamond": [spec["diamond"][0] + spec["diamond"][1] * ((i - 1) // 2)],
+                    "rewardGold": [plan["gold"][0] + plan["gold"][1] * (i - 1)],
+                    "rewardDiamond": [plan["diamond"][0] + plan["diamond"][1] * ((i - 1) // 2)],
                     "rewardPower": [0], "propIdNum": "1-1"})
     return out
 

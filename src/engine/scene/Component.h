@@ -48,7 +48,7 @@ class Component : public std::enable_shared_from_this<Component> {
     Node* node_ = nullptr;  // the owning node outlives its components
     bool destroyed_ = false;
     bool awoken_ = false;
-    bool enableNotified_ = false;  // OnEnable was delivered and OnDisable not yet
+    bool enableNotified_ = false;     // OnEnable was delivered and OnDisable not yet
     Behaviour* behaviour_ = nullptr;  // this, when it is a Behaviour (set when attached)
 };
 

@@ -233,11 +233,10 @@ void World::RunBehaviours(bool late) {
     }
     tickScratch_.clear();
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
-        behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                         [](const std::shared_ptr<Behaviour>& b) {
-                                             return b->destroyed_;
-                                         }),
-                          behaviours_.end());
+        behaviours_.erase(
+            std::remove_if(behaviours_.begin(), behaviours_.end(),
+                           [](const std::shared_ptr<Behaviour>& b) { return b->destroyed_; }),
+            behaviours_.end());
         deadBehaviours_ = 0;
     }
 }
@@ -298,8 +297,7 @@ void World::SetFocus(bool focused) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i].get();
-        if (!b->destroyed_ && b->awoken_ && b->isActiveAndEnabled())
-            b->OnApplicationFocus(focused);
+        if (!b->destroyed_ && b->awoken_ && b->isActiveAndEnabled()) b->OnApplicationFocus(focused);
     }
 }
 

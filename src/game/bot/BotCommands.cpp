@@ -10,17 +10,17 @@ namespace ct::bot {
 
 void AddBotCommands(eng::ControlInterface& control, eng::World& world) {
     eng::World* w = &world;
-    control.SetCommand("autoplay", [w](const nlohmann::json& cmd, nlohmann::json& reply,
-                                       std::string& err) {
-        auto it = cmd.find("on");
-        if (it == cmd.end() || !it->is_boolean()) {
-            err = "autoplay needs \"on\": true or false";
-            return false;
-        }
-        AutoPlay::Enable(*w, it->get<bool>());
-        reply["on"] = it->get<bool>();
-        return true;
-    });
+    control.SetCommand("autoplay",
+                       [w](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
+                           auto it = cmd.find("on");
+                           if (it == cmd.end() || !it->is_boolean()) {
+                               err = "autoplay needs \"on\": true or false";
+                               return false;
+                           }
+                           AutoPlay::Enable(*w, it->get<bool>());
+                           reply["on"] = it->get<bool>();
+                           return true;
+                       });
     control.AddStateProvider([w](nlohmann::json& state) {
         AutoPlay* bot = AutoPlay::Find(*w);
         state["bot"] = {{"on", bot && bot->enabled()},

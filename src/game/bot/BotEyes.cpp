@@ -145,7 +145,8 @@ Sight LookAtLevel(eng::World& world) {
             Guest guest;
             guest.name = "guest" + std::to_string(n++);
             for (FoodDemand* slot : g->GetCurrentDemandList())
-                if (slot && slot->_currentFoodId >= 0) guest.demands.push_back(slot->_currentFoodId);
+                if (slot && slot->_currentFoodId >= 0)
+                    guest.demands.push_back(slot->_currentFoodId);
             guest.patience = g->_defaultTime;
             if (guest.demands.empty()) continue;
             sight.targets[guest.name] = eng::Ref<eng::Node>(&g->node());

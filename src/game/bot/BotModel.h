@@ -18,13 +18,13 @@ struct Item {
 
 // How a station acts on the cook's hands.
 enum class StationKind {
-    Supply,     // hands out `food` (raw patties, bases, snacks)
-    Adder,      // adds its ingredient `food` to a held cooked item (bun, creams, pearls)
-    Cooker,     // griddle or oven: takes a raw item, gives it back cooked, burns it later
-    Topping,    // cutting or ingredient table: adds `food` to a held dish, the assistant works
-    Drink,      // pours `food` on a tap, holds it until taken
-    TeaTable,   // brews every empty cup
-    Cup,        // a cup of milky tea (`food`) to take when full
+    Supply,    // hands out `food` (raw patties, bases, snacks)
+    Adder,     // adds its ingredient `food` to a held cooked item (bun, creams, pearls)
+    Cooker,    // griddle or oven: takes a raw item, gives it back cooked, burns it later
+    Topping,   // cutting or ingredient table: adds `food` to a held dish, the assistant works
+    Drink,     // pours `food` on a tap, holds it until taken
+    TeaTable,  // brews every empty cup
+    Cup,       // a cup of milky tea (`food`) to take when full
     Tray,
     Trash,
 };

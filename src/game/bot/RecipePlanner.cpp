@@ -77,8 +77,7 @@ std::optional<std::vector<Step>> RecipePlanner::Plan(const std::optional<Item>& 
         std::vector<Step> steps;
     };
     auto done = [target](const std::optional<Item>& i) {
-        return i && i->id == target && i->state != ItemState::Raw &&
-               i->state != ItemState::Burnt;
+        return i && i->id == target && i->state != ItemState::Raw && i->state != ItemState::Burnt;
     };
     auto keyOf = [](const std::optional<Item>& i) {
         return i ? std::make_pair(i->id, static_cast<int>(i->state)) : std::make_pair(-1, -1);

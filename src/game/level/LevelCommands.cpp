@@ -6,13 +6,13 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
-#include "game/config/DataManager.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 

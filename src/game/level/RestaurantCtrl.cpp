@@ -1,5 +1,5 @@
-#include "game/characters/PlayerController.h"
 #include "game/level/RestaurantCtrl.h"
+#include "game/characters/PlayerController.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

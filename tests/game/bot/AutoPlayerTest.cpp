@@ -10,7 +10,7 @@ namespace {
 // cola 1, fries 3.
 Recipes BurgerBar() {
     Recipes r;
-    r.compositeOf = {{1, "-1"}, {3, "-1"}, {9, "-1"}, {23, "-1"},
+    r.compositeOf = {{1, "-1"},  {3, "-1"},    {9, "-1"},      {23, "-1"},
                      {50, "-1"}, {40, "23,9"}, {41, "23,50,9"}};
     r.dishOf = {{"23,9", 40}, {"23,50,9", 41}};
     return r;
@@ -60,8 +60,8 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
         const char* tap;  // nullptr: wait
     };
     auto guest = [](View& v, std::vector<int> demands, float patience = 30) {
-        v.guests.push_back({"Guest" + std::to_string(v.guests.size()), std::move(demands),
-                            patience});
+        v.guests.push_back(
+            {"Guest" + std::to_string(v.guests.size()), std::move(demands), patience});
     };
     auto station = [](View& v, const char* name) -> Station& {
         for (Station& s : v.stations)
@@ -75,17 +75,20 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
              v.cookIdle = false;
          },
          "Money0"},
-        {"nothing while the cook walks", [&](View& v) {
+        {"nothing while the cook walks",
+         [&](View& v) {
              v.cookIdle = false;
              guest(v, {1});
          },
          nullptr},
-        {"serves a held drink", [&](View& v) {
+        {"serves a held drink",
+         [&](View& v) {
              v.right = Item{1, ItemState::Ready};
              guest(v, {40, 1});
          },
          "Guest0"},
-        {"a raw patty goes on the free griddle", [&](View& v) {
+        {"a raw patty goes on the free griddle",
+         [&](View& v) {
              v.right = Item{23, ItemState::Raw};
              station(v, "LuZao1").state = StationState::Busy;
              station(v, "LuZao1").item = Item{23, ItemState::Raw};
@@ -93,39 +96,46 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
              guest(v, {40});
          },
          "luZao2"},
-        {"a cooked patty is taken off the griddle", [&](View& v) {
+        {"a cooked patty is taken off the griddle",
+         [&](View& v) {
              station(v, "LuZao1").state = StationState::Waiting;
              station(v, "LuZao1").item = Item{23, ItemState::Cooked};
              guest(v, {40});
          },
          "LuZao1"},
-        {"the most impatient guest's order starts first", [&](View& v) {
+        {"the most impatient guest's order starts first",
+         [&](View& v) {
              guest(v, {40}, 30);
              guest(v, {1}, 10);
          },
          "YinLiao_KeLe"},
-        {"a drink being poured covers its order", [&](View& v) {
+        {"a drink being poured covers its order",
+         [&](View& v) {
              station(v, "YinLiao_KeLe").state = StationState::Busy;
              guest(v, {1, 40});
          },
          "RouBing"},
-        {"burnt food is thrown away", [&](View& v) {
+        {"burnt food is thrown away",
+         [&](View& v) {
              v.right = Item{40, ItemState::Ready};
              v.left = Item{23, ItemState::Burnt};
          },
          "LaJiTong"},
-        {"full hands of nothing anyone wants", [&](View& v) {
+        {"full hands of nothing anyone wants",
+         [&](View& v) {
              v.right = Item{1, ItemState::Ready};
              v.left = Item{3, ItemState::Ready};
              guest(v, {40});
          },
          "LaJiTong"},
-        {"a burger gets its bun", [&](View& v) {
+        {"a burger gets its bun",
+         [&](View& v) {
              v.right = Item{23, ItemState::Cooked};
              guest(v, {41});
          },
          "MianBao"},
-        {"a burger waits for the busy lettuce table", [&](View& v) {
+        {"a burger waits for the busy lettuce table",
+         [&](View& v) {
              v.right = Item{40, ItemState::Ready};
              v.left = Item{3, ItemState::Ready};
              station(v, "Qie_ShengCai").state = StationState::Busy;

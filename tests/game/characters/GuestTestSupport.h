@@ -31,7 +31,8 @@ class GuestTest : public KitchenTest {
         KitchenTest::SetUp();
         world.MakeCurrent();
         RegisterStrollComponents(world.components());
-        world.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) + "/content/anim");
+        world.Service<eng::SkeletonLibrary>().SetFolder(std::string(CT_SOURCE_DIR) +
+                                                        "/content/anim");
         ASSERT_TRUE(DataManager::Instance().ReadFoodJson(R"([
             {"id": 3, "priceAry": [20], "compositeId": "-1"},
             {"id": 4, "priceAry": [15], "compositeId": "-1"},

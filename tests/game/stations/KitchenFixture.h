@@ -78,7 +78,7 @@ inline const FoodSpec kTemplates[] = {
     {69, "RawFoods", 3, true, 1},   {70, "FoodsBase", 1, true, 0},
 };
 
-// A food template of the tests: its class with the spec's fields and a picture.
+// A food template of the tests: its class with the fields the game reads, and a picture.
 inline std::string TemplateJson(const FoodSpec& f) {
     return std::string(R"({"name": "food", "components": [{"type": ")") + f.cls + R"(", "id": )" +
            std::to_string(f.id) + R"(, "syntheticFoods": )" + std::to_string(f.family) +

@@ -104,7 +104,7 @@ TEST(KitchenRestaurant, CuttingWaitsForTheAssistantWhoIdlesWhenEveryTableIsDone)
     kw.assistant->StartAssistant();
     ASSERT_TRUE(kw.w.RunUntil(60 * 5, [&] { return !kw.assistant->IsWalking(); }));
     auto* lettuce = kw.Station<CuttingTable>("Qie_ShengCai");  // assistant point 5
-    lettuce->foodId = 8;  // the fixture table's lettuce
+    lettuce->foodId = 8;                                       // the fixture table's lettuce
     kw.Give(40);
     lettuce->Click(kw.cook, nullptr, nullptr);
     ASSERT_TRUE(kw.w.RunUntil(60 * 10, [&] { return lettuce->state == CraftingState::InUse; }));
