@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchRestaurant.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/nav/NavAgent.h"
@@ -70,24 +71,14 @@ Kitchen Build() {
     db->user = std::make_unique<ct::tbl_user>();
     for (int v = 0; v <= 34; ++v) db->user->CarftingUnlock()[v] = true;
     ct::UserData::set_inst(std::make_unique<ct::UserData>());
-    eng::Node* cam = w.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<eng::Camera>();
-    auto* scene = ct::SceneController::Instance();
-    scene->Init();
-    scene->_gameState = ct::EGameState::Playing;
-    scene->_levelTime = 1e9f;
-    auto* rc = ct::RestaurantCtrl::Instance();
-    rc->Init();
-    eng::Node* cookNode = w.CreateNode("Player");
-    cookNode->AddComponent<eng::NavAgent>();
-    eng::Node* handsNode = w.CreateNode("Hands", cookNode);
-    w.CreateNode("rightHand", handsNode);
-    w.CreateNode("leftHand", handsNode);
-    auto* hands = handsNode->AddComponent<ct::PlayerHands>();
-    k.cook = cookNode->AddComponent<ct::PlayerController>();
-    k.cook->Init();
-    k.cook->MoveInitialPos();
+    auto* rc = bench::BuildPlayingRestaurant(w);
+    ct::PlayerHands* hands = nullptr;
+    k.cook = bench::AddCook(w, [&](eng::Node& cookNode) {
+        eng::Node* handsNode = w.CreateNode("Hands", &cookNode);
+        w.CreateNode("rightHand", handsNode);
+        w.CreateNode("leftHand", handsNode);
+        hands = handsNode->AddComponent<ct::PlayerHands>();
+    });
     if (eng::Node* a = w.Service<eng::PrefabLibrary>().Instantiate(w, "characters/Assistant"))
         if (auto* assistant = a->GetComponent<ct::AssistantController>()) {
             assistant->Init();

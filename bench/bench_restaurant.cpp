@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchRestaurant.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/nav/NavAgent.h"
@@ -51,21 +52,8 @@ Built Build(int restaurant) {
     ct::DB* db = ct::DB::Create(ct::SaveSettings{});
     db->user = std::make_unique<ct::tbl_user>();
     db->user->set_Restaurant(restaurant);
-    eng::Node* cam = w.CreateNode("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<eng::Camera>();
-    auto* scene = ct::SceneController::Instance();
-    scene->Init();
-    scene->_gameState = ct::EGameState::Playing;
-    scene->_levelTime = 1e9f;
-    auto* rc = ct::RestaurantCtrl::Instance();
-    rc->Init();
-    b.rt = rc->currentRt.get();
-    eng::Node* cookNode = w.CreateNode("Player");
-    cookNode->AddComponent<eng::NavAgent>();
-    b.cook = cookNode->AddComponent<ct::PlayerController>();
-    b.cook->Init();
-    b.cook->MoveInitialPos();
+    b.rt = bench::BuildPlayingRestaurant(w)->currentRt.get();
+    b.cook = bench::AddCook(w, [](eng::Node&) {});
     return b;
 }
 
