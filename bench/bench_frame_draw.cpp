@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchWindow.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/assets/EngineComponents.h"
@@ -126,12 +127,7 @@ struct Scene {
     Scene(int w, int h, bool software)
         : world(eng::WorldOptions{.screenWidth = w, .screenHeight = h, .echoLog = false}) {
         BuildScene(world);
-        fe::WindowOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.vsync = false;
-        o.window.software = software;
-        o.audio = false;
+        fe::WindowOptions o = bench::BenchWindow(w, h, software);
         front = std::make_unique<fe::Frontend>(world, o);
         if (!front->Open()) front.reset();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "frontend/Frontend.h"
@@ -43,12 +44,7 @@ struct Scene {
     std::vector<Quad> quads;
     Scene(int w, int h, bool software)
         : world(eng::WorldOptions{.screenWidth = w, .screenHeight = h, .echoLog = false}) {
-        fe::WindowOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.vsync = false;
-        o.window.software = software;
-        o.audio = false;
+        fe::WindowOptions o = bench::BenchWindow(w, h, software);
         front = std::make_unique<fe::Frontend>(world, o);
         if (!front->Open()) front.reset();
         quads = MakeQuads(w, h);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
@@ -112,12 +113,7 @@ struct Level {
         for (int i = 0; i < 60 * 6; ++i) world.Step();
         seats = FillSeats(world);
         world.Step();
-        fe::WindowOptions o;
-        o.window.width = w;
-        o.window.height = h;
-        o.window.vsync = false;
-        o.window.software = software;
-        o.audio = false;
+        fe::WindowOptions o = bench::BenchWindow(w, h, software);
         o.atlasDir = std::string(CT_BINARY_DIR) + "/assets/atlas";
         front = std::make_unique<fe::Frontend>(world, o);
         if (!front->Open()) {
