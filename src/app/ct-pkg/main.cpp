@@ -9,6 +9,7 @@
 // Exit status: 0 fine, 1 content errors, 2 bad usage.
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,23 +42,24 @@ int Fail(const std::string& text) {
     return 1;
 }
 
+// A package's bytes decoded; `label` names it in the reason when it fails.
+std::optional<ct::PkgInfo> Decode(const std::string& bytes, const std::string& label,
+                                  std::string& why) {
+    auto plain = ct::LZMA4::Decompress(bytes, &why);
+    auto info = plain ? ct::JsonPackage::GetJsonFromPkg(*plain, &why) : std::nullopt;
+    if (!info) why = label + ": " + why;
+    return info;
+}
+
 std::optional<ct::PkgInfo> Open(const std::string& path, std::string& why) {
     auto bytes = eng::File::ReadAll(path);
     if (!bytes) {
         why = "cannot read " + path;
         return std::nullopt;
     }
-    auto plain = ct::LZMA4::Decompress(*bytes, &why);
-    if (!plain) {
-        why = path + ": " + why;
-        return std::nullopt;
-    }
-    auto info = ct::JsonPackage::GetJsonFromPkg(*plain, &why);
-    if (!info) why = path + ": " + why;
-    return info;
+    return Decode(*bytes, path, why);
 }
 
-// Loads every table with the game's own readers into the World's tables; prints each error.
 bool LoadsCleanly(eng::World& world, const ct::PkgInfo& info, const std::string& spritesText) {
     auto& dm = ct::DataManager::Instance();
     auto mark = world.Logs().NextIndex();
@@ -80,19 +82,39 @@ bool LoadsCleanly(eng::World& world, const ct::PkgInfo& info, const std::string&
     return ok;
 }
 
+// The package the description and tables make, and what it reads back as.
+struct Packed {
+    std::string bytes;
+    ct::PkgInfo info;
+};
+
+std::optional<Packed> Pack(const std::string& descPath, const std::string& tables,
+                           std::string& why) {
+    auto desc = eng::File::ReadAll(descPath);
+    if (!desc) {
+        why = "cannot read " + descPath;
+        return std::nullopt;
+    }
+    auto packed = ct::JsonPackage::ReadGameJsonToPkg(*desc, tables, &why);
+    if (!packed) {
+        why = descPath + ": " + why;
+        return std::nullopt;
+    }
+    auto info = Decode(*packed, descPath, why);
+    if (!info) return std::nullopt;
+    return Packed{std::move(*packed), std::move(*info)};
+}
+
 int Build(const std::string& descPath, const std::string& tables, const std::string& out) {
     eng::World world({.echoLog = false});
-    auto desc = eng::File::ReadAll(descPath);
-    if (!desc) return Fail("cannot read " + descPath);
     std::string why;
-    auto packed = ct::JsonPackage::ReadGameJsonToPkg(*desc, tables, &why);
-    if (!packed) return Fail(descPath + ": " + why);
-    auto info = ct::JsonPackage::GetJsonFromPkg(*ct::LZMA4::Decompress(*packed), &why);
-    if (!info) return Fail(why);
-    if (!LoadsCleanly(world, *info, ""))
+    std::optional<Packed> packed = Pack(descPath, tables, why);
+    if (!packed) return Fail(why);
+    if (!LoadsCleanly(world, packed->info, ""))
         return Fail("tables of " + descPath + " do not load; not written");
-    if (!eng::File::WriteAtomic(out, *packed)) return Fail("文件写入失败:" + out);
-    std::printf("wrote %s (%zu bytes, %d entries)\n", out.c_str(), packed->size(), info->size);
+    if (!eng::File::WriteAtomic(out, packed->bytes)) return Fail("文件写入失败:" + out);
+    std::printf("wrote %s (%zu bytes, %d entries)\n", out.c_str(), packed->bytes.size(),
+                packed->info.size);
     return 0;
 }
 
@@ -215,14 +237,11 @@ int Check(const std::string& descPath, const std::string& tables,
             return Usage();
         }
     }
-    auto desc = eng::File::ReadAll(descPath);
-    if (!desc) return Fail("cannot read " + descPath);
     std::string why;
-    auto packed = ct::JsonPackage::ReadGameJsonToPkg(*desc, tables, &why);
-    if (!packed) return Fail(descPath + ": " + why);
-    auto info = ct::JsonPackage::GetJsonFromPkg(*ct::LZMA4::Decompress(*packed), &why);
-    if (!info) return Fail(why);
-    if (!LoadsCleanly(world, *info, sprites)) return Fail("tables of " + descPath + " do not load");
+    std::optional<Packed> packed = Pack(descPath, tables, why);
+    if (!packed) return Fail(why);
+    if (!LoadsCleanly(world, packed->info, sprites))
+        return Fail("tables of " + descPath + " do not load");
     ct::ContentCheckInput in;
     in.tables = &ct::DataManager::Instance();
     if (!art.empty()) in.sprites = ct::ArtSpriteNames(art);
