@@ -152,42 +152,27 @@ std::string DateTime::ToString() const {
 std::string DateTime::ToString(std::string_view f) const {
     int y, mo, d;
     CivilFromDays(FloorDiv(ms_, kMsPerDay), y, mo, d);
+    // Each token stands for a number of that many digits, zero-padded.
+    const struct {
+        std::string_view token;
+        int value;
+    } fields[] = {{"yyyy", y},           {"MM", mo},       {"dd", d},
+                  {"HH", Hour()},        {"mm", Minute()}, {"ss", Second()},
+                  {"fff", Millisecond()}};
     std::string out;
     char buf[16];
     for (size_t i = 0; i < f.size();) {
-        auto token = [&](std::string_view t) { return f.substr(i, t.size()) == t; };
-        if (token("yyyy")) {
-            std::snprintf(buf, sizeof buf, "%04d", y);
+        bool matched = false;
+        for (const auto& field : fields) {
+            if (f.substr(i, field.token.size()) != field.token) continue;
+            std::snprintf(buf, sizeof buf, "%0*d", static_cast<int>(field.token.size()),
+                          field.value);
             out += buf;
-            i += 4;
-        } else if (token("MM")) {
-            std::snprintf(buf, sizeof buf, "%02d", mo);
-            out += buf;
-            i += 2;
-        } else if (token("dd")) {
-            std::snprintf(buf, sizeof buf, "%02d", d);
-            out += buf;
-            i += 2;
-        } else if (token("HH")) {
-            std::snprintf(buf, sizeof buf, "%02d", Hour());
-            out += buf;
-            i += 2;
-        } else if (token("mm")) {
-            std::snprintf(buf, sizeof buf, "%02d", Minute());
-            out += buf;
-            i += 2;
-        } else if (token("ss")) {
-            std::snprintf(buf, sizeof buf, "%02d", Second());
-            out += buf;
-            i += 2;
-        } else if (token("fff")) {
-            std::snprintf(buf, sizeof buf, "%03d", Millisecond());
-            out += buf;
-            i += 3;
-        } else {
-            out += f[i];
-            ++i;
+            i += field.token.size();
+            matched = true;
+            break;
         }
+        if (!matched) out += f[i++];
     }
     return out;
 }
