@@ -34,6 +34,16 @@ bool ParseNumber(const char* s, T& out) {
     auto r = std::from_chars(s, end, out);
     return r.ec == std::errc() && r.ptr == end;
 }
+
+// The flags that take any text as their value.
+std::string* TextFlag(Options& o, const std::string& flag) {
+    if (flag == "--data-dir") return &o.dataDir;
+    if (flag == "--assets") return &o.assetsDir;
+    if (flag == "--control") return &o.control;
+    if (flag == "--lang") return &o.lang;
+    if (flag == "--cdn") return &o.cdn;
+    return nullptr;
+}
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -61,21 +71,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         else if (a == "--version")
             o.version = true;
-        else if (a == "--data-dir") {
+        else if (std::string* text = TextFlag(o, a)) {
             if (!value(v)) return std::nullopt;
-            o.dataDir = v;
-        } else if (a == "--assets") {
-            if (!value(v)) return std::nullopt;
-            o.assetsDir = v;
-        } else if (a == "--control") {
-            if (!value(v)) return std::nullopt;
-            o.control = v;
-        } else if (a == "--lang") {
-            if (!value(v)) return std::nullopt;
-            o.lang = v;
-        } else if (a == "--cdn") {
-            if (!value(v)) return std::nullopt;
-            o.cdn = v;
+            *text = v;
         } else if (a == "--seed") {
             uint64_t s;
             if (!value(v) || !ParseNumber(v, s)) {
