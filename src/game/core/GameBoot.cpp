@@ -32,7 +32,6 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/LevelScreenComponents.h"
-#include "game/screens/LevelScreenWiring.h"
 #include "game/screens/MainScreenComponents.h"
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
@@ -121,7 +120,6 @@ void AssembleManagers(GameManager& gm) {
     Kitchen(*w).stopSound = [w](const std::string& n) {
         if (auto* m = AudioManager::Existing(*w)) m->StopAudio(n);
     };
-    InstallLevelScreenDefaults(*w);
     RegisterRestaurantManagerInits(gm);
     RegisterStrollManagerInits(gm);
     gm.RegisterManagerInit("NumericalValueManager",
