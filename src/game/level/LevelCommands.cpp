@@ -1,11 +1,10 @@
 #include "game/level/LevelCommands.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/config/ContentCheck.h"
 #include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
@@ -84,8 +83,8 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
     });
 
     // A player who has won every level before `level` in this restaurant: the progress and the
-    // stations those levels unlocked. The stations only an upgrade opens (orange juice after
-    // cola, each restaurant's second tray after the first) count as bought.
+    // stations those levels unlocked, with the ones only an upgrade opens (orange juice after
+    // cola, each restaurant's second tray after the first) counted as bought.
     control.SetCommand("progress", [&world](const json& cmd, json& reply, std::string& err) {
         eng::WorldScope scope(world);
         auto it = cmd.find("level");
@@ -103,18 +102,10 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         const int upTo = it->get<int>();
         const int rt = db->user->Restaurant();
         tbl_user& user = *db->user;
-        if (auto* levels = DataManager::Instance().levelDic(rt)) {
-            for (const auto& [index, record] : *levels) {
-                if (index >= upTo) break;
-                if (std::find(record.unlockCrafting.begin(), record.unlockCrafting.end(), -1) !=
-                    record.unlockCrafting.end())
-                    continue;
-                for (int station : record.unlockCrafting) user.CarftingUnlock()[station] = true;
-            }
-        }
-        constexpr int kBoughtWith[][2] = {{2, 1}, {8, 7}, {24, 23}};  // station, after station
-        for (const auto& [station, after] : kBoughtWith)
-            if (user.CarftingUnlock()[after]) user.CarftingUnlock()[station] = true;
+        // The stations open by then as the content rules count them (the level's own ones open
+        // when it starts anyway).
+        for (int station : content::OpenStations(DataManager::Instance(), rt, upTo))
+            user.CarftingUnlock()[station] = true;
         auto pro = user.restaurantPro();
         pro[rt] = upTo - 1;
         user.set_restaurantPro(std::move(pro));
