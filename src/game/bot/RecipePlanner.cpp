@@ -9,11 +9,6 @@
 
 namespace ct::bot {
 
-bool IsCookable(int foodId) {
-    return foodId == FoodId::Patty || foodId == FoodId::Sausage ||
-           foodId == FoodId::RoundCakeBase || foodId == FoodId::SquareCakeBase;
-}
-
 Recipes Recipes::FromGame() {
     Recipes r;
     const DataManager& data = DataManager::Instance();
@@ -26,7 +21,7 @@ RecipePlanner::RecipePlanner(const Recipes& recipes, const std::vector<Station>&
     : recipes_(recipes), stations_(stations) {}
 
 bool RecipePlanner::IsDish(const Item& item) const {
-    if (IsCookable(item.id) || item.id == FoodId::UncookedBase) return false;
+    if (FoodId::IsRawCookable(item.id) || item.id == FoodId::UncookedBase) return false;
     auto it = recipes_.compositeOf.find(item.id);
     return it != recipes_.compositeOf.end() && it->second != "-1" && !it->second.empty();
 }
@@ -41,7 +36,8 @@ std::optional<Item> RecipePlanner::Apply(const Station& s, const std::optional<I
         switch (s.kind) {
             case StationKind::Supply:
                 if (s.food < 0) return std::nullopt;
-                return Item{s.food, IsCookable(s.food) ? ItemState::Raw : ItemState::Ready};
+                return Item{s.food,
+                            FoodId::IsRawCookable(s.food) ? ItemState::Raw : ItemState::Ready};
             case StationKind::Drink:
             case StationKind::Cup:
                 if (s.food < 0) return std::nullopt;
@@ -53,7 +49,8 @@ std::optional<Item> RecipePlanner::Apply(const Station& s, const std::optional<I
     if (item->state == ItemState::Burnt) return std::nullopt;
     switch (s.kind) {
         case StationKind::Cooker:
-            if (item->state != ItemState::Raw || !IsCookable(item->id)) return std::nullopt;
+            if (item->state != ItemState::Raw || !FoodId::IsRawCookable(item->id))
+                return std::nullopt;
             return Item{item->id, ItemState::Cooked};
         case StationKind::Adder:
             if (item->state != ItemState::Cooked && item->id != FoodId::UncookedBase)

@@ -44,7 +44,4 @@ class RecipePlanner {
     const std::vector<Station>& stations_;
 };
 
-// The raw foods that cook (patty, sausage, the two cake bases).
-bool IsCookable(int foodId);
-
 }  // namespace ct::bot

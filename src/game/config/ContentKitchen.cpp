@@ -5,6 +5,7 @@
 
 #include "game/config/ContentCheck.h"
 #include "game/config/DataManager.h"
+#include "game/foods/FoodTypes.h"
 
 namespace ct::content {
 
@@ -57,9 +58,6 @@ const Station* Find(int value) {
     return nullptr;
 }
 
-bool Cookable(int food) {
-    return food == 23 || food == 27 || food == 68 || food == 69;
-}
 bool CookedBy(int cooker, int food) {
     return cooker <= 6 ? (food == 23 || food == 27) : (food == 68 || food == 69);
 }
@@ -139,7 +137,7 @@ std::set<int> Makeable(const DataManager& dm, const std::set<int>& stations,
         }
     }
     for (auto it = have.begin(); it != have.end();)
-        it = Cookable(*it) && !cooked.count(*it) ? have.erase(it) : std::next(it);
+        it = FoodId::IsRawCookable(*it) && !cooked.count(*it) ? have.erase(it) : std::next(it);
     auto add = [&](const std::vector<std::string>& parts, bool& grown) {
         auto r = dm.synthesisFoodsDic.find(Key(parts));
         if (r != dm.synthesisFoodsDic.end() && have.insert(r->second).second) grown = true;
@@ -148,7 +146,8 @@ std::set<int> Makeable(const DataManager& dm, const std::set<int>& stations,
         grown = false;
         for (int f : std::vector<int>(have.begin(), have.end())) {
             for (int c : adds)
-                if (Cookable(f) || f == 30) add({std::to_string(f), std::to_string(c)}, grown);
+                if (FoodId::IsRawCookable(f) || f == 30)
+                    add({std::to_string(f), std::to_string(c)}, grown);
             auto food = dm.foodDic.find(f);
             if (food == dm.foodDic.end() || food->second.compositeId == "-1") continue;
             auto parts = Split(food->second.compositeId);

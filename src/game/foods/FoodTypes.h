@@ -32,6 +32,11 @@ constexpr int WatermelonJuice = 29;
 constexpr int UncookedBase = 30;  // takes a supply's ingredient without being cooked
 constexpr int RoundCakeBase = 68;
 constexpr int SquareCakeBase = 69;
+
+// The raw foods that cook on a griddle or in an oven (and burn there).
+constexpr bool IsRawCookable(int id) {
+    return id == Patty || id == Sausage || id == RoundCakeBase || id == SquareCakeBase;
+}
 }  // namespace FoodId
 
 }  // namespace ct

@@ -63,9 +63,7 @@ void FoodsBase::SetSpriteLayer(const std::string& sortingName, int order) {
 }
 
 bool FoodsBase::IsHaveSyntheticCooked() const {
-    int id = Id();
-    return isComposite && id != FoodId::Patty && id != FoodId::Sausage &&
-           id != FoodId::RoundCakeBase && id != FoodId::SquareCakeBase &&
+    return isComposite && !FoodId::IsRawCookable(Id()) &&
            syntheticFoods != SyntheticFoods::MilkyTea;
 }
 
