@@ -73,8 +73,7 @@ bool Classify(const CraftingTableBase& t, Station& s) {
     }
     if (auto* drink = dynamic_cast<const BeverageMachine*>(&t)) {
         s.kind = StationKind::Drink;
-        s.food = drink->drinkTemplate >= 0 ? drink->drinkTemplate
-                                           : BeverageMachine::DefaultDrink(t.craftingName);
+        s.food = drink->drinkTemplate;  // resolved from the name when the station initialised
         return s.food >= 0;
     }
     if (dynamic_cast<const MilkyTeaTable*>(&t)) {

@@ -45,23 +45,7 @@
 
 namespace ct {
 
-namespace {
-const char* StateName(EGameState s) {
-    switch (s) {
-        case EGameState::None:
-            return "None";
-        case EGameState::Start:
-            return "Start";
-        case EGameState::Playing:
-            return "Playing";
-        case EGameState::Pause:
-            return "Pause";
-        case EGameState::Finish:
-            return "Finish";
-    }
-    return "None";
-}
-}  // namespace
+namespace {}  // namespace
 
 void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterCoreComponents(r);
@@ -148,7 +132,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
-        s["gameState"] = StateName(sc ? sc->_gameState : EGameState::None);
+        s["gameState"] = EGameStateName(static_cast<int>(sc ? sc->_gameState : EGameState::None));
         GameManager* gm = GameManager::Existing(*w);
         if (gm) {
             s["startupFinished"] = gm->startupFinished;
