@@ -126,6 +126,7 @@ void UIFinish::ShowSuccessPanel() {
         Child("animSuccess")
             ->GetComponent<eng::SkeletonAnimation>()
             ->AddAnimation(0, "win_steady", true, 0);
+    PopInTitle("titleSuccess");
     SetShown("Background", true);
 
     shownGold = economy->GetGoldNum();
@@ -143,6 +144,8 @@ void UIFinish::ShowSuccessPanel() {
     if (diamondPaid) economy->RefreshDiamond(1);
     SetShown("DiamondTitle", diamondPaid);
     SetShown("DiamondReward", diamondPaid);
+    // The doubled gold shows beside the video that pays it, not on its own.
+    SetShown("RewardFrame", false);
 
     GoldSplit split = SplitLevelGold(gold);
     SetText("txtSales", std::to_string(split.sales));
@@ -178,6 +181,17 @@ eng::Routine UIFinish::StarSequence(int level, int keys) {
     if (MyAnalytics* a = Analytics()) a->GetDecorativeCoin_Task();
 }
 
+void UIFinish::PopInTitle(const char* name) {
+    eng::Node* t = Child(name);
+    if (!t) return;
+    // The banner drops in over its first 0.35 s; its words land on it after.
+    t->localScale = {0, 0, 1};
+    eng::TweenScale(*t, {1, 1, 1}, 0.25f)
+        .SetDelay(0.35f)
+        .SetEase(eng::Ease::OutBack)
+        .SetOwner(this);
+}
+
 void UIFinish::RowsSlideIn() {
     auto seq = eng::NewSequence(*this);
     auto slide = [&](const char* name, float x, float delay) {
@@ -204,6 +218,7 @@ void UIFinish::RowsSlideIn() {
 void UIFinish::ShowVideoOffer() {
     const configJson& c = GameConfig();
     if (c.doubleGold == 0 && Level(world())._currentLevelIndex >= c.doubleGoldLevel) {
+        SetShown("RewardFrame", true);
         SetShown("btnVideo", true);
         if (eng::Node* v = Child("btnVideo")) {
             if (auto* g = v->GetComponent<eng::Graphic>()) {
@@ -298,6 +313,7 @@ void UIFinish::ShowRewardPanel() {
     SetShown("btnSuccessContinue", false);
     SetShown("btnVideo", false);
     SetShown("btnVideoContinue", true);
+    SetShown("RewardFrame", true);
     SetText("txtReward", std::to_string(static_cast<int>(gold * static_cast<float>(times))));
 }
 
@@ -545,6 +561,7 @@ void UIFinish::ShowFailPanel() {
         Child("animFail")
             ->GetComponent<eng::SkeletonAnimation>()
             ->AddAnimation(0, "fail_steady", true, 0);
+    PopInTitle("titleFail");
     float earned = Level(world()).GetLevelGold();
     int gold = static_cast<int>(earned);
     if (auto* economy = NumericalValueManager::Existing(world())) economy->AddGold(gold);

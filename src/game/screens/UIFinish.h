@@ -49,6 +49,7 @@ class UIFinish : public LevelScreen, public IRewardVideoPayout {
     eng::Routine BoxRewards(int gold, int diamonds);
     void QueueNextLevel();
     void KeyProgress();
+    void PopInTitle(const char* name);
     void RowsSlideIn();
     void ShowVideoOffer();
     void OnBoxEvent(const std::string& name);
