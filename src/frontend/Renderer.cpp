@@ -149,6 +149,11 @@ void Renderer::BeginCanvas(float scale, eng::Vec2 offset) {
 void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip, BlendMode blend) {
     if (texture == boundTexture_ && clip == boundClip_ && blend == boundBlend_) return;
     Flush();
+    if (texture != boundTexture_) {
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        boundTextureSize_ = {float(w), float(h)};
+    }
     boundTexture_ = texture;
     boundClip_ = clip;
     boundBlend_ = blend;
@@ -197,12 +202,17 @@ void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Ve
 void Renderer::EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 uv0,
                         eng::Vec2 uv1, eng::Color color) {
     // SDL's software renderer (offscreen screenshots) crashes on textured triangles much over
-    // half a million pixels: a large rect goes to it as a grid of smaller ones.
+    // half a million pixels, and drops whole triangles that span a large stretch of their
+    // texture: a large rect goes to it as a grid of smaller ones.
     constexpr float kSoftwareMaxArea = 250000;
+    constexpr float kSoftwareMaxTexels = 256;
     eng::Vec2 ex = m.ApplyVector({p1.x - p0.x, 0}), ey = m.ApplyVector({0, p1.y - p0.y});
     float area = std::fabs(ex.x * ey.y - ex.y * ey.x);
-    if (software_ && area > kSoftwareMaxArea) {
-        int k = static_cast<int>(std::ceil(std::sqrt(area / kSoftwareMaxArea)));
+    float texels = std::max(std::fabs(uv1.x - uv0.x) * boundTextureSize_.x,
+                            std::fabs(uv1.y - uv0.y) * boundTextureSize_.y);
+    if (software_ && (area > kSoftwareMaxArea || texels > kSoftwareMaxTexels)) {
+        int k = static_cast<int>(
+            std::ceil(std::max(std::sqrt(area / kSoftwareMaxArea), texels / kSoftwareMaxTexels)));
         for (int j = 0; j < k; ++j) {
             for (int i = 0; i < k; ++i) {
                 float a0 = float(i) / k, a1 = float(i + 1) / k;

@@ -87,6 +87,7 @@ class Renderer {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* boundTexture_ = nullptr;
+    eng::Vec2 boundTextureSize_;  // in texels
     std::optional<eng::Rect> boundClip_;
     BlendMode boundBlend_ = BlendMode::Alpha;
     Stats stats_;

@@ -375,8 +375,9 @@ TEST_F(FrameDrawFixture, ScreenshotCommandWritesADecodablePngFromWindowOrOffscre
     EXPECT_FALSE(bad["ok"].get<bool>());
 }
 
-// SDL's software renderer (the offscreen screenshots) crashes on huge textured triangles: a
-// sprite stretched over the whole screen still draws there.
+// SDL's software renderer (the offscreen screenshots) crashes on huge textured triangles and
+// drops ones that span much of their texture: a screen-sized backdrop (drawn from a large
+// stretch of its atlas) still covers every pixel there.
 TEST_F(FrameDrawFixture, AScreenFillingSpriteDrawsOffscreen) {
     eng::Node* bg = Element("Backdrop", nullptr, {0, 0}, {1920, 1080});
     bg->AddComponent<eng::Image>()->sprite = "loading_bg";
@@ -392,11 +393,18 @@ TEST_F(FrameDrawFixture, AScreenFillingSpriteDrawsOffscreen) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     ASSERT_TRUE(rgba);
-    auto* p = static_cast<uint8_t*>(rgba->pixels) + 360 * rgba->pitch + 640 * 4;
-    Color centre{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    int holes = 0;
+    std::string first;
+    for (int y = 2; y < rgba->h - 2; y += 9)
+        for (int x = 2; x < rgba->w - 2; x += 9) {
+            auto* p = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            Color c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+            if (!Near(c, kBackground)) continue;
+            if (holes++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+        }
     SDL_FreeSurface(rgba);
     std::remove(path.c_str());
-    EXPECT_FALSE(Near(centre, kBackground)) << "the backdrop covers the screen: " << Hex(centre);
+    EXPECT_EQ(holes, 0) << "the backdrop leaves the background showing, first at " << first;
 }
 
 TEST_F(FrameDrawFixture, F12SavesATimestampedPngAndEscapeGoesToTheGamesHook) {
