@@ -98,6 +98,11 @@ void CookingTable::KitchenRangeCtrl() {
     }
 }
 
+void CookingTable::OnPutIn(FoodsBase& food) {
+    eng::SpriteRenderer* s = sprite.get();
+    food.SetLayer(s ? s->sortingLayerName : "SceneTable", (s ? s->sortingOrder : 0) + 1);
+}
+
 eng::Routine CookingTable::KitchenMakeFood() {
     PlaySound("tool_luzaomake");
     PlayerController* p = player.get();

@@ -57,7 +57,8 @@ class CookingTable : public CraftingTableBase {
     virtual bool QuickPathAtCooked() const = 0;
     // The running tutorial continues when the food is taken out.
     virtual bool GuideOnTakeOut() const = 0;
-    virtual void OnPutIn(FoodsBase&) {}
+    // On the station: drawn just over its picture, so a cook standing in front hides it.
+    virtual void OnPutIn(FoodsBase& food);
     virtual void OnCookingStarted() {}
     virtual void OnTakenOut() {}
     virtual void OnBurnt() {}

@@ -51,7 +51,10 @@ TEST_F(ShippedTimedStations, GriddleAndOvenFindTheirPartsAndCook) {
     Tap(oven);
     EXPECT_EQ(griddle->state, CraftingState::InUse);
     EXPECT_EQ(oven->state, CraftingState::InUse);
-    EXPECT_EQ(oven->currentFoods->sprite->sortingOrder, 301);  // drawn inside the oven
+    // Just over the station's picture (inside the oven, on the griddle), under a cook in front.
+    for (ct::CookingTable* s :
+         {static_cast<ct::CookingTable*>(griddle), static_cast<ct::CookingTable*>(oven)})
+        EXPECT_EQ(s->currentFoods->sprite->sortingOrder, s->sprite->sortingOrder + 1);
     world.RunSeconds(15.1);
     EXPECT_TRUE(griddle->isBurn);
     EXPECT_TRUE(griddle->burntSprite->activeSelf());
