@@ -60,20 +60,16 @@ void AssistantController::Init() {
     };
 }
 
-int AssistantController::RestaurantIndex() const {
-    auto* rc = RestaurantCtrl::Existing(const_cast<eng::World&>(world()));
-    return rc && rc->currentRt ? rc->currentRt->rtIndex : 0;
-}
-
 void AssistantController::StartAssistant() {
     node().SetActive(true);
-    const bool first = RestaurantIndex() != 1;
+    // Both kitchens put the topping tables on the middle table: the assistant works from the
+    // back lane behind it, drawn over the back row (300) and under the middle table (600).
     eng::Vec3 p = node().position();
-    p.y = first ? -7.6f : 1.0f;
+    p.y = kWorkHeight;
     node().SetPosition(p);
-    const int body = first ? 800 : 100;
+    const int body = kBodyOrder;
     SetBodyOrder(body);
-    int next = first ? 1200 : 320;
+    int next = body + 20;
     for (size_t i = 0; i < skeletonParts.size(); ++i) {
         eng::Renderer* r = skeletonParts[i].get();
         int order = i == 0 ? body + 5 : i == 1 ? body + 10 : next;

@@ -36,6 +36,8 @@ class AssistantController : public LSingleTonMono<AssistantController>, public I
     static constexpr int kOffStageIndex = 10;
     static constexpr float kWalkSpeed = 10;  // units per second
     static constexpr float kOffStageX = 20;
+    static constexpr float kWorkHeight = 1.0f;  // the back lane, behind the middle table
+    static constexpr int kBodyOrder = 450;
 
     eng::Ref<eng::SkeletonAnimation> animation;
     // The parts drawn at their own orders while the split drawing is on (the hands over the
@@ -69,7 +71,6 @@ class AssistantController : public LSingleTonMono<AssistantController>, public I
     void StopAnim();
     void SetSeparator(bool on);
     void SetBodyOrder(int order);
-    int RestaurantIndex() const;
 
     std::vector<std::string> partNames_;
     eng::Tween walk_;

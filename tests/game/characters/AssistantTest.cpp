@@ -63,7 +63,7 @@ TEST(Assistant, StartSetsHeightAndDrawingOrdersPerRestaurant) {
         int rt;
         float y;
         int body, part0, part1, part2, part3;
-    } cases[] = {{0, -7.6f, 800, 805, 810, 1200, 1205}, {1, 1.0f, 100, 105, 110, 320, 325}};
+    } cases[] = {{0, 1.0f, 450, 455, 460, 470, 475}, {1, 1.0f, 450, 455, 460, 470, 475}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.rt);
         AssistantWorld aw(k.rt);
