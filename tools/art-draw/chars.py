@@ -168,7 +168,8 @@ def chef(pose="steady", scale_h=340, assistant=False):
     w, h = 220, 340 if not assistant else 290
     cx = 110
     if assistant:
-        top, cy, jacket, apron = 64, 110, "#F4B63F", "#FFF3DC"
+        # kitchen whites like the cook, told apart by a red cap and a yellow apron
+        top, cy, jacket, apron = 64, 110, "#FFFFFF", "#F4B63F"
     else:
         top, cy, jacket, apron = 108, 150, "#FFFFFF", "#2FA39A"
     b = ""
@@ -190,7 +191,7 @@ def chef(pose="steady", scale_h=340, assistant=False):
     b += flat("rect", "#FFFFFF", 2, x=cx - 14, y=body_top + 48, width=28, height=18, rx=4, fill_opacity=0.6)
     for y in (body_top + 10, body_top + 22):
         b += el("circle", cx=cx - 18, cy=y, r=3.5, fill=OUT) + el("circle", cx=cx + 18, cy=y, r=3.5, fill=OUT)
-    b += flat("path", "#E8503A", 3, d="M%s %s l-22 12 l0 -20 Z M%s %s l22 12 l0 -20 Z" % (cx, body_top - 2, cx, body_top - 2))
+    b += flat("path", "#2FA39A" if assistant else "#E8503A", 3, d="M%s %s l-22 12 l0 -20 Z M%s %s l22 12 l0 -20 Z" % (cx, body_top - 2, cx, body_top - 2))
     if pose == "work":
         b += group(shape("rect", "#C9D3DB", x=-4, y=-50, width=8, height=50, rx=3) +
                    flat("path", "none", d="M0 -50") + el("ellipse", cx=0, cy=-66, rx=14, ry=22, fill="none", stroke=OUT, stroke_width=4), cx + 84, body_top - 64)
@@ -201,8 +202,8 @@ def chef(pose="steady", scale_h=340, assistant=False):
     b += shape("circle", CHEF["skin"], cx=cx, cy=cy, r=60)
     b += shape("path", CHEF["hair"], d="M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (cx - 60, cy - 4, cx - 58, cy - 56, cx, cy - 56, cx + 58, cy - 56, cx + 60, cy - 4))
     if assistant:
-        b += shape("path", "#2FA39A", d="M%s %s Q%s %s %s %s Z" % (cx - 60, cy - 20, cx, cy - 96, cx + 60, cy - 20))
-        b += flat("rect", dark("#2FA39A"), 4, x=cx - 64, y=cy - 30, width=128, height=16, rx=8)
+        b += shape("path", "#E8503A", d="M%s %s Q%s %s %s %s Z" % (cx - 60, cy - 20, cx, cy - 96, cx + 60, cy - 20))
+        b += flat("rect", dark("#E8503A"), 4, x=cx - 64, y=cy - 30, width=128, height=16, rx=8)
     else:
         toque = "M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s L%s %s Z" % (
             cx - 50, cy - 36, cx - 54, cy - 90, cx - 76, cy - 124, cx - 40, cy - 136, cx - 24, cy - 162, cx + 10, cy - 146,
