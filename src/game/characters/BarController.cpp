@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/time/Tweens.h"
 #include "game/characters/BarSeat.h"
@@ -161,12 +160,10 @@ Money* BarController::PutCoins(BarSeat& seat, int moneyValue, bool hasTip) {
         if (n) world().Destroy(n);
         return nullptr;
     }
-    n->localPosition = {CurrentRestaurant() == 1 ? 3.3f : 2.9f, 1, 0};
+    // On the counter top, beside the seat.
+    n->localPosition = {CurrentRestaurant() == 1 ? 3.3f : 2.9f, 2, 0};
     PlaySound("guest_goldgive");
     money->PlayMoneyAnimation(hasTip);
-    // Piles drawn as pictures show the tip by their picture.
-    if (auto* pic = n->GetComponent<eng::SpriteRenderer>(); pic && hasTip)
-        pic->sprite = "qiandui_xiaofei";
     money->_moneyValue = moneyValue;
     money->_seatIndex = seat._seatIndex;
     if (std::find(_sceneMoneyList.begin(), _sceneMoneyList.end(), money) == _sceneMoneyList.end())

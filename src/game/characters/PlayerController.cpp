@@ -239,6 +239,8 @@ void PlayerController::MoveInitialPos() {
     eng::NavAgent* agent = ai.get();
     if (!agent || !agent->Warp(pos)) node().SetPosition(pos);
     if (agent) agent->SetDestination(pos);
+    // Drawn for the lane it now stands in, before the level's first frame of play.
+    SetDrawOrder(playerLayer());
 }
 
 }  // namespace ct

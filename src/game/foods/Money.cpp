@@ -4,6 +4,7 @@
 
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/foods/ChildRef.h"
 #include "game/level/SceneController.h"
@@ -21,8 +22,14 @@ void Money::Awake() {
 }
 
 void Money::PlayMoneyAnimation(bool hasTip) {
-    if (eng::SkeletonAnimation* a = anim.get())
+    // The skeleton drops the coins and rests on the pile (the tipped one after "jinyinbi"); a
+    // pile drawn as a picture shows the tip by its picture.
+    if (eng::SkeletonAnimation* a = anim.get(); a && a->valid()) {
         a->SetAnimation(0, hasTip ? "jinyinbi" : "jinbi", false);
+        return;
+    }
+    if (auto* pic = node().GetComponent<eng::SpriteRenderer>(); pic && hasTip)
+        pic->sprite = "qiandui_xiaofei";
 }
 
 void Money::Play2DMoneyEffect() {

@@ -22,6 +22,7 @@ class Money : public eng::Behaviour {
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
 
+    // Drops the coins, "jinyinbi" with the tip; a pile without a skeleton swaps its picture.
     void PlayMoneyAnimation(bool hasTip);
     void Play2DMoneyEffect();
     void ClearObj();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/io/File.h"
@@ -25,7 +27,13 @@ TEST(SpriteAtlas, EverySampleSvgIsBakedWithItsPivot) {
         ASSERT_TRUE(s) << name << " is missing from the atlas";
         std::string pivot =
             settings["sprites"].value(name, nlohmann::json::object()).value("pivot", "center");
-        eng::Vec2 want = pivot == "bottom" ? eng::Vec2{0.5f, 0} : eng::Vec2{0.5f, 0.5f};
+        const std::map<std::string, eng::Vec2> named{{"center", {0.5f, 0.5f}},
+                                                     {"bottom", {0.5f, 0}},
+                                                     {"top", {0.5f, 1}},
+                                                     {"left", {0, 0.5f}},
+                                                     {"right", {1, 0.5f}}};
+        ASSERT_TRUE(named.count(pivot)) << name << ": " << pivot;
+        eng::Vec2 want = named.at(pivot);
         EXPECT_EQ(s->pivot, want) << name;
         EXPECT_GT(s->w, 0);
         EXPECT_LE(s->x + s->w, atlas->width);

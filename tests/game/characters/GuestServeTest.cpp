@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/Collider2D.h"
 #include "game/characters/GuestTestSupport.h"
+#include "game/foods/Money.h"
 
 namespace ct::test {
 namespace {
@@ -64,6 +68,55 @@ TEST_F(GuestTest, TheBubbleLaysOutTheOpenSlotsFromTheLeft) {
         for (size_t k = 0; k < open.size(); ++k)
             EXPECT_FLOAT_EQ(open[k]->node().localPosition.x, c.xs[k]) << c.demands;
         EXPECT_FLOAT_EQ(g->frameWidth(), c.width) << c.demands;
+    }
+}
+
+// The sprites a skeleton draws now.
+std::set<std::string> Drawn(const eng::SkeletonAnimation* a) {
+    std::set<std::string> out;
+    for (const eng::PosePart& p : a->Pose()) out.insert(*p.sprite);
+    return out;
+}
+
+TEST_F(GuestTest, TheBubbleShowsTheOrderBeingWrittenForAsLongAsTheGuestWaits) {
+    Guests(Record(1, "3"));
+    ASSERT_TRUE(world.RunUntil(600, [&] {
+        return At(0) && At(0)->bubbleAnim && At(0)->bubbleAnim->node().activeInHierarchy();
+    }));
+    Guest* g = At(0);
+    eng::SkeletonAnimation* writing = g->bubbleAnim.get();
+    EXPECT_EQ(writing->CurrentAnimationName(0), "fanshu");
+    world.RunFrames(12);
+    EXPECT_TRUE(Drawn(writing).count("qianbi")) << "the pencil writes";
+    EXPECT_FALSE(g->ordering());
+    const double start = world.clock().time() - 12.0 / 60;
+    ASSERT_TRUE(world.RunUntil(120, [&] { return g->ordering(); }));
+    EXPECT_NEAR(world.clock().time() - start, g->orderWriteTime, 2.0 / 60);
+    EXPECT_FALSE(writing->node().activeInHierarchy());
+    EXPECT_EQ(Demands(g), Ids{3});
+}
+
+TEST_F(GuestTest, CoinsDropOntoTheCounterAndSettleIntoThePileOfTheirTip) {
+    struct Case {
+        bool tip;
+        const char* animation;
+        const char* pile;
+    } cases[] = {{false, "jinbi", "qiandui"}, {true, "jinyinbi", "qiandui_xiaofei"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.animation);
+        eng::Node* n = FoodPrefabs(world).Instantiate(world, "foods/Money");
+        ASSERT_TRUE(n);
+        auto* coins = n->GetComponent<Money>();
+        coins->PlayMoneyAnimation(c.tip);
+        eng::SkeletonAnimation* a = coins->anim.get();
+        ASSERT_TRUE(a && a->valid());
+        EXPECT_EQ(a->CurrentAnimationName(0), c.animation);
+        world.RunSeconds(0.2);
+        EXPECT_FALSE(Drawn(a).count(c.pile)) << "the pile is there only once the coins land";
+        EXPECT_TRUE(Drawn(a).count("jinbi"));
+        world.RunSeconds(a->AnimationDuration(c.animation) + 0.1);
+        EXPECT_EQ(Drawn(a), std::set<std::string>{c.pile});
+        EXPECT_TRUE(n->GetComponent<eng::BoxCollider2D>()) << "still collected by tap and swipe";
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/io/File.h"
+#include "game/characters/Guest.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
          {"walk", "steady", "zuo", "diancan", "diancanwan", "bukaixin_steady", "shengqi_steady"},
          {"guest_1", "guest_2", "guest_3", "guest_4", "guest_5", "guest_6"}},
         {"zhushou", {"walk", "steady", "work", "win", "lose"}, {}},
+        {"qiandui", {"jinbi", "jinyinbi"}, {}},
+        {"qipao", {"fanshu"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skeleton);
@@ -108,6 +111,8 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
     auto guest = Load("guest");
     EXPECT_FLOAT_EQ(guest->FindAnimation("diancanwan")->duration, 0.8f);
     EXPECT_FLOAT_EQ(guest->FindAnimation("diancan")->duration, 0.5f);
+    // A guest sets up its order when the bubble's writing ends: as long as it waits without it.
+    EXPECT_FLOAT_EQ(Load("qipao")->FindAnimation("fanshu")->duration, ct::Guest().orderWriteTime);
 }
 
 // A skin a prefab starts its skeleton with is one the skeleton has (else it draws the default).
