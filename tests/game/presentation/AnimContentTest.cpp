@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -113,6 +114,117 @@ TEST(AnimContent, SkeletonsHaveWhatTheGamePlays) {
     EXPECT_FLOAT_EQ(guest->FindAnimation("diancan")->duration, 0.5f);
     // A guest sets up its order when the bubble's writing ends: as long as it waits without it.
     EXPECT_FLOAT_EQ(Load("qipao")->FindAnimation("fanshu")->duration, ct::Guest().orderWriteTime);
+}
+
+// What each station class plays on the skeleton its prefab names in a field: the animations, and
+// the skins it sets for each level (read from the station's own fields).
+struct StationPlays {
+    std::string type, field;
+    std::vector<std::string> animations;
+    std::function<std::string(const nlohmann::json& station, int lv)> skin;
+};
+
+// The children or components of a prefab node, by reference (value() would copy them).
+const nlohmann::json& ListOf(const nlohmann::json& node, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    auto it = node.find(key);
+    return it != node.end() && it->is_array() ? *it : none;
+}
+
+const nlohmann::json* ChildByPath(const nlohmann::json& node, const std::string& path) {
+    if (path.empty()) return &node;  // "" is the station's own node
+    const nlohmann::json* at = &node;
+    size_t from = 0;
+    while (from <= path.size()) {
+        size_t to = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, to - from);
+        const nlohmann::json* next = nullptr;
+        for (const auto& c : ListOf(*at, "children"))
+            if (c.value("name", "") == name) next = &c;
+        if (!next) return nullptr;
+        at = next;
+        from = to + 1;
+    }
+    return at;
+}
+
+const nlohmann::json* ComponentOf(const nlohmann::json& node, const std::string& type) {
+    for (const auto& c : ListOf(node, "components"))
+        if (c.value("type", "") == type) return &c;
+    return nullptr;
+}
+
+void StationsIn(const nlohmann::json& node, const std::string& path,
+                std::vector<std::pair<std::string, const nlohmann::json*>>& out) {
+    out.emplace_back(path, &node);
+    for (const auto& c : ListOf(node, "children"))
+        StationsIn(c, path + "/" + c.value("name", ""), out);
+}
+
+TEST(AnimContent, RestaurantStationsHaveWhatTheirClassPlays) {
+    auto field = [](const char* name) {
+        return [name](const nlohmann::json& s, int lv) {
+            return s.value(name, std::string()) + "_" + std::to_string(lv);
+        };
+    };
+    auto level = [](const nlohmann::json&, int lv) { return std::to_string(lv); };
+    auto oven = [](const nlohmann::json&, int lv) { return "kaoxiang" + std::to_string(lv); };
+    auto chopping = [](const nlohmann::json&, int) { return std::string("1"); };
+    const std::vector<StationPlays> plays{
+        {"BeverageMachine", "anim", {"steady", "work"}, field("drinkName")},
+        {"OvenTable", "anim", {"open1", "work", "open"}, oven},
+        {"CuttingTable", "anim", {"click"}, field("skinName")},
+        {"CuttingTable", "playingAnim", {"Scatter"}, chopping},
+        {"IngredientTable", "anim", {"click"}, level},
+        {"MilkyTeaTable", "anim", {"steady", "work"}, level},
+        {"MilkyTeaCup", "anim", {"kong_steady", "wan"}, level},
+        {"MaterialScience", "anim", {"click"}, field("skinName")},
+        {"TrashCan", "anim", {"kai"}, nullptr},
+    };
+    std::set<std::string> seen;
+    for (const char* file : {"Restaurant0", "Restaurant1"}) {
+        auto text = eng::File::ReadAll(kContent + "/prefabs/restaurants/" + file + ".json");
+        ASSERT_TRUE(text) << file;
+        const nlohmann::json root = nlohmann::json::parse(*text);
+        std::vector<std::pair<std::string, const nlohmann::json*>> nodes;
+        StationsIn(root, file, nodes);
+        for (const auto& [path, node] : nodes) {
+            for (const StationPlays& p : plays) {
+                const nlohmann::json* station = ComponentOf(*node, p.type);
+                if (!station) continue;
+                SCOPED_TRACE(path + " " + p.type + "." + p.field);
+                seen.insert(p.type);
+                const nlohmann::json* at = ChildByPath(*node, station->value(p.field, ""));
+                ASSERT_TRUE(at && station->contains(p.field)) << "no skeleton node";
+                const nlohmann::json* sk = ComponentOf(*at, "SkeletonAnimation");
+                ASSERT_TRUE(sk) << "no SkeletonAnimation";
+                auto d = Load(sk->value("skeletonDataName", ""));
+                ASSERT_TRUE(d) << sk->value("skeletonDataName", "");
+                for (const std::string& a : p.animations) EXPECT_TRUE(d->FindAnimation(a)) << a;
+                if (p.skin)
+                    for (int lv = 1; lv <= 3; ++lv) {
+                        const std::string skin = p.skin(*station, lv);
+                        EXPECT_TRUE(d->FindSkin(skin)) << skin;
+                    }
+                // An overlay on the station's picture: under what is put on the station (an oven
+                // draws its food one order over its picture) and under the tap marks.
+                const nlohmann::json* picture = ComponentOf(*node, "SpriteRenderer");
+                ASSERT_TRUE(picture);
+                EXPECT_EQ(sk->value("sortingLayer", ""), picture->value("sortingLayerName", ""));
+                const int order = sk->value("sortingOrder", 0);
+                EXPECT_LE(order, picture->value("sortingOrder", 0) + 1);
+                if (p.type == "OvenTable") {
+                    EXPECT_LE(order, picture->value("sortingOrder", 0));
+                }
+                if (const nlohmann::json* mark = ChildByPath(*node, "checkmarks")) {
+                    EXPECT_LT(order,
+                              ComponentOf(*mark, "SpriteRenderer")->value("sortingOrder", 0));
+                }
+            }
+        }
+    }
+    for (const StationPlays& p : plays)
+        EXPECT_TRUE(seen.count(p.type)) << p.type << " in no restaurant";
 }
 
 // A skin a prefab starts its skeleton with is one the skeleton has (else it draws the default).
