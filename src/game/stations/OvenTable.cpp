@@ -1,7 +1,5 @@
 #include "game/stations/OvenTable.h"
 
-#include "engine/scene/SpriteRenderer.h"
-#include "game/foods/FoodsBase.h"
 #include "game/stations/KitchenHooks.h"
 
 namespace ct {
@@ -21,12 +19,6 @@ bool OvenTable::QuickPathAtCooked() const {
 
 bool OvenTable::GuideOnTakeOut() const {
     return IsGuideRunning("SecondShopGuid");
-}
-
-void OvenTable::OnPutIn(FoodsBase& food) {
-    // Inside the oven: drawn just over the oven's own picture.
-    eng::SpriteRenderer* s = sprite.get();
-    food.SetLayer(s ? s->sortingLayerName : "SceneTable", (s ? s->sortingOrder : 0) + 1);
 }
 
 void OvenTable::OnCookingStarted() {

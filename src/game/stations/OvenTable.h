@@ -15,7 +15,6 @@ class OvenTable : public CookingTable {
     std::string PicturePrefix() const override { return "ovendi_"; }
     bool QuickPathAtCooked() const override;
     bool GuideOnTakeOut() const override;
-    void OnPutIn(FoodsBase& food) override;
     void OnCookingStarted() override;
     void OnTakenOut() override;
     void OnBurnt() override;
