@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "game/decor/DecorateController.h"
 #include "game/decor/DecorateScenePoint.h"
@@ -17,6 +18,13 @@ DecorateController* Decoration(eng::World& w) {
     auto* rc = RestaurantCtrl::Existing(w);
     Restaurant* r = rc ? rc->currentRt.get() : nullptr;
     return r ? dynamic_cast<DecorateController*>(r->decorateCtrl()) : nullptr;
+}
+// The node's path from the World's root, as the tap and press commands take it.
+std::string PathOf(const eng::Node& n, const eng::Node* root) {
+    std::string path = n.name;
+    for (const eng::Node* p = n.parent(); p && p != root; p = p->parent())
+        path = p->name + "/" + path;
+    return path;
 }
 }  // namespace
 
@@ -47,7 +55,7 @@ void AddDecorCommands(eng::ControlInterface& control, eng::World& world) {
             DecorateScenePoint* p = d->GetPoint(i);
             if (!p) continue;
             points.push_back({{"index", i},
-                              {"path", "Decorations/" + p->node().name},
+                              {"path", PathOf(p->node(), w->root()) + "/Sprite"},
                               {"style", p->_currentType},
                               {"owned", d->GetUnlockData(i)},
                               {"sprite", p->FirstSprite()}});

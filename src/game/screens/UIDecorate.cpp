@@ -321,7 +321,8 @@ void UIDecorate::RewardUnLockCallBack() {
 }
 
 void UIDecorate::ClickConfirmBtn() {
-    if (_confirmClick || !m_Decorater) return;
+    // Once per showing: the screen hides on the first press.
+    if (_confirmClick || !m_Decorater || !IsShowing()) return;
     DecorateScenePoint* p = m_Decorater->GetPoint(_currentTypeIndex);
     if (isTask) {
         _confirmClick = true;
