@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the "Decorations" node of both restaurant prefabs: the dining hall's decoration points
 (tables between the seat pairs, plants, wall pictures, lamps, windows and rugs), one per mission
-of the restaurant, in mission order. Only that node changes; the rest of each file keeps its text.
+of the restaurant, in mission order; the café's pictures carry the prefix "rt2_". Only that node changes; the rest of each file keeps its text.
 
 usage: tools/decor-points/place_decor_points.py [REPO]
 """
@@ -24,9 +24,9 @@ KINDS = {
 SPOTS = {
     "table":   [(-35, -0.3), (-29, -3.8), (-25, 0.2), (-20, -2.3), (-16.5, 1.7), (-32, 2.2)],
     "plant":   [(-37.2, -5.0), (-33, -5.0), (-26.5, -5.0), (-22.5, -5.0), (-17.5, -5.0),
-                (-14.2, -5.0), (-37.9, -1.8), (-14.0, -1.0)],
+                (-14.8, -5.0), (-37.9, -1.8), (-14.8, -0.9)],
     "picture": [(-37, 5.6), (-31, 5.6), (-28, 5.6), (-22, 5.6), (-19, 5.6)],
-    "lamp":    [(-37.6, 3.1), (-27, 3.1), (-23, 3.1), (-18.6, 3.1), (-13.9, 3.1)],
+    "lamp":    [(-37.6, 3.1), (-27, 3.1), (-23, 3.1), (-18.6, 3.1), (-14.6, 3.1)],
     "window":  [(-34, 5.4), (-25, 5.4), (-16, 5.4)],
     "rug":     [(-35, 0.2), (-25, 0.6), (-20, -1.9)],
 }
@@ -36,8 +36,9 @@ ORDER = ["table", "plant", "picture", "lamp", "window", "rug"] * 3 + \
         ["table", "plant", "picture", "lamp"] * 2 + ["table", "plant", "plant", "plant"]
 
 
-def point(index, kind, spot):
+def point(index, kind, spot, prefix):
     ui, sizes, pivot, (layer, order) = KINDS[kind]
+    ui = prefix + ui
     w = max(s[0] for s in sizes)
     h = max(s[1] for s in sizes)
     centre_y = h / 2 if pivot == "bottom" else 0
@@ -67,11 +68,11 @@ def point(index, kind, spot):
     }
 
 
-def decorations(count):
+def decorations(count, prefix):
     used = {k: 0 for k in KINDS}
     points = []
     for i, kind in enumerate(ORDER[:count]):
-        points.append(point(i + 1, kind, SPOTS[kind][used[kind]]))
+        points.append(point(i + 1, kind, SPOTS[kind][used[kind]], prefix))
         used[kind] += 1
     return {"name": "Decorations", "components": [{"type": "DecorateController"}],
             "children": points}
@@ -88,7 +89,7 @@ def main():
         path = repo / ("content/prefabs/restaurants/Restaurant%d.json" % rt)
         root = json.loads(path.read_text(encoding="utf-8"))
         kids = [c for c in root["children"] if c["name"] != "Decorations"]
-        kids.append(decorations(count))
+        kids.append(decorations(count, "rt2_" if rt else ""))
         root["children"] = kids
         path.write_text(json.dumps(root, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
         print("Restaurant%d: %d decoration points" % (rt, count))
