@@ -29,6 +29,13 @@ namespace {
 constexpr const char* kCheckBox = "CheckBox";
 constexpr const char* kRewardPrefab = "ui/DecorateBoxReward";
 constexpr const char* kDivider = "bar_divider";
+// The box skeleton's design times: "tanchu", the end of the opening, one glow cycle.
+constexpr float kTanchuSeconds = 0.8f, kOpenSeconds = 1.4f, kGlowSeconds = 1.0f;
+
+// Which opening of the reward panel is the newest.
+struct BoxPanelState {
+    int opening = 0;
+};
 
 const BoxData* CurrentBox(const NumericalValueManager& economy) {
     const auto& boxes = DataManager::Instance().placeBoxDic;
@@ -88,6 +95,10 @@ void PayRow(UIMain& m, eng::Node* content, bool diamond, int amount) {
 }
 
 void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
+    // Each opening pays and closes on its own clock: a second box may restart the shared
+    // panel's animation before the first has paid (only the newest opening closes the panel).
+    const int opening = ++m.world().Service<BoxPanelState>().opening;
+    const std::string tag = std::to_string(opening);
     m._rewardGoldNum = gold;
     m._rewardDiamondNum = diamond;
     eng::Node* content = RewardContent(m);
@@ -128,12 +139,12 @@ void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
         Sound("box_open");
     };
     // After the opening, the gold then the diamonds go over to the totals, paid once.
-    auto pay = [self, ref, gold, diamond] {
+    auto pay = [self, ref, gold, diamond, tag] {
         UIMain* main = self.get();
         eng::Node* c = ref.get();
         if (!main || !c) return;
         PayRow(*main, c, false, gold);
-        eng::Invoke(*main, "BoxDiamonds", 0.5, [self, ref, diamond, gold] {
+        eng::Invoke(*main, "BoxDiamonds" + tag, 0.5, [self, ref, diamond, gold] {
             UIMain* mm = self.get();
             eng::Node* cc = ref.get();
             if (!mm || !cc) return;
@@ -146,43 +157,34 @@ void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
             }
         });
     };
-    auto close = [self] {
-        if (UIMain* main = self.get())
-            eng::Invoke(*main, "CloseRewardPanel", 1.5, [self] {
-                if (UIMain* mm = self.get()) CloseRewardPanel(*mm);
-            });
+    eng::World* w = &m.world();
+    auto close = [self, w, opening] {
+        UIMain* main = self.get();
+        if (main && w->Service<BoxPanelState>().opening == opening) CloseRewardPanel(*main);
     };
     eng::Node* box = content->Find("Box");
     auto* anim = box ? box->GetComponent<eng::SkeletonAnimation>() : nullptr;
     auto entry = anim ? anim->SetAnimation(0, "animation3", false) : eng::TrackEntryRef{};
-    if (!entry) {
-        // Without the box's skeleton its events come at the times of its design.
-        eng::Invoke(m, "BoxTanchu", 0.8, tanchu);
-        eng::Invoke(m, "BoxPay", 1.2 + 0.8, pay);
-        eng::Invoke(m, "BoxClose", 3.0, close);
-        return;
-    }
-    entry->onEvent = [tanchu](eng::TrackEntry&, const eng::Event& ev) {
-        if (ev.name() == "tanchu")
-            tanchu();
-        else if (ev.name() != "tanchu_stop")
-            eng::Log::Error("Anim state error");
-    };
-    eng::Ref<eng::SkeletonAnimation> a(anim);
-    entry->onComplete = [self, a, pay, close](eng::TrackEntry&) {
-        UIMain* main = self.get();
-        if (!main) return;
-        eng::Invoke(*main, "BoxPay", 0.8, pay);
-        eng::SkeletonAnimation* s = a.get();
-        auto loop = s ? s->SetAnimation(0, "animation4", true) : eng::TrackEntryRef{};
-        if (!loop) return close();
-        auto once = std::make_shared<bool>(false);
-        loop->onComplete = [once, close](eng::TrackEntry&) {
-            if (*once) return;
-            *once = true;
-            close();
+    float opened = kOpenSeconds, glow = kGlowSeconds;
+    if (entry) {
+        opened = entry->duration();
+        entry->onEvent = [tanchu](eng::TrackEntry&, const eng::Event& ev) {
+            if (ev.name() == "tanchu")
+                tanchu();
+            else if (ev.name() != "tanchu_stop")
+                eng::Log::Error("Anim state error");
         };
-    };
+        eng::Ref<eng::SkeletonAnimation> a(anim);
+        entry->onComplete = [a](eng::TrackEntry&) {
+            if (eng::SkeletonAnimation* s = a.get()) s->SetAnimation(0, "animation4", true);
+        };
+        if (anim->HasAnimation("animation4")) glow = anim->AnimationDuration("animation4");
+    } else {
+        // Without the box's skeleton its events come at the times of its design.
+        eng::Invoke(m, "BoxTanchu" + tag, kTanchuSeconds, tanchu);
+    }
+    eng::Invoke(m, "BoxPay" + tag, opened + 0.8, pay);
+    eng::Invoke(m, "BoxClose" + tag, opened + glow + 1.5, close);
 }
 
 void CheckBox(UIMain& m) {

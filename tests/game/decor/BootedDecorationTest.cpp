@@ -132,5 +132,42 @@ TEST_F(BootedDecoration, HoldingADecoratedPointPreviewsItsStylesAndClosingRestor
     EXPECT_EQ(user()->Decorate().Data().at(0).SceneDecorateData[0], 1);
 }
 
+// Two boxes: the first pays no diamond, the second is the last and repeats.
+class BootedDecorationBoxes : public BootedDecoration {
+  protected:
+    void Fixture(std::map<std::string, std::string>& t) override {
+        t["pbox"] = R"([{"id":1,"consumeNum":1,"rewardGold":[100,7],"rewardDiamond":[0]},
+                        {"id":2,"consumeNum":2,"rewardGold":[50],"rewardDiamond":[3,9]}])";
+    }
+};
+
+TEST_F(BootedDecorationBoxes, KeysForTwoBoxesOpenThemOneAfterTheOtherAndTheLastRepeats) {
+    ToMainScreen();
+    eng::Node* panel = FindScreen<UIMain>(w)->node().FindDeep("rewardPanel");
+    ASSERT_TRUE(Until(15, [&] { return !panel->activeSelf() && CanClick(kDecorateBtn); }));
+    const int gold = economy()->GetGoldNum();
+    const int diamonds = economy()->GetDiamondNum();
+    economy()->RefreshDecorateKey(4);
+    // The main screen's bar sees the keys when it shows again.
+    Click(kDecorateBtn);
+    Click("UIDecorate/TaskPanel/CloseBtn");
+    ASSERT_TRUE(Until(3, [&] { return panel->activeSelf(); })) << "the first box opens";
+    eng::Node* diamondRow = panel->FindDeep("DiamondRow");
+    eng::Node* goldRow = panel->FindDeep("GoldRow");
+    ASSERT_TRUE(Until(3, [&] { return goldRow->activeSelf(); }));
+    EXPECT_FALSE(diamondRow->activeSelf()) << "no diamond row for a box without diamonds";
+    EXPECT_EQ(economy()->GetDecorateBoxKey(), 3);
+    EXPECT_EQ(economy()->GetDecorateBoxIndex(), 2);
+    // One second after the first, the surplus opens the second box.
+    ASSERT_TRUE(Until(5, [&] { return economy()->GetDecorateBoxKey() == 1; }));
+    ASSERT_TRUE(Until(3, [&] { return diamondRow->activeSelf(); }));
+    ASSERT_TRUE(Until(15, [&] { return !panel->activeSelf(); }));
+    Advance(3);
+    EXPECT_EQ(economy()->GetGoldNum(), gold + 100 + 50) << "each box's first amounts, once";
+    EXPECT_EQ(economy()->GetDiamondNum(), diamonds + 0 + 3);
+    EXPECT_EQ(economy()->GetDecorateBoxIndex(), 2) << "past the last box it comes again";
+    EXPECT_EQ(economy()->GetDecorateBoxKey(), 1) << "one key short of the next";
+}
+
 }  // namespace
 }  // namespace ct::testing
