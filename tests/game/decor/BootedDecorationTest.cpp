@@ -132,6 +132,64 @@ TEST_F(BootedDecoration, HoldingADecoratedPointPreviewsItsStylesAndClosingRestor
     EXPECT_EQ(user()->Decorate().Data().at(0).SceneDecorateData[0], 1);
 }
 
+TEST_F(BootedDecoration, InChangeModeOwnedStylesApplyFreeAndAGoldStyleNeedsItsPrice) {
+    ToMainScreen();
+    // Point 1 owns its gold style, point 2 only its diamond style (a video at its first unlock).
+    deco().SaveSceneUnlockData(1, 1, 1);
+    deco().SaveSceneStateData(1, 1);
+    deco().SaveSceneUnlockData(2, 2, 1);
+    deco().SaveSceneStateData(2, 2);
+    const std::string base = "UIDecorate/DetailPanel/";
+    struct Case {
+        int point;
+        int card;  // 0: the gold style, 1: the diamond style
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {1, 0, {"ConfirmBtn"}},              // owned
+        {1, 1, {"DiamondBtn", "VideoBtn"}},  // diamond style not owned
+        {2, 1, {"ConfirmBtn"}},              // owned
+        {2, 0, {"GoldBtn"}},                 // gold style, the point already has a style
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.point) + "/" + std::to_string(c.card));
+        FindScreen<UIMain>(w)->Hide();
+        screen().Show();
+        screen().OpenDetailPanelByGold(c.point);
+        Advance(1.2);
+        Click(base + "Items/Item" + std::to_string(c.card));
+        for (const char* b : {"ConfirmBtn", "GoldBtn", "DiamondBtn", "VideoBtn"}) {
+            const bool want = std::count(c.shown.begin(), c.shown.end(), b) > 0;
+            EXPECT_EQ(CanClick(base + b), want) << b;
+        }
+        Click(base + "CloseBtn");
+        ASSERT_TRUE(UntilOpen("UIMain", 2));
+    }
+    // The gold style of point 2: refused without its price, then bought and placed.
+    const int price = DataManager::Instance().decorationItemDic.at(103).goldCoins;
+    economy()->AddGold(price - 1 - economy()->GetGoldNum());
+    FindScreen<UIMain>(w)->Hide();
+    screen().Show();
+    screen().OpenDetailPanelByGold(2);
+    Advance(1.2);
+    Click(base + "Items/Item0");
+    EXPECT_EQ(Sprite(2), "zs_penzai_1") << "previewed";
+    Click(base + "GoldBtn");
+    EXPECT_TRUE(IsOpen("UINotEnoughGold"));
+    EXPECT_FALSE(deco().GetUnlockState(2, 1));
+    EXPECT_EQ(economy()->GetGoldNum(), price - 1);
+    Click("UINotEnoughGold/hintPanel/closeGoldBtn");
+    economy()->AddGold(1);
+    Click(base + "GoldBtn");
+    EXPECT_EQ(economy()->GetGoldNum(), 0);
+    EXPECT_TRUE(deco().GetUnlockState(2, 1));
+    ASSERT_TRUE(CanClick(base + "ConfirmBtn"));
+    Click(base + "ConfirmBtn");
+    ASSERT_TRUE(UntilOpen("UIMain", 2));
+    EXPECT_EQ(Sprite(2), "zs_penzai_1");
+    EXPECT_EQ(user()->Decorate().Data().at(0).SceneDecorateData[1], 1);
+}
+
 // Two boxes: the first pays no diamond, the second is the last and repeats.
 class BootedDecorationBoxes : public BootedDecoration {
   protected:
