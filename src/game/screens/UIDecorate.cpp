@@ -83,8 +83,8 @@ void UIDecorate::init() {
     Wire(glodBtn.get(), [this] { ClickGlodBtn(); });
     Wire(diamandBtn.get(), [this] { ClickDiamandBtn(); });
     Wire(rewardBtn.get(), [this] { RewardUnLock(); });
-    // The style view's close button has no action in the mission flow.
-    Wire(_closeDetailPanelBtn.get(), [] {});
+    // In the mission flow the style view's close button goes back to the missions.
+    Wire(_closeDetailPanelBtn.get(), [this] { ClickDetailPanelBackBtn(); });
     for (auto& t : _taskContentList) {
         t->onOpen = [this](DecorateType& card) { ClickTypePointBtn(card); };
         t->onShort = [this](DecorateType&) {
@@ -410,6 +410,21 @@ void UIDecorate::ClickDetailPanelCloseBtn() {
     }
 }
 
+void UIDecorate::ClickDetailPanelBackBtn() {
+    Sound("ui_click2");
+    StopGlow();
+    if (m_Decorater)
+        if (DecorateScenePoint* p = m_Decorater->GetPoint(_currentTypeIndex)) {
+            const int stored = m_Decorater->IsUnlock(_currentTypeIndex)
+                                   ? m_Decorater->Data().GetTypeByIndex(_currentTypeIndex - 1)
+                                   : 0;
+            p->SetDecoratePointType(stored);
+        }
+    if (auto* cam = CameraController::Existing(world()))
+        cam->MoveCamera(cam->_mainScenePos, cam->_defaultCameraSize, 0.5f, nullptr);
+    Show();
+}
+
 void UIDecorate::ClickHintPanelCloseBtn() {
     Sound("ui_click2");
     SetActive(_hintPanel.get(), false);
@@ -435,7 +450,7 @@ void UIDecorate::ClickGetDiamandBtn() {
 void UIDecorate::Hide() {
     UIBase::Hide();
     _confirmClick = false;
-    Wire(_closeDetailPanelBtn.get(), [] {});
+    Wire(_closeDetailPanelBtn.get(), [this] { ClickDetailPanelBackBtn(); });
     SetActive(_hintPanel.get(), false);
     StopGlow();
 }

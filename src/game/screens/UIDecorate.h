@@ -67,6 +67,8 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
     void ClickTaskCloseBtn();
     void ClickConfirmBtn();
     void ClickDetailPanelCloseBtn();
+    // The mission flow's way back from the style view: the point as it was, the missions again.
+    void ClickDetailPanelBackBtn();
     void ClickHintPanelCloseBtn();
     void ClickToGameBtn();
     void ClickGetGoldBtn();

@@ -64,6 +64,13 @@ TEST_F(BootedDecoration, MissionsArePaidOnceInCoinsEarnAKeyAndTheBoxOpensByItsel
     OpenMission(kFirstMission);
     ASSERT_TRUE(screen()._decorateDetailPanel->activeSelf());
     EXPECT_EQ(Sprite(1), "zs_zhuozi_1") << "style 1 is previewed";
+    // Backing out of the style view costs nothing and leaves the point bare.
+    Click("UIDecorate/DetailPanel/CloseBtn");
+    EXPECT_TRUE(screen()._decorateTaskPanel->activeSelf());
+    EXPECT_TRUE(Sprite(1).empty());
+    EXPECT_EQ(economy()->GetDecorateCoinNum(), 2);
+    Click(kFirstMission);
+    ASSERT_TRUE(screen()._decorateDetailPanel->activeSelf());
     EXPECT_TRUE(CanClick("UIDecorate/DetailPanel/ConfirmBtn")) << "a first gold style is free";
     const int gold = economy()->GetGoldNum();
     const int diamonds = economy()->GetDiamondNum();
