@@ -121,8 +121,11 @@ TEST(DecorationPoints, AStyleShowsItsOwnSpritesAndStyleZeroDependsOnTheDefaultLo
         EXPECT_EQ(p->FirstSprite(), c.sprite);
         EXPECT_EQ(CollidersOn(*p), std::string(c.sprite) != "");
         EXPECT_EQ(w.record().SceneDecorateData[c.point - 1], c.style);
-        for (int other = 1; other <= d.PointCount(); ++other)
-            if (other != c.point) EXPECT_TRUE(d.GetPoint(other)->EmptySprite()) << other;
+        for (int other = 1; other <= d.PointCount(); ++other) {
+            if (other != c.point) {
+                EXPECT_TRUE(d.GetPoint(other)->EmptySprite()) << other;
+            }
+        }
     }
 }
 
