@@ -216,6 +216,17 @@ std::map<int, int> PrefabStationFoods(const std::string& prefabs) {
     return out;
 }
 
+std::map<int, std::map<int, int>> PrefabDecorationPoints(const std::string& prefabs) {
+    std::map<int, std::map<int, int>> out;
+    std::string dir = eng::File::Join(prefabs, "restaurants");
+    for (const std::string& f : eng::File::List(dir)) {
+        auto text = eng::File::ReadAll(eng::File::Join(dir, f));
+        if (!text) continue;
+        for (auto& [rt, points] : ct::DecorationPointsFromPrefab(*text)) out[rt] = points;
+    }
+    return out;
+}
+
 int Check(const std::string& descPath, const std::string& tables,
           const std::vector<std::string>& opts) {
     eng::World world({.echoLog = false});
@@ -245,7 +256,10 @@ int Check(const std::string& descPath, const std::string& tables,
     ct::ContentCheckInput in;
     in.tables = &ct::DataManager::Instance();
     if (!art.empty()) in.sprites = ct::ArtSpriteNames(art);
-    if (!prefabs.empty()) in.stationFoods = PrefabStationFoods(prefabs);
+    if (!prefabs.empty()) {
+        in.stationFoods = PrefabStationFoods(prefabs);
+        in.decorationPoints = PrefabDecorationPoints(prefabs);
+    }
     ct::ContentReport result = ct::CheckContent(in);
     if (report) {
         std::printf("restaurant level type target model margin served/guests time\n");

@@ -408,6 +408,36 @@ class Checker {
                 if (!(item == 0 && i == 0) && !dm_.decorationItemDic.count(item))
                     Fail("dem", Str(id), "describeId", "item " + Str(item) + " is not in dei");
             }
+        DecorationPoints();
+    }
+
+    // Every mission of a restaurant has its scene point, drawing a picture list per style it
+    // offers (the default look counts as one); every point has its mission.
+    void DecorationPoints() {
+        for (const auto& [rt, points] : in_.decorationPoints) {
+            const int base = rt == 1 ? 35 : 0;
+            const std::string where = "restaurant " + Str(rt);
+            for (const auto& [id, m] : dm_.decorationMissonDic) {
+                if (id <= base || id > base + 35) continue;
+                if (id != base + m.positionId)
+                    Fail("dem", Str(id), "positionId",
+                         "mission " + Str(id) + " is not point " + Str(id - base));
+                auto p = points.find(m.positionId);
+                if (p == points.end()) {
+                    Fail("dem", Str(id), "positionId",
+                         where + " has no decoration point " + Str(m.positionId));
+                    continue;
+                }
+                if (p->second < static_cast<int>(m.describeId.size()))
+                    Fail("dem", Str(id), "describeId",
+                         Str(static_cast<int>(m.describeId.size())) + " looks, point " +
+                             Str(m.positionId) + " of " + where + " draws " + Str(p->second));
+            }
+            for (const auto& [index, styles] : points)
+                if (!dm_.decorationMissonDic.count(base + index))
+                    Fail("dem", Str(base + index), "id",
+                         "decoration point " + Str(index) + " of " + where + " has no mission");
+        }
     }
 
     void WheelAndShops() {

@@ -20,6 +20,9 @@ struct ContentCheckInput {
     // Food ids set on station objects (cutting and ingredient tables, the café's snacks), by
     // station name value; a station missing here falls back to its upgrade record's foods.
     std::map<int, int> stationFoods;
+    // Restaurant -> its decoration points (point index -> sprite lists drawn); a restaurant
+    // missing here has its points unchecked.
+    std::map<int, std::map<int, int>> decorationPoints;
     int startGold = 300;          // a new player's gold
     int startDiamonds = 0;        // and diamonds
     float minGoldMargin = 1.15f;  // modelled income / gold target, at least

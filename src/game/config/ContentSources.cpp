@@ -42,7 +42,35 @@ void Walk(const nlohmann::json& node, std::map<int, int>& out) {
         for (const auto& k : *kids) Walk(k, out);
 }
 
+void WalkPoints(const nlohmann::json& node, std::map<int, int>& out) {
+    if (!node.is_object()) return;
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+        for (const auto& c : *comps) {
+            if (!c.is_object() || c.value("type", "") != "DecorateScenePoint") continue;
+            auto index = c.find("index");
+            auto styles = c.find("styles");
+            if (index == c.end() || !index->is_number_integer()) continue;
+            out[index->get<int>()] =
+                styles != c.end() && styles->is_array() ? static_cast<int>(styles->size()) : 0;
+        }
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+        for (const auto& k : *kids) WalkPoints(k, out);
+}
+
 }  // namespace
+
+std::map<int, std::map<int, int>> DecorationPointsFromPrefab(const std::string& prefabText) {
+    std::map<int, std::map<int, int>> out;
+    auto json = nlohmann::json::parse(prefabText, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return out;
+    auto comps = json.find("components");
+    if (comps == json.end() || !comps->is_array()) return out;
+    for (const auto& c : *comps)
+        if (c.is_object() && c.value("type", "") == "Restaurant" && c.contains("rtIndex") &&
+            c["rtIndex"].is_number_integer())
+            WalkPoints(json, out[c["rtIndex"].get<int>()]);
+    return out;
+}
 
 std::map<int, int> StationFoodsFromPrefab(const std::string& prefabText) {
     std::map<int, int> out;

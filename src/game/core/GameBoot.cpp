@@ -18,6 +18,8 @@
 #include "game/characters/StrollComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
+#include "game/decor/DecorCommands.h"
+#include "game/decor/DecorComponents.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/NumericalValueManager.h"
@@ -36,6 +38,7 @@
 #include "game/screens/ScreenCommands.h"
 #include "game/screens/ScreenCoreComponents.h"
 #include "game/screens/UIController.h"
+#include "game/screens/UIDecorate.h"
 #include "game/screens/UIWorkError.h"
 #include "game/screens/UpgradeScreenComponents.h"
 #include "game/services/ServicesControl.h"
@@ -59,6 +62,8 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     RegisterRestaurantComponents(r);
     RegisterKitchenComponents(r);
     RegisterStrollComponents(r);
+    RegisterDecorComponents(r);
+    RegisterDecorateScreens(r);
     RegisterEconomyComponents(r);
     RegisterUpgradeScreenComponents(r);
     r.Register<GPLocalizedText>("GPLocalizedText");
@@ -129,6 +134,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddKitchenState(ctl, world);
     bot::AddBotCommands(ctl, world);
     AddGuestState(ctl, world);
+    AddDecorCommands(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -185,15 +185,13 @@ void InputManager::LongPressGesture(const eng::LongPressGesture& g, eng::Gesture
         _hits = Keep(hits);
         return eng::Physics2D::Topmost(hits);
     };
-    if (state == eng::GestureState::Began) {
+    // The ring opens as soon as the hold is recognised (a still finger reports no move) and
+    // again on each move that stays over the same point.
+    if (state == eng::GestureState::Began || state == eng::GestureState::Executing) {
         _tapPoint = g.focus();
         eng::Collider2D* top = topmost(_tapPoint);
-        if (top && top->node().layer == "Decorate") parent = top->node().parent();
-        return;
-    }
-    if (state == eng::GestureState::Executing) {
-        _tapPoint = g.focus();
-        eng::Collider2D* top = topmost(_tapPoint);
+        if (state == eng::GestureState::Began)
+            parent = top && top->node().layer == "Decorate" ? top->node().parent() : nullptr;
         eng::Node* point = parent.get();
         if (point && top && top->node().parent() == point) {
             eng::Camera* cam = camera();

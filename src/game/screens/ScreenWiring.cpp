@@ -10,15 +10,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/decor/DecorHooks.h"
+#include "game/decor/DecorateController.h"
+#include "game/decor/DecorateScenePoint.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CoinEffectMgr.h"
 #include "game/screens/BoxHintCtrl.h"
+#include "game/screens/DecorateBox.h"
 #include "game/screens/LevelScreenHooks.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/UIController.h"
+#include "game/screens/UIDecorate.h"
 #include "game/screens/UIGame.h"
 #include "game/screens/UILevelUp.h"
 #include "game/screens/UILoading.h"
@@ -108,6 +114,52 @@ void FlyCoins(eng::World& w, eng::Vec2 from, eng::Vec2 to, int amount, int piece
             if (last && onDone) onDone();
         });
     }
+}
+
+// The decoration of the restaurant on stage, or none.
+DecorateController* Decoration(eng::World& w) {
+    auto* rc = RestaurantCtrl::Existing(w);
+    Restaurant* r = rc ? rc->currentRt.get() : nullptr;
+    return r ? dynamic_cast<DecorateController*>(r->decorateCtrl()) : nullptr;
+}
+
+// The main screen's decoration button, box bar and emoji, the scene points' colliders and the
+// hold on a point that opens its style editor.
+void InstallDecorateWiring(eng::World& world) {
+    eng::World* w = &world;
+    Fill(world.Service<LevelHooks>().SetDecorationColliders,
+         std::function<void(bool)>([w](bool on) {
+             if (auto* d = Decoration(*w)) d->SetPointColliderActive(on);
+         }));
+    Fill(world.Service<DecorHooks>().openStyleEditor, std::function<void(int)>([w](int point) {
+             auto* screen = FindScreen<UIDecorate>(*w);
+             if (!screen) return;
+             if (UIMain* m = Main(*w)) m->Hide();
+             screen->Show();
+             screen->OpenDetailPanelByGold(point);
+         }));
+    UIMain* m = Main(world);
+    if (!m) return;
+    Fill(m->links.hasNewDecorateMission, std::function<bool()>([w] {
+             auto* d = Decoration(*w);
+             return d && d->HasNewDecorateMission();
+         }));
+    // Between levels only the points that show something take a hold.
+    Fill(m->links.setPointColliderActive, std::function<void(bool)>([w](bool on) {
+             auto* d = Decoration(*w);
+             if (!d) return;
+             if (!on) return d->SetPointColliderActive(false);
+             d->SetPointColliderActive(std::function<bool(const DecorateScenePoint&)>(
+                 [](const DecorateScenePoint& p) { return !p.EmptySprite(); }));
+         }));
+    Fill(m->links.refreshDecorateProgress, std::function<void(int, int)>([w](int key, int max) {
+             if (UIMain* main = Main(*w)) RefreshDecorateProgress(*main, key, max);
+         }));
+    Fill(m->links.showEmoji, std::function<void()>([w] {
+             UIMain* main = Main(*w);
+             auto* screen = FindScreen<UIDecorate>(*w);
+             if (main) ShowDecorateEmoji(*main, screen ? screen->_preDecoratePoint.get() : nullptr);
+         }));
 }
 
 }  // namespace
@@ -248,6 +300,7 @@ void InstallMainScreenWiring(eng::World& world) {
              eng::Node* icon = MainChild(*w, "rtIconBtn");
              return icon ? icon->position() : eng::Vec3{};
          }));
+    InstallDecorateWiring(world);
 }
 
 }  // namespace ct

@@ -26,6 +26,16 @@ std::map<int, int> ShippedStationFoods() {
     return out;
 }
 
+std::map<int, std::map<int, int>> ShippedDecorationPoints() {
+    std::map<int, std::map<int, int>> out;
+    for (const char* rt : {"Restaurant0", "Restaurant1"}) {
+        auto text = eng::File::ReadAll(kContent + "/prefabs/restaurants/" + rt + ".json");
+        if (text)
+            for (auto& [r, points] : ct::DecorationPointsFromPrefab(*text)) out[r] = points;
+    }
+    return out;
+}
+
 // The shipped content as ct-pkg check reads it: package tables, sprite-name list, art, prefabs.
 struct ContentCheck : ::testing::Test {
     std::optional<eng::World> world;
@@ -51,6 +61,7 @@ struct ContentCheck : ::testing::Test {
         in.tables = &dm;
         in.sprites = ct::ArtSpriteNames(kContent + "/art");
         in.stationFoods = ShippedStationFoods();
+        in.decorationPoints = ShippedDecorationPoints();
     }
 
     ct::DataManager& dm() { return *tables; }
@@ -182,6 +193,17 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
              dm.decorationGroupDic.at(3).decorateItemId = {99};
          },
          "deg 3 decorateItemId: mission 99 is not in dem"},
+        {"a decoration mission whose point is not in the scene",
+         [](ct::DataManager&, ContentCheck& t) { t.in.decorationPoints[1].erase(30); },
+         "dem 65 positionId: restaurant 1 has no decoration point 30"},
+        {"a mission offering more looks than its point draws",
+         [](ct::DataManager& dm, ContentCheck&) {
+             dm.decorationMissonDic.at(4).describeId = {0, 107, 108};
+         },
+         "dem 4 describeId: 3 looks, point 4 of restaurant 0 draws 2"},
+        {"a decoration point without its mission",
+         [](ct::DataManager& dm, ContentCheck&) { dm.decorationMissonDic.erase(28); },
+         "dem 28 id: decoration point 28 of restaurant 0 has no mission"},
         {"a station never unlocked",
          [](ct::DataManager& dm, ContentCheck&) {
              for (auto& [id, l] : dm._levelDic2) std::erase(l.unlockCrafting, 29);
@@ -219,6 +241,12 @@ TEST(ContentSources, StationFoodsComeFromTheStationObjects) {
          "children":[{"name":"C","components":[{"type":"CuttingTable","craftingName":14}]}]}]})");
     EXPECT_EQ(foods, (std::map<int, int>{{13, 76}, {27, 31}}));
     EXPECT_TRUE(ct::StationFoodsFromPrefab("not json").empty());
+    auto points = ct::DecorationPointsFromPrefab(R"({"name":"R",
+        "components":[{"type":"Restaurant","rtIndex":1}],"children":[{"name":"D","children":[
+        {"name":"P1","components":[{"type":"DecorateScenePoint","index":1,"styles":[["a"],["b"]]}]},
+        {"name":"P2","components":[{"type":"DecorateScenePoint","index":2}]}]}]})");
+    EXPECT_EQ(points, (std::map<int, std::map<int, int>>{{1, {{1, 2}, {2, 0}}}}));
+    EXPECT_TRUE(ct::DecorationPointsFromPrefab(R"({"name":"NoRestaurant"})").empty());
     EXPECT_TRUE(ct::ArtSpriteNames(kContent + "/art").count("jinbi"));
 }
 

@@ -22,6 +22,7 @@
 #include "game/characters/PlayerHands.h"
 #include "game/characters/StrollComponents.h"
 #include "game/config/DataManager.h"
+#include "game/decor/DecorComponents.h"
 #include "game/foods/FoodTemplates.h"
 #include "game/level/InputManager.h"
 #include "game/level/InputRoot.h"
@@ -44,6 +45,7 @@ struct KitchenWorld {
         RegisterRestaurantComponents(w.components());
         RegisterKitchenComponents(w.components());
         RegisterStrollComponents(w.components());
+        RegisterDecorComponents(w.components());
         w.SetScreenSize(1920, 1080);
         auto& lib = w.Service<eng::PrefabLibrary>();
         lib.LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs");
