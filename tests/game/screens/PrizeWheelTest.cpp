@@ -225,6 +225,27 @@ TEST_F(PrizeWheelTest, PrizeLandsUnderThePointerAndIsPaidExactlyOnce) {
     }
 }
 
+TEST_F(PrizeWheelTest, AVideoThatNeverPlaysPaysNothingAndTheWheelStillCloses) {
+    BootWheel(5);
+    device().set_ConfigPrizeFirst(true);
+    ShowMain();
+    host().settings().rewardVideoAvailable = false;
+    const int gold = economy->GetGoldNum(), diamonds = economy->GetDiamondNum();
+    ASSERT_TRUE(Click("UIMain/StoreUI/prizeWhellBtn"));
+    ASSERT_FALSE(wheel->isFree);
+    ASSERT_TRUE(Click("UIPrizeWhell/Panel/startBtn"));
+    world().RunSeconds(8);
+    EXPECT_EQ(wheel->spin.curState, RollState::None);
+    EXPECT_FALSE(Shown("startBtn")) << "hidden until a spin ends";
+    EXPECT_EQ(economy->GetGoldNum(), gold);
+    EXPECT_EQ(economy->GetDiamondNum(), diamonds);
+    ASSERT_TRUE(Click("UIPrizeWhell/Panel/closeBtn"));
+    EXPECT_FALSE(wheel->IsShowing());
+    EXPECT_TRUE(store->IsShowing());
+    ASSERT_TRUE(Click("UIMain/StoreUI/prizeWhellBtn"));
+    EXPECT_TRUE(Shown("startBtn")) << "opened again, the button is back";
+}
+
 TEST_F(PrizeWheelTest, StoreStripOpensTheWheelByItselfTheFirstTimeAndOnANewDay) {
     struct Case {
         int progress;
