@@ -236,9 +236,9 @@ void UIPrizeWhell::StartPayout() {
     PlayWheel("steady");
 
     eng::Ref<UIPrizeWhell> self(this);
-    auto& tw = w.System<eng::Tweens>();
-    tw.KillById(kPayoutId);
-    tw.NewSequence(this)
+    // Its own sequence: the pay-out of a spin is never cut short by the next one.
+    w.System<eng::Tweens>()
+        .NewSequence(this)
         .SetId(kPayoutId)
         .AppendInterval(1.5f)
         .AppendCallback([self, type, num] {
@@ -256,7 +256,8 @@ void UIPrizeWhell::StartPayout() {
             }
             ++s->payouts;
             LiftDisplay(MainDisplay(w, type), false);
-            if (auto* a = MyAnalytics::Existing(w)) a->GetCurrency_Task(type == kDiamond, 4, num);
+            if (auto* a = MyAnalytics::Existing(w))
+                a->GetCurrency_Task(type == kDiamond ? 1 : 0, 4, num);
         })
         .AppendInterval(0.5f)
         .AppendCallback([self, type] {
