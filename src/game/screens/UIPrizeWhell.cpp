@@ -119,13 +119,12 @@ void UIPrizeWhell::Show(const std::vector<int>& values) {
     ShowMainGetButtons(world(), false);
     if (auto* a = MyAnalytics::Existing(world())) a->UIPage_Show(kMenuId);
     // Opened again while a spin still runs (it was hidden mid-turn): the spin goes on as drawn.
-    if (spin.curState == RollState::None) {
-        rollID = 0;
-        isClick = true;
-        spin.angle = 0;
-        if (RollPanel) RollPanel->localRotation = 0;
-        SetShown(startBtn, true);
-    }
+    if (spin.curState != RollState::None) return;
+    rollID = 0;
+    isClick = true;
+    spin.angle = 0;
+    if (RollPanel) RollPanel->localRotation = 0;
+    SetShown(startBtn, true);
     SetShown(closeBtn, mode != 1);
     SetShown(hand, mode == 1);
     UserData* device = UserData::inst();

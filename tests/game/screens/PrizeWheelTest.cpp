@@ -198,6 +198,14 @@ TEST_F(PrizeWheelTest, PrizeLandsUnderThePointerAndIsPaidExactlyOnce) {
         EXPECT_TRUE(wheel->IsShowing());
         wheel->StartTurnWheel();  // a late video answer mid-spin starts nothing
         EXPECT_EQ(wheel->rollID, slot);
+        if (spinNo == 1) {
+            // Hidden mid-turn (a level entered from elsewhere) and opened again: the turn goes on.
+            wheel->Hide();
+            world().RunSeconds(1);
+            wheel->Show({0});
+            EXPECT_EQ(wheel->rollID, slot);
+            EXPECT_NE(wheel->spin.curState, RollState::None);
+        }
         ASSERT_TRUE(
             world().RunUntil(60 * 15, [&] { return wheel->spin.curState == RollState::None; }));
         const float angle = wheel->WheelAngle();
