@@ -127,6 +127,13 @@ void UIPrizeWhell::Show(const std::vector<int>& values) {
     SetShown(startBtn, true);
     SetShown(closeBtn, mode != 1);
     SetShown(hand, mode == 1);
+    if (hand && mode == 1) {
+        // The hand taps at the button: a small press towards it and back.
+        auto& tw = world().System<eng::Tweens>();
+        tw.KillById(kHandId);
+        hand->localScale = eng::Vec3::One();
+        tw.Scale(*hand, 0.85f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo).SetId(kHandId);
+    }
     UserData* device = UserData::inst();
     const bool daily = device && device->DayPrizeWhell();
     const bool first = device && device->ConfigPrizeFirst();
@@ -163,6 +170,7 @@ void UIPrizeWhell::PlayWheel(const char* name) {
 }
 
 void UIPrizeWhell::StartBtnEvent() {
+    world().System<eng::Tweens>().KillById(kHandId);
     SetShown(hand, false);
     SetShown(startBtn, false);
     if (!isClick) return;

@@ -31,6 +31,7 @@ class UIPrizeWhell : public UIBase, public IRewardVideoPayout {
     static constexpr float kPayoutFlyTime = 2;
     static constexpr const char* kPulseId = "UIPrizeWhell.yoyo";
     static constexpr const char* kPayoutId = "UIPrizeWhell.payout";
+    static constexpr const char* kHandId = "UIPrizeWhell.hand";
     static constexpr float kGlowSpeed = 12;  // degrees per second of the rays behind the wheel
 
     // Parts, found by child name in init.
