@@ -169,6 +169,11 @@ def pointer():
     return Art(120, 160, b, "wheel pointer, tip down")
 
 
+def gem_for_video():
+    badge = flat("rect", "#FE5A47", 4, x=50, y=58, width=46, height=36, rx=10) + group(icons.film(), 51, 55, 0.44)
+    return icons.gem(44, 44, 34) + badge
+
+
 def card(selected, diamond):
     w, h = 260, 300
     col = (light(SKY, 0.5) if diamond else CREAM)
@@ -311,7 +316,8 @@ def build():
                              ("icon_restaurant", MINT, icons.house(), "restaurants"),
                              ("icon_levels", TEAL, icons.pin(), "level list"),
                              ("icon_setting", "#B9C2C9", icons.gear(), "settings"),
-                             ("icon_gift", TOMATO, icons.giftbox(MINT), "free gift")):
+                             ("icon_gift", TOMATO, icons.giftbox(MINT), "free gift"),
+                             ("icon_gem_video", BLUE, gem_for_video(), "free diamonds for a video")):
         w(U, n, tile(col, ic, "main-screen button: " + note))
     w(U, "icon_video", icon_art(icons.film(), "video mark"))
     w(U, "icon_language", round_btn(BLUE, icons.globe(), 140, "language button: globe"))
@@ -373,7 +379,7 @@ def build():
     w(U, "hp_img_rt1", badge_of(storefront(False, False), MUSTARD, "restaurant 1 icon"))
     w(U, "hp_img_rt2", badge_of(storefront(True, False), STRAW, "restaurant 2 icon"))
     w(U, "zhuanpan", wheel())
-    w(U, "zhuanpan_zhen", pointer())
+    w(U, "zhuanpan_zhen", pointer(), pivot=[0.5, 0.675])  # turns about its axle
     w(U, "pw_icon_glodBig", Art(140, 140, group(icons.coin_pile(), 0, 0, 1.4), "wheel slot: big gold"))
     w(U, "pw_icon_gemB", Art(140, 140, icons.gem(46, 76, 30) + icons.gem(94, 76, 30) + icons.gem(70, 46, 34), "wheel slot: many diamonds"))
     w(U, "pw_icon_gemS", Art(100, 100, icons.gem(50, 52, 36), "wheel slot: few diamonds"))

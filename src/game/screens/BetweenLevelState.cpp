@@ -10,13 +10,16 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClick.h"
+#include "game/save/UserData.h"
 #include "game/screens/LeveUpItem.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/StoreUI.h"
 #include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UILevelList.h"
 #include "game/screens/UILevelUp.h"
 #include "game/screens/UIMain.h"
+#include "game/screens/UIPrizeWhell.h"
 
 namespace ct {
 
@@ -55,6 +58,12 @@ const char* TypeName(ItemType t) {
 }
 
 }  // namespace
+
+bool IsPartOfScreen(const UIBase& screen) {
+    for (const eng::Node* p = screen.node().parent(); p; p = p->parent())
+        if (p->GetComponent<UIBase>()) return true;
+    return false;
+}
 
 json MainScreenState(eng::World& world) {
     json j;
@@ -137,13 +146,36 @@ json LevelListState(eng::World& world) {
     return j;
 }
 
+json WheelState(eng::World& world) {
+    json j;
+    StoreUI* store = FindScreen<StoreUI>(world);
+    j["store"] = {{"shown", store && store->IsShowing()},
+                  {"gemBtn", store && Shown(store->gemBtn)},
+                  {"wheelBtn", store && Shown(store->prizeWhellBtn)}};
+    if (UserData* d = UserData::inst())
+        j["device"] = {{"daily", d->DayPrizeWhell()}, {"first", d->ConfigPrizeFirst()}};
+    UIPrizeWhell* w = FindScreen<UIPrizeWhell>(world);
+    j["open"] = w && w->IsShowing();
+    if (!w || !w->inited) return j;
+    j["state"] = static_cast<int>(w->spin.curState);
+    j["angle"] = w->WheelAngle();
+    j["rollID"] = w->rollID;
+    j["underPointer"] = prizewheel::SlotUnderPointer(w->WheelAngle());
+    j["free"] = w->isFree;
+    j["spinBtn"] = Shown(w->startBtn);
+    j["closeBtn"] = Shown(w->closeBtn);
+    j["videoMark"] = Shown(w->vodioObj);
+    j["payouts"] = w->payouts;
+    return j;
+}
+
 json ClickableButtons(eng::World& world) {
     json out = json::array();
     UIController* ui = UIController::Existing(world);
     if (!ui) return out;
     for (const std::string& name : ui->ScreenNames()) {
         UIBase* s = ui->Screen(name);
-        if (!s || !s->IsShowing()) continue;
+        if (!s || !s->IsShowing() || IsPartOfScreen(*s)) continue;
         const std::string base = s->node().Path();
         for (eng::Button* b : s->node().GetComponentsInChildren<eng::Button>(false)) {
             std::string path = b->node().Path();

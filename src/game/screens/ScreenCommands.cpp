@@ -17,7 +17,8 @@ void FillScreenState(eng::World& world, nlohmann::json& out) {
     if (!ui) return;
     nlohmann::json open = nlohmann::json::array();
     for (const std::string& name : ui->ScreenNames())
-        if (UIBase* s = ui->Screen(name); s && s->IsShowing()) open.push_back(name);
+        if (UIBase* s = ui->Screen(name); s && s->IsShowing() && !IsPartOfScreen(*s))
+            open.push_back(name);
     out["open"] = std::move(open);
     out["isPad"] = ui->isPad;
     out["reference"] = {ui->UIWidth(), ui->UIHeight()};
@@ -26,6 +27,7 @@ void FillScreenState(eng::World& world, nlohmann::json& out) {
     out["main"] = MainScreenState(world);
     out["levelUp"] = LevelUpState(world);
     out["levelList"] = LevelListState(world);
+    out["wheel"] = WheelState(world);
     out["buttons"] = ClickableButtons(world);
 }
 

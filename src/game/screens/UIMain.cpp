@@ -172,6 +172,15 @@ void UIMain::DefaultLinks() {
         links.openLoading = [this](int mode) {
             if (auto* c = UIController::Existing(world())) c->ShowScreen("UILoading", {mode});
         };
+    if (!links.showStoreStrip)
+        links.showStoreStrip = [this](bool shown) {
+            if (auto* c = UIController::Existing(world())) {
+                if (shown)
+                    c->ShowScreen("StoreUI");
+                else
+                    c->HideScreen("StoreUI");
+            }
+        };
     if (!links.openNewRtNotice)
         links.openNewRtNotice = [this](int mode) {
             if (auto* c = UIController::Existing(world())) c->ShowScreen("RtNewTipsUI", {mode});

@@ -25,8 +25,7 @@ class DesktopCommonUtils;
 struct DesktopHostSettings {
     bool rewardVideoAvailable = true;  // false: the SDK never has a video (no fill)
     double rewardVideoSeconds = 5;     // length of the stand-in video, real seconds
-    // Host answers for screens that land later say no until their screens exist.
-    bool showStoreUI = false;
+    bool showStoreUI = true;           // the store strip on the main screen
     bool showAgePanel = false;
     std::string copyRight;
     std::string channelName = "desktop";

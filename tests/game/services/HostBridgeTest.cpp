@@ -14,7 +14,7 @@ using ct::HostValue;
 TEST(DesktopHost, ActivityAnswersTheGamesNamedCalls) {
     eng::World w({.echoLog = false});
     auto& ext = ct::ExternalMethodManager::GetInstance();
-    EXPECT_FALSE(ext.InvokeAndroidMethodBool("showStoreUI")) << "no store screen yet";
+    EXPECT_TRUE(ext.InvokeAndroidMethodBool("showStoreUI")) << "the store strip shows";
     EXPECT_FALSE(ext.InvokeAndroidMethodBool("showAgePanel"));
     EXPECT_EQ(ext.InvokeAndroidMethodString("getCopyRight"), "");
     for (const char* m : {"onClickSucContinue", "onClickFailContinue", "clickTermOfUse",
@@ -26,11 +26,11 @@ TEST(DesktopHost, ActivityAnswersTheGamesNamedCalls) {
     EXPECT_FALSE(ext.InvokeAndroidMethodBool("launchRocket"));
     EXPECT_TRUE(w.Logs().Contains("desktop host: activity has no method launchRocket"));
 
-    // Once the store lands its answer is one setting away.
-    DesktopHost::Of(w)->settings().showStoreUI = true;
+    // Each answer is one setting away.
+    DesktopHost::Of(w)->settings().showStoreUI = false;
     DesktopHost::Of(w)->settings().showAgePanel = true;
     DesktopHost::Of(w)->settings().copyRight = "(c) 2026";
-    EXPECT_TRUE(ext.InvokeAndroidMethodBool("showStoreUI"));
+    EXPECT_FALSE(ext.InvokeAndroidMethodBool("showStoreUI"));
     EXPECT_TRUE(ext.InvokeAndroidMethodBool("showAgePanel"));
     EXPECT_EQ(ext.InvokeAndroidMethodString("getCopyRight"), "(c) 2026");
     // A typed call of a method that answers something else reads neutral.
