@@ -6,9 +6,11 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiClick.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/BotEyes.h"
 #include "game/level/SceneController.h"
+#include "game/tutorial/NoviceGuideController.h"
 
 namespace ct::bot {
 
@@ -33,7 +35,25 @@ bool TapObject(eng::World& w, eng::Node& n) {
 
 AutoPlay::~AutoPlay() = default;
 
+// A running guide holds the screen: the bot does what it is shown, tapping the hand or the box
+// through the interface as a finger would, and waits while the guide waits for the game.
+bool AutoPlay::FollowGuide() {
+    NoviceGuideController* guide = NoviceGuideController::Existing(world());
+    if (!guide || !guide->IsRunning()) return false;
+    guideWait_ -= world().clock().deltaTime();
+    if (guideWait_ > 0) return true;
+    eng::Node* target = guide->TapTarget();
+    if (!target) return true;
+    if (eng::ClickUi(world(), target->Path())) {
+        ++taps;
+        lastWhy = "follow the guide: " + target->name;
+    }
+    guideWait_ = guideTapInterval;
+    return true;
+}
+
 void AutoPlay::Update() {
+    if (FollowGuide()) return;
     SceneController* level = SceneController::Existing(world());
     if (!level || level->_gameState != EGameState::Playing) return;
     wait_ -= world().clock().deltaTime();

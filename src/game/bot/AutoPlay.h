@@ -1,6 +1,7 @@
 // The bot at the controls (--autoplay, or the control interface's "autoplay" command): while
 // a level is being played it looks at the level a few times a second and taps what its
-// choices say, through the same input path as a finger.
+// choices say, through the same input path as a finger. While a guide runs it follows the
+// guide instead.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,8 @@ class AutoPlayer;
 
 class AutoPlay : public eng::Behaviour {
   public:
-    float thinkInterval = 0.1f;  // seconds of level time between two looks
+    float thinkInterval = 0.1f;     // seconds of level time between two looks
+    float guideTapInterval = 0.6f;  // seconds between two taps on a guide's hand or box
     int taps = 0;
     std::string lastWhy;
 
@@ -30,8 +32,11 @@ class AutoPlay : public eng::Behaviour {
     static AutoPlay* Find(eng::World& world);
 
   private:
+    bool FollowGuide();
+
     std::unique_ptr<AutoPlayer> player_;
     float wait_ = 0;
+    float guideWait_ = 0;
 };
 
 }  // namespace ct::bot

@@ -42,6 +42,8 @@
 #include "game/stations/KitchenComponents.h"
 #include "game/stations/KitchenHooks.h"
 #include "game/stations/KitchenState.h"
+#include "game/tutorial/GuideState.h"
+#include "game/tutorial/TutorialComponents.h"
 
 namespace ct {
 
@@ -64,6 +66,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
     RegisterLevelScreenComponents(r);
+    RegisterTutorialComponents(r);
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
@@ -112,6 +115,7 @@ void AssembleManagers(GameManager& gm) {
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
     gm.RegisterManagerInit("RewardController", [] { RewardController::Instance()->Init(); });
     gm.RegisterManagerInit("UIController", [] { UIController::Instance()->Init(); });
+    RegisterTutorialManagerInit(gm);
     gm.onLoginRefresh = [] {
         NumericalValueManager* nv = NumericalValueManager::Instance();
         if (!nv->_loginRefresh) {
@@ -129,6 +133,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddKitchenState(ctl, world);
     bot::AddBotCommands(ctl, world);
     AddGuestState(ctl, world);
+    AddGuideState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -1,0 +1,52 @@
+// Opens and closes the guides: one at a time, each only until the device record lists it as
+// finished, and not in the last seconds of a level or for its last guest. It answers the
+// level's, the guests' and the kitchen's questions about the running guide.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Ref.h"
+#include "game/core/LSingleTonMono.h"
+#include "game/tutorial/NoviceNum.h"
+
+namespace eng {
+class Node;
+}
+
+namespace ct {
+
+class NoviceGuideBase;
+class NoviceGuideUI;
+class UIController;
+
+class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
+  public:
+    eng::Ref<UIController> ui;
+    int currentNovice = -1;      // the running guide, -1 for none
+    bool currentFinish = false;  // the running guide's object has been hidden
+    // Runs once when the guide closing now has closed (a level start that waited for it).
+    std::function<void()> afterClose;
+
+    // Start-up: the screen manager, and the level's, guests' and kitchen's tutorial calls.
+    void Init() override;
+    void OpenNovice(int noviceNum);
+    void CloseNovice();
+    NoviceGuideBase* GetCurrentNovice() const;
+    bool IsRunning() const { return currentNovice != -1; }
+    bool IsRunning(std::string_view guideName) const;
+
+    // The device record lists the guide as finished / lists it now (added once).
+    static bool IsFinished(int noviceNum);
+    static void MarkFinished(int noviceNum);
+
+    // What a finger should tap now to go on with the running guide (the hand, the box, a
+    // notice's button); none while the guide waits for the game.
+    eng::Node* TapTarget() const;
+
+  private:
+    NoviceGuideUI* Overlay() const;
+    void InstallHooks();
+};
+
+}  // namespace ct
