@@ -61,8 +61,10 @@ fi
 # A level of each restaurant starts through the level command with the shipped content.
 levels=$(mktemp -d)
 # (Through the loading screen and the HUD's opening: play begins a few seconds later.)
+# Level 60's extra rule is told first: its notice is confirmed.
 printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' \
-  '{"cmd":"advance","seconds":6}' '{"cmd":"state"}' '{"cmd":"level","index":14,"restaurant":1}' \
+  '{"cmd":"advance","seconds":6}' '{"cmd":"click","ui":"NoviceGuideUI/NoAngryGuide/Panel/Btn"}' \
+  '{"cmd":"advance","seconds":1}' '{"cmd":"state"}' '{"cmd":"level","index":14,"restaurant":1}' \
   '{"cmd":"advance","seconds":10}' '{"cmd":"state"}' '{"cmd":"level","index":1,"restaurant":5}' |
   "$bin" --headless --control - --data-dir "$levels" >"$levels/out.jsonl"
 python3 - "$levels/out.jsonl" <<'PY'
