@@ -5,6 +5,7 @@
 #include "game/screens/UIController.h"
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/NoviceGuideBase.h"
+#include "game/tutorial/NoviceGuideController.h"
 #include "game/tutorial/NoviceNum.h"
 
 namespace ct {
@@ -52,6 +53,7 @@ void NoviceGuideUI::Hide() {
     if (auto* d = node().GetComponentInChildren<GuideDialogBox>(true)) d->Close();
     LetTouchesThrough(false);
     UIBase::Hide();
+    if (auto* c = NoviceGuideController::Existing(world())) c->OnOverlayHidden();
 }
 
 void NoviceGuideUI::LetTouchesThrough(bool through) {

@@ -71,7 +71,9 @@ void NoviceGuideController::OpenNovice(int n) {
 
 void NoviceGuideController::CloseNovice() {
     if (IsRunning()) {
+        closing_ = true;
         if (NoviceGuideUI* overlay = Overlay()) overlay->Hide();
+        closing_ = false;
         if (MyAnalytics* a = MyAnalytics::Instance(world())) a->FinishGuide_Task(currentNovice);
         currentNovice = -1;
     }
@@ -79,6 +81,12 @@ void NoviceGuideController::CloseNovice() {
     if (sc && sc->_currentLevelIndex != 1)
         if (auto& f = LevelHooks::inst().SetPauseButtonShown) f(true);
     if (auto act = std::exchange(afterClose, nullptr)) act();
+}
+
+void NoviceGuideController::OnOverlayHidden() {
+    if (closing_ || !IsRunning()) return;
+    currentNovice = -1;
+    afterClose = nullptr;
 }
 
 NoviceGuideBase* NoviceGuideController::GetCurrentNovice() const {

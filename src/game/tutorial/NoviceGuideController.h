@@ -32,6 +32,9 @@ class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
     void Init() override;
     void OpenNovice(int noviceNum);
     void CloseNovice();
+    // The overlay was hidden: a guide it held that did not close itself (the level was left
+    // under it) is over, unfinished.
+    void OnOverlayHidden();
     NoviceGuideBase* GetCurrentNovice() const;
     bool IsRunning() const { return currentNovice != -1; }
     bool IsRunning(std::string_view guideName) const;
@@ -46,6 +49,7 @@ class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
 
   private:
     NoviceGuideUI* Overlay() const;
+    bool closing_ = false;
     void InstallHooks();
 };
 

@@ -1,0 +1,149 @@
+// The tutorials in the booted game: which level opens which guide for whom, that a running
+// guide lets only its own target be tapped, and the rules that keep a guide from opening.
+#include "game/characters/PlayerController.h"
+#include "game/characters/PlayerHands.h"
+#include "game/level/LevelHooks.h"
+#include "game/screens/BootedGameTestSupport.h"
+#include "game/tutorial/NoviceGuideController.h"
+
+namespace ct::testing {
+namespace {
+
+using nlohmann::json;
+
+class Tutorial : public BootedGameTest {
+  protected:
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        // A new player: nothing finished yet (level 1 is still on its loading screen).
+        UserData::inst()->set_NoviceGuide({});
+    }
+    NoviceGuideController* guides() { return NoviceGuideController::Existing(w); }
+    json Guide() { return State()["guide"]; }
+    std::string Running() {
+        json g = Guide();
+        return g["running"].is_null() ? "" : g["running"].get<std::string>();
+    }
+    // Steps until a guide runs, or the level has played `seconds` without one.
+    std::string GuideWithin(double seconds) {
+        Until(seconds, [this] { return guides()->IsRunning(); });
+        return Running();
+    }
+    void StartLevel(int index) {
+        ASSERT_EQ(Command({{"cmd", "progress"}, {"level", index}})["ok"], true);
+        ASSERT_EQ(Command({{"cmd", "level"}, {"index", index}})["ok"], true);
+    }
+    void Tap(const std::string& object) {
+        json r = Command({{"cmd", "tap"}, {"object", object}});
+        ASSERT_EQ(r["ok"], true) << r.dump();
+    }
+    PlayerHands* hands() { return PlayerController::Instance(w)->hands; }
+};
+
+TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
+    struct Case {
+        int level;
+        std::vector<int> finished;
+        const char* opens;  // "" for none
+    } cases[] = {
+        {4, {}, "HamburgerGuide"},    // with the first guest's order
+        {4, {4}, ""},                 //
+        {3, {}, "PlaceGuide"},        // at the level's start
+        {3, {3}, ""},                 //
+        {12, {}, "NoThrowingGuide"},  // the rule's notice, before the level starts
+        {12, {6}, ""},                //
+        {2, {}, ""},                  // a level without a guide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        StartLevel(c.level);
+        UserData::inst()->set_NoviceGuide(c.finished);
+        EXPECT_EQ(GuideWithin(20), c.opens);
+        if (*c.opens) {
+            if (c.level != 12)
+                EXPECT_EQ(level()->_gameState, EGameState::Pause) << "the level waits for it";
+            Advance(0.5);  // the box pops up
+            EXPECT_EQ(State()["screens"]["buttons"].size(), 1u) << "only the guide answers";
+        } else {
+            EXPECT_EQ(level()->_gameState, EGameState::Playing);
+        }
+    }
+}
+
+TEST_F(Tutorial, OnlyTheGuidedTargetAnswersAndItsTapTakesTheStep) {
+    // Level 1 opens by itself; its guide with the first guest's order.
+    ASSERT_EQ(GuideWithin(20), "FirstShopGuide");
+    ASSERT_TRUE(
+        Until(1, [this] { return Guide()["tap"] == "Main/Canvas/NoviceGuideUI/Dialog/Box"; }));
+    Click("NoviceGuideUI/Dialog/Box");
+    ASSERT_TRUE(Until(1, [this] { return Guide()["hand"] == true; }));
+    ASSERT_EQ(Guide()["step"], 1) << "the hand on the patties";
+
+    struct Case {
+        const char* tap;
+        bool takesStep;
+    } cases[] = {
+        {"MianBao", false},       // another station
+        {"LaJiTong", false},      // the trash can
+        {"YinLiao_KeLe", false},  // the drink machine
+        {"RouBing", true},        // the station the hand points at
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        Tap(c.tap);
+        Advance(3);
+        const json kitchen = State()["kitchen"];
+        if (c.takesStep) {
+            EXPECT_EQ(Guide()["step"], 2) << "the hand moves on to the griddle";
+            EXPECT_EQ(kitchen["hands"]["count"], 1) << kitchen["hands"].dump();
+        } else {
+            EXPECT_EQ(Guide()["step"], 1);
+            EXPECT_EQ(kitchen["hands"]["count"], 0);
+            EXPECT_FALSE(kitchen["cook"]["walking"]);
+            EXPECT_EQ(kitchen["cook"]["queue"], 0);
+        }
+    }
+    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+}
+
+TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) {
+    ASSERT_EQ(GuideWithin(20), "FirstShopGuide");
+    auto* c = guides();
+    struct Case {
+        const char* what;
+        float timeLeft;
+        int guestsToCome;
+        bool anotherRuns;
+        int guide;
+        bool opens;
+    } cases[] = {
+        {"a rule notice in play", 60, 3, false, 8, true},
+        {"fewer than 5 s left", 4, 3, false, 7, false},
+        {"the last guest to come", 60, 1, false, 7, false},
+        {"another guide runs", 60, 3, true, 7, false},
+        {"no guide object for it", 60, 3, false, 12, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->CloseNovice();
+        level()->_gameState = EGameState::Playing;
+        level()->_levelTime = k.timeLeft;
+        level()->_goldModelGuestCount = k.guestsToCome;
+        Advance(1.0 / 60);
+        if (k.anotherRuns) c->OpenNovice(9);
+        c->OpenNovice(k.guide);
+        EXPECT_EQ(c->currentNovice == k.guide, k.opens);
+        EXPECT_EQ(c->IsRunning(), k.opens || k.anotherRuns);
+    }
+    // A notice closed is finished, and opens no more.
+    c->CloseNovice();
+    c->OpenNovice(7);
+    ASSERT_EQ(c->currentNovice, 7);
+    c->CloseNovice();
+    EXPECT_TRUE(NoviceGuideController::IsFinished(7));
+    c->OpenNovice(7);
+    EXPECT_FALSE(c->IsRunning());
+}
+
+}  // namespace
+}  // namespace ct::testing
