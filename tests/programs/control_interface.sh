@@ -70,8 +70,11 @@ printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' \
 python3 - "$levels/out.jsonl" <<'PY'
 import json, sys
 replies = [json.loads(l) for l in open(sys.argv[1])]
-states = [r["state"]["level"] for r in replies if r.get("cmd") == "state"]
-assert [(s["index"], s["state"]) for s in states] == [(60, "Playing"), (14, "Playing")], states
+snaps = [r["state"] for r in replies if r.get("cmd") == "state"]
+states = [s["level"] for s in snaps]
+# The dessert café's level 14 opens with its milky-tea guide for a new player: the level waits.
+assert [(s["index"], s["state"]) for s in states] == [(60, "Playing"), (14, "Pause")], states
+assert snaps[1]["guide"]["running"] == "MilkyTeaGuid", snaps[1]["guide"]
 assert states[0]["targetGold"] != states[1]["targetGold"], "both levels read one table"
 assert not replies[-1]["ok"] and "restaurant" in replies[-1]["error"], replies[-1]
 PY
