@@ -159,7 +159,8 @@ void StepGuide::RunStep(int index) {
             else
                 next();
         },
-        true, target->position(), 1, false, target);
+        true, target->position() + eng::Vec3{0, s.raise, 0}, 1, false,
+        s.raise == 0 ? target : nullptr);
     if (!s.boxShown) d->ShowBoxMan(false);
 }
 

@@ -23,6 +23,7 @@ struct GuideStep {
     bool islong = true;
     bool boxShown = true;     // false: only the hand shows
     bool closeOnTap = false;  // the dialog closes when the hand is tapped
+    float raise = 0;          // the hand this far (world units) above the target
     // A hand step: what it points at, and the game action on it, which calls `next` when done.
     std::function<eng::Node*()> target;
     std::function<void(Next next)> act;

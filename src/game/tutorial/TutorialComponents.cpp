@@ -8,6 +8,7 @@
 #include "game/tutorial/LevelGuides.h"
 #include "game/tutorial/NoviceGuideController.h"
 #include "game/tutorial/SpecialLevelGuide.h"
+#include "game/tutorial/TrashCanGuide.h"
 
 namespace ct {
 
@@ -23,6 +24,7 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<SecondShopGuid>("SecondShopGuid");
     r.Register<MilkyTeaGuid>("MilkyTeaGuid");
     r.Register<BubbleTeaGuid>("BubbleTeaGuid");
+    r.Register<TrashCanGuide>("TrashCanGuide");
 }
 
 void RegisterTutorialManagerInit(GameManager& gm) {

@@ -147,3 +147,35 @@ TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) 
 
 }  // namespace
 }  // namespace ct::testing
+
+namespace ct::testing {
+namespace {
+
+TEST_F(Tutorial, TheFirstBurntFoodIsThrownAwayWithTheCooksItemsPutAsideMeanwhile) {
+    StartLevel(2);
+    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    // Two patties taken, one put on the griddle and left there until it burns.
+    Tap("RouBing");
+    Tap("RouBing");
+    Tap("LuZao1");
+    ASSERT_EQ(GuideWithin(40), "TrashCanGuide");
+    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+    EXPECT_EQ(hands()->HeldCount(), 0) << "the raw patty is put aside";
+    std::vector<std::string> tapped;
+    while (guides()->IsRunning() && tapped.size() < 6) {
+        ASSERT_TRUE(Until(5, [this] { return guides()->TapTarget() != nullptr; }));
+        tapped.push_back(guides()->TapTarget()->name);
+        Click(guides()->TapTarget()->Path());
+        Advance(0.5);
+    }
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Box", "Hand", "Hand", "Box"}));
+    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(hands()->HeldCount(), 1) << "the raw patty is back";
+    EXPECT_TRUE(NoviceGuideController::IsFinished(11)) << "marked when it closes";
+    const json lu = State()["kitchen"]["stations"][5];
+    EXPECT_EQ(lu["name"], "LuZao1");
+    EXPECT_TRUE(lu["food"].is_null()) << "the burnt patty is gone";
+}
+
+}  // namespace
+}  // namespace ct::testing
