@@ -10,6 +10,7 @@
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/NoviceGuideController.h"
 #include "game/tutorial/StepGuide.h"
+#include "game/tutorial/WeakHandGuide.h"
 
 namespace ct {
 
@@ -21,6 +22,11 @@ nlohmann::json GuideState(eng::World& w) {
     UserData* device = UserData::inst();
     out["finished"] = device ? device->NoviceGuide() : std::vector<int>{};
     out["running"] = nullptr;
+    if (WeakHandGuide* h = c ? c->weakHand.get() : nullptr; h && h->Showing()) {
+        eng::Node* t = h->Target();
+        out["weakHand"] = {{"state", static_cast<int>(h->state)},
+                           {"target", t ? nlohmann::json(t->name) : nlohmann::json(nullptr)}};
+    }
     if (!c || !c->IsRunning()) return out;
     out["running"] = std::string(NoviceName(c->currentNovice));
     out["number"] = c->currentNovice;

@@ -4,11 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/GuestHooks.h"
+#include "game/economy/GameConfig.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
+#include "game/save/DB.h"
 #include "game/save/UserData.h"
 #include "game/screens/LevelScreenHooks.h"
 #include "game/screens/NoviceGuideUI.h"
@@ -18,6 +22,7 @@
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/NoviceGuideBase.h"
 #include "game/tutorial/SpecialLevelGuide.h"
+#include "game/tutorial/WeakHandGuide.h"
 
 namespace ct {
 
@@ -25,6 +30,26 @@ void NoviceGuideController::Init() {
     LSingleTonMono::Init();
     ui = UIController::Existing(world());
     InstallHooks();
+    if (!weakHand && ui && ui->canvas) {
+        eng::Node* n = world().Service<eng::PrefabLibrary>().Instantiate(world(), kWeakHandTemplate,
+                                                                         &ui->canvas->node());
+        weakHand = n ? n->GetComponent<WeakHandGuide>() : nullptr;
+        if (n) n->SetActive(false);
+    }
+}
+
+void NoviceGuideController::ShowWeakHandGuid() {
+    SceneController* sc = SceneController::Existing(world());
+    DB* db = DB::inst();
+    const int restaurant = db && db->user ? db->user->Restaurant() : 0;
+    if (!weakHand || IsRunning() || restaurant != 0 || !sc ||
+        sc->_currentLevelIndex > GameConfig().weakGuidLevel)
+        return;
+    weakHand->Show();
+}
+
+void NoviceGuideController::CloseWeakHandGuid() {
+    if (WeakHandGuide* h = weakHand.get()) h->Close();
 }
 
 NoviceGuideUI* NoviceGuideController::Overlay() const {
@@ -115,6 +140,9 @@ void NoviceGuideController::InstallHooks() {
         auto* c = self();
         return c && c->IsRunning();
     };
+    lh.CloseWeakHandGuid = [self] {
+        if (auto* c = self()) c->CloseWeakHandGuid();
+    };
     lh.ClearCurrentFinish = [self] {
         if (auto* c = self()) c->currentFinish = false;
     };
@@ -144,6 +172,9 @@ void NoviceGuideController::InstallHooks() {
     gh.InvokeClick10 = [firstShop] {
         if (FirstShopGuide* g = firstShop()) g->InvokeClick10();
     };
+    gh.ShowWeakHandGuid = [self] {
+        if (auto* c = self()) c->ShowWeakHandGuid();
+    };
 
     KitchenHooks& k = Kitchen(*w);
     k.anyGuideRunning = [self] {
@@ -153,6 +184,16 @@ void NoviceGuideController::InstallHooks() {
     k.guideRunning = [self](std::string_view name) {
         auto* c = self();
         return c && c->IsRunning(name);
+    };
+    k.weakHandState = [self] {
+        auto* c = self();
+        WeakHandGuide* h = c ? c->weakHand.get() : nullptr;
+        return h && h->Showing() ? static_cast<int>(h->state) : 0;
+    };
+    k.weakHandClick = [self] {
+        auto* c = self();
+        if (WeakHandGuide* h = c ? c->weakHand.get() : nullptr; h && h->clickCallBack)
+            h->clickCallBack();
     };
 
     // A rule notice before the level: the level starts when the notice hides.

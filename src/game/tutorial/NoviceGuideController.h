@@ -19,6 +19,7 @@ namespace ct {
 class NoviceGuideBase;
 class NoviceGuideUI;
 class UIController;
+class WeakHandGuide;
 
 class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
   public:
@@ -46,6 +47,12 @@ class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
     // What a finger should tap now to go on with the running guide (the hand, the box, a
     // notice's button); none while the guide waits for the game.
     eng::Node* TapTarget() const;
+
+    // The weak hint hand of the early levels of the first restaurant (never blocks a touch).
+    static constexpr const char* kWeakHandTemplate = "ui/WeakHandGuide";
+    eng::Ref<WeakHandGuide> weakHand;
+    void ShowWeakHandGuid();
+    void CloseWeakHandGuid();
 
   private:
     NoviceGuideUI* Overlay() const;

@@ -9,6 +9,7 @@
 #include "game/tutorial/NoviceGuideController.h"
 #include "game/tutorial/SpecialLevelGuide.h"
 #include "game/tutorial/TrashCanGuide.h"
+#include "game/tutorial/WeakHandGuide.h"
 
 namespace ct {
 
@@ -25,6 +26,7 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<MilkyTeaGuid>("MilkyTeaGuid");
     r.Register<BubbleTeaGuid>("BubbleTeaGuid");
     r.Register<TrashCanGuide>("TrashCanGuide");
+    r.Register<WeakHandGuide>("WeakHandGuide");
 }
 
 void RegisterTutorialManagerInit(GameManager& gm) {

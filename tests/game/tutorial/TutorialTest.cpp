@@ -1,10 +1,13 @@
 // The tutorials in the booted game: which level opens which guide for whom, that a running
-// guide lets only its own target be tapped, and the rules that keep a guide from opening.
+// guide lets only its own target be tapped, the rules that keep a guide from opening, the
+// trash-can guide and the weak hint hand.
+#include "game/characters/Guest.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
 #include "game/level/LevelHooks.h"
 #include "game/screens/BootedGameTestSupport.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/WeakHandGuide.h"
 
 namespace ct::testing {
 namespace {
@@ -145,12 +148,6 @@ TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) 
     EXPECT_FALSE(c->IsRunning());
 }
 
-}  // namespace
-}  // namespace ct::testing
-
-namespace ct::testing {
-namespace {
-
 TEST_F(Tutorial, TheFirstBurntFoodIsThrownAwayWithTheCooksItemsPutAsideMeanwhile) {
     StartLevel(2);
     ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
@@ -175,6 +172,28 @@ TEST_F(Tutorial, TheFirstBurntFoodIsThrownAwayWithTheCooksItemsPutAsideMeanwhile
     const json lu = State()["kitchen"]["stations"][5];
     EXPECT_EQ(lu["name"], "LuZao1");
     EXPECT_TRUE(lu["food"].is_null()) << "the burnt patty is gone";
+}
+
+TEST_F(Tutorial, TheWeakHandWalksANewPlayerThroughTheFirstBurgerOfLevelTwo) {
+    StartLevel(2);
+    std::vector<std::string> pointed;
+    auto target = [this]() -> eng::Node* {
+        WeakHandGuide* h = guides()->weakHand.get();
+        return h && h->Showing() ? h->Target() : nullptr;
+    };
+    for (int i = 0; i < 8 && pointed.size() < 5; ++i) {
+        // It points once the cook has stood still a moment; it hides while the patty cooks.
+        ASSERT_TRUE(Until(20, [&] { return target() != nullptr; }))
+            << "after " << ::testing::PrintToString(pointed);
+        eng::Node* t = target();
+        pointed.push_back(t->name);
+        if (t->GetComponentInParent<Guest>()) break;
+        Tap(t->Path());
+        ASSERT_TRUE(Until(10, [&] { return target() != t; })) << t->name;
+    }
+    EXPECT_EQ(pointed,
+              (std::vector<std::string>{"RouBing", "LuZao1", "LuZao1", "MianBao", "food_40"}));
+    EXPECT_FALSE(guides()->IsRunning()) << "a hint, not a guide";
 }
 
 }  // namespace
