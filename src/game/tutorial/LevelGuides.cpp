@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "game/level/SceneController.h"
+#include "game/screens/MainScreenLookup.h"
+#include "game/screens/UIMain.h"
 #include "game/tutorial/GuideLevel.h"
 #include "game/tutorial/NoviceGuideController.h"
 
@@ -73,6 +75,20 @@ std::vector<GuideStep> NewShopGuid::Script() {
             Box(96, GuidePos::RightBottom, true, true)};
 }
 
+namespace {
+// The main screen's start-button hand gives way to the welcome while it talks.
+void ShowStartHand(eng::World& w, bool shown) {
+    UIMain* m = FindScreen<UIMain>(w);
+    if (m && m->startBtnHand && m->startBtnHand->activeSelf() != shown)
+        m->startBtnHand->SetActive(shown);
+}
+}  // namespace
+
+void NewShopGuid::Show(const std::vector<int>& values) {
+    ShowStartHand(world(), false);
+    StepGuide::Show(values);
+}
+
 void NewShopGuid::Finish() {
     Close(*this);
 }
@@ -80,7 +96,9 @@ void NewShopGuid::Finish() {
 void NewShopGuid::Hide() {
     const bool was = node().activeSelf();
     StepGuide::Hide();
-    if (was) NoviceGuideController::MarkFinished(static_cast<int>(NoviceNum::NewShopGuid));
+    if (!was) return;
+    NoviceGuideController::MarkFinished(static_cast<int>(NoviceNum::NewShopGuid));
+    ShowStartHand(world(), true);
 }
 
 }  // namespace ct

@@ -41,6 +41,7 @@ class BubbleTeaGuid : public StepGuide {
 // On the main screen when the second restaurant is first built: three words of welcome.
 class NewShopGuid : public StepGuide {
   public:
+    void Show(const std::vector<int>& values = {}) override;
     std::vector<GuideStep> Script() override;
     void Finish() override;
     void Hide() override;

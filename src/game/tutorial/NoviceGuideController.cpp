@@ -15,8 +15,10 @@
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
 #include "game/screens/LevelScreenHooks.h"
+#include "game/screens/MainScreenLookup.h"
 #include "game/screens/NoviceGuideUI.h"
 #include "game/screens/UIController.h"
+#include "game/screens/UIMain.h"
 #include "game/services/MyAnalytics.h"
 #include "game/stations/KitchenHooks.h"
 #include "game/tutorial/FirstShopGuide.h"
@@ -30,12 +32,30 @@ void NoviceGuideController::Init() {
     LSingleTonMono::Init();
     ui = UIController::Existing(world());
     InstallHooks();
+    LinkMainScreen();
     if (!weakHand && ui && ui->canvas) {
         eng::Node* n = world().Service<eng::PrefabLibrary>().Instantiate(world(), kWeakHandTemplate,
                                                                          &ui->canvas->node());
         weakHand = n ? n->GetComponent<WeakHandGuide>() : nullptr;
         if (n) n->SetActive(false);
     }
+}
+
+void NoviceGuideController::LinkMainScreen() {
+    UIMain* m = FindScreen<UIMain>(world());
+    if (!m) return;
+    eng::World* w = &world();
+    if (!m->links.currentNovice)
+        m->links.currentNovice = [w] {
+            auto* c = NoviceGuideController::Existing(*w);
+            return c ? c->currentNovice : -1;
+        };
+    if (!m->links.openGuide)
+        m->links.openGuide = [w](const std::string& guide) {
+            auto* c = NoviceGuideController::Existing(*w);
+            for (int n = 0; c && n < kNoviceCount; ++n)
+                if (NoviceName(n) == guide) c->OpenNovice(n);
+        };
 }
 
 void NoviceGuideController::ShowWeakHandGuid() {

@@ -58,6 +58,8 @@ class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
     NoviceGuideUI* Overlay() const;
     bool closing_ = false;
     void InstallHooks();
+    // The main screen asks which guide runs and opens its own guides by name.
+    void LinkMainScreen();
 };
 
 }  // namespace ct
