@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/scene/Component.h"
 
@@ -33,10 +36,16 @@ class AutoPlay : public eng::Behaviour {
 
   private:
     bool FollowGuide();
+    // A swipe along scene points, one step a frame (SwipeOn steps it; false when none runs).
+    bool StartSwipe(const std::vector<eng::Vec3>& path);
+    bool SwipeOn();
 
     std::unique_ptr<AutoPlayer> player_;
     float wait_ = 0;
     float guideWait_ = 0;
+    std::vector<eng::Vec2> swipe_;
+    size_t swipeAt_ = 0;
+    int finger_ = 0;
 };
 
 }  // namespace ct::bot

@@ -10,7 +10,10 @@
 #include "game/foods/FoodDemand.h"
 #include "game/foods/Money.h"
 #include "game/level/SceneController.h"
+#include "game/stations/BeverageMachine.h"
+#include "game/stations/CookingTable.h"
 #include "game/stations/CraftingTableBase.h"
+#include "game/stations/ToppingTable.h"
 
 namespace ct::guide {
 
@@ -78,6 +81,17 @@ void ResumeLevel() {
         if (!line->_waitGuestList.empty())
             if (Guest* next = line->_waitGuestList.front().get()) next->_guestData.timeInterval = 0;
     if (SceneController* sc = Level()) sc->SetGameTimeState(true);
+}
+
+void PauseStation(CraftingName name, bool paused) {
+    CraftingTableBase* t = Station(name);
+    if (auto* c = dynamic_cast<CookingTable*>(t)) {
+        paused ? c->Pause() : c->ContinueTable();
+    } else if (auto* b = dynamic_cast<BeverageMachine*>(t)) {
+        paused ? b->Pause() : b->ContinueTable();
+    } else if (auto* p = dynamic_cast<ToppingTable*>(t)) {
+        paused ? p->Pause() : p->ContinueTable();
+    }
 }
 
 }  // namespace ct::guide

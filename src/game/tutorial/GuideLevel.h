@@ -33,6 +33,8 @@ eng::Node* FirstCoins();
 void PauseLevel();
 // The level goes on: the next guest comes at once.
 void ResumeLevel();
+// A griddle's, drink machine's or topping table's work waits (or goes on).
+void PauseStation(CraftingName name, bool paused);
 
 }  // namespace guide
 }  // namespace ct

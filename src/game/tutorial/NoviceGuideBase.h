@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/screens/UIBase.h"
 #include "game/tutorial/NoviceNum.h"
@@ -30,6 +31,8 @@ class NoviceGuideBase : public UIBase {
 
     // What a finger should tap now to go on with the guide; none while it waits for the game.
     virtual eng::Node* TapTarget() const;
+    // The scene points a finger should swipe along to go on (a guide that waits for a swipe).
+    virtual std::vector<eng::Vec3> SwipePath() const { return {}; }
 };
 
 }  // namespace ct

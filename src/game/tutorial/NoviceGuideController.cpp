@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/characters/GuestHooks.h"
 #include "game/economy/GameConfig.h"
+#include "game/level/InputManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
@@ -21,6 +22,7 @@
 #include "game/screens/UIMain.h"
 #include "game/services/MyAnalytics.h"
 #include "game/stations/KitchenHooks.h"
+#include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/NoviceGuideBase.h"
 #include "game/tutorial/SpecialLevelGuide.h"
@@ -143,6 +145,12 @@ bool NoviceGuideController::IsRunning(std::string_view guideName) const {
     return IsRunning() && NoviceName(currentNovice) == guideName;
 }
 
+std::vector<eng::Vec3> NoviceGuideController::SwipePath() const {
+    if (!IsRunning()) return {};
+    NoviceGuideBase* g = GetCurrentNovice();
+    return g && g->IsShowing() ? g->SwipePath() : std::vector<eng::Vec3>{};
+}
+
 eng::Node* NoviceGuideController::TapTarget() const {
     if (!IsRunning()) return nullptr;
     NoviceGuideBase* g = GetCurrentNovice();
@@ -195,6 +203,15 @@ void NoviceGuideController::InstallHooks() {
     gh.ShowWeakHandGuid = [self] {
         if (auto* c = self()) c->ShowWeakHandGuid();
     };
+
+    // A swipe over the coins while the full-counter guide waits for it.
+    if (InputManager* input = InputManager::Instance(*w))
+        input->barGuideGoOn = [self] {
+            auto* c = self();
+            if (auto* g = c ? dynamic_cast<BarGlodFullGuide*>(c->GetCurrentNovice()) : nullptr;
+                g && c->IsRunning("BarGlodFullGuide"))
+                g->GoOnGuid();
+        };
 
     KitchenHooks& k = Kitchen(*w);
     k.anyGuideRunning = [self] {

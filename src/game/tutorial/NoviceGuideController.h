@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 #include "engine/scene/Ref.h"
 #include "game/core/LSingleTonMono.h"
@@ -47,6 +50,8 @@ class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
     // What a finger should tap now to go on with the running guide (the hand, the box, a
     // notice's button); none while the guide waits for the game.
     eng::Node* TapTarget() const;
+    // The scene points to swipe along to go on (the full-counter guide); empty otherwise.
+    std::vector<eng::Vec3> SwipePath() const;
 
     // The weak hint hand of the early levels of the first restaurant (never blocks a touch).
     static constexpr const char* kWeakHandTemplate = "ui/WeakHandGuide";

@@ -4,9 +4,7 @@
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
-#include "game/stations/BeverageMachine.h"
 #include "game/stations/CookingTable.h"
-#include "game/stations/ToppingTable.h"
 #include "game/tutorial/GuideLevel.h"
 #include "game/tutorial/NoviceGuideController.h"
 
@@ -19,17 +17,6 @@ constexpr GuidePos kAt = GuidePos::RightTop;
 constexpr GuidePos kBox = GuidePos::RightMiddle;
 // The hand on the trash can sits a little above it (its lid).
 constexpr float kTrashRaise = 1;
-
-void SetPaused(CN name, bool paused) {
-    CraftingTableBase* t = guide::Station(name);
-    if (auto* c = dynamic_cast<CookingTable*>(t)) {
-        paused ? c->Pause() : c->ContinueTable();
-    } else if (auto* b = dynamic_cast<BeverageMachine*>(t)) {
-        paused ? b->Pause() : b->ContinueTable();
-    } else if (auto* p = dynamic_cast<ToppingTable*>(t)) {
-        paused ? p->Pause() : p->ContinueTable();
-    }
-}
 
 }  // namespace
 
@@ -45,7 +32,7 @@ void TrashCanGuide::Show(const std::vector<int>& values) {
     auto* first = dynamic_cast<CookingTable*>(guide::Station(CN::LuZao1));
     burnt = first && first->isBurn ? CN::LuZao1 : CN::luZao2;
     guide::PauseLevel();
-    for (CN n : PausedStations()) SetPaused(n, true);
+    for (CN n : PausedStations()) guide::PauseStation(n, true);
     if (PlayerController* cook = guide::Cook()) cook->OpenTrashCanGuide();
     StepGuide::Show(values);
 }
@@ -59,7 +46,7 @@ std::vector<GuideStep> TrashCanGuide::Script() {
 
 void TrashCanGuide::Finish() {
     if (SceneController* sc = guide::Level()) sc->SetGameTimeState(true);
-    for (CN n : PausedStations()) SetPaused(n, false);
+    for (CN n : PausedStations()) guide::PauseStation(n, false);
     if (PlayerController* cook = guide::Cook())
         if (cook->hands) cook->hands->GetGuideFood();
     if (NoviceGuideController* c = controller.get()) c->CloseNovice();

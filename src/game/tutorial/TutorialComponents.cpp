@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/screens/NoviceGuideUI.h"
+#include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/LevelGuides.h"
@@ -26,6 +27,7 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<MilkyTeaGuid>("MilkyTeaGuid");
     r.Register<BubbleTeaGuid>("BubbleTeaGuid");
     r.Register<TrashCanGuide>("TrashCanGuide");
+    r.Register<BarGlodFullGuide>("BarGlodFullGuide");
     r.Register<WeakHandGuide>("WeakHandGuide");
 }
 

@@ -1,6 +1,7 @@
 // The tutorials in the booted game: which level opens which guide for whom, that a running
 // guide lets only its own target be tapped, the rules that keep a guide from opening, the
 // trash-can guide and the weak hint hand.
+#include "game/characters/BarController.h"
 #include "game/characters/Guest.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
@@ -194,6 +195,39 @@ TEST_F(Tutorial, TheWeakHandWalksANewPlayerThroughTheFirstBurgerOfLevelTwo) {
     EXPECT_EQ(pointed,
               (std::vector<std::string>{"RouBing", "LuZao1", "LuZao1", "MianBao", "food_40"}));
     EXPECT_FALSE(guides()->IsRunning()) << "a hint, not a guide";
+}
+
+TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
+    StartLevel(5);
+    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    auto* bar = BarController::Instance(w);
+    for (const char* who : {"player", "bot"}) {
+        SCOPED_TRACE(who);
+        UserData::inst()->set_NoviceGuide({});
+        bar->ForcingGuestsToLeave();  // the counter clear, then four piles on it
+        for (int seat = 0; seat < 4; ++seat) bar->SettleAccounts(seat, 10, false);
+        level()->_goldModelGuestCount = 5;  // guests still to come
+        guides()->OpenNovice(10);
+        ASSERT_EQ(Running(), "BarGlodFullGuide");
+        Advance(0.5);
+        EXPECT_EQ(level()->_gameState, EGameState::Pause);
+        EXPECT_TRUE(Guide()["tap"].is_null()) << "nothing to tap: it waits for a swipe";
+        const std::vector<eng::Vec3> path = guides()->SwipePath();
+        ASSERT_EQ(path.size(), 4u);
+        if (std::string(who) == "player") {
+            json points = json::array();
+            for (eng::Vec3 p : path) points.push_back({p.x, p.y});
+            ASSERT_EQ(Command({{"cmd", "swipe"}, {"world", points}})["ok"], true);
+        } else {
+            ASSERT_EQ(Command({{"cmd", "autoplay"}, {"on", true}})["ok"], true);
+        }
+        ASSERT_TRUE(Until(3, [this] { return !guides()->IsRunning(); }));
+        Command({{"cmd", "autoplay"}, {"on", false}});
+        EXPECT_EQ(level()->_gameState, EGameState::Playing);
+        EXPECT_TRUE(NoviceGuideController::IsFinished(10));
+        Advance(1);
+        EXPECT_LT(State()["guests"]["coins"].size(), 4u) << "the swipe collected coins";
+    }
 }
 
 }  // namespace
