@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A new player's first session through the real binary, by clicks on screen buttons only: level 1
 # opens by itself with its guide, which is followed tap by tap on its box and hand; the level is
-# won and the guide is finished. Level 2 then starts from the main screen, runs out of time, the
-# revive offer is declined, the loss is confirmed, the upgrade screen closes onto the main
-# screen, and the start button leads through the level list and the loading screen into the
-# level again.
+# won and the guide is finished. On the main screen the drink-upgrade guide pays the cola
+# machine's first upgrade and starts level 2, which runs out of time: the revive offer is
+# declined, the loss is confirmed, the upgrade screen closes onto the main screen, and the start
+# button leads through the level list and the loading screen into the level again.
 set -euo pipefail
 build=$1
 bin="$build/countertop"
@@ -32,10 +32,10 @@ out=$({
   echo '{"cmd":"state"}'
   echo '{"cmd":"click","ui":"UIFinish/SuccessPanel/btnVideoContinue"}'
   wait 10
-  echo "{\"cmd\":\"click\",\"ui\":\"$main/baseStartBtn\"}"
-  echo '{"cmd":"advance","frames":2}'
-  echo '{"cmd":"click","ui":"UILevelList/Panel/StartBtn"}'
-  wait 8
+  # Back on the main screen the drink-upgrade guide leads: the upgrade button, the cola
+  # machine's card (paid), the upgrade screen's close button and the start button.
+  for w in 1.5 1 1.5 2; do echo "$hand"; wait "$w"; done
+  wait 6
   echo '{"cmd":"state"}'
   wait 130
   echo '{"cmd":"state"}'
@@ -74,7 +74,9 @@ assert won["finish"]["panels"]["SuccessPanel"], won["finish"]
 
 assert playing["screens"]["open"] == ["UIGame"], playing["screens"]
 assert playing["level"]["state"] == "Playing" and playing["level"]["index"] == 2
-assert 1 in playing["guide"]["finished"], playing["guide"]
+assert 1 in playing["guide"]["finished"] and 2 in playing["guide"]["finished"], playing["guide"]
+cola = next(c for c in playing["screens"]["levelUp"]["cards"] if c["id"] == 3)
+assert cola["level"] == 2, cola
 
 assert revive["hud"]["panels"]["RevivePanel"], revive["hud"]
 assert revive["timeScale"] == 0

@@ -26,6 +26,7 @@ constexpr float kLongWidth = 1035, kLongLeft = 100, kLongRight = 200;
 constexpr float kShortWidth = 500, kShortLeft = 50, kShortRight = 100;
 constexpr float kTopBottom = 80;
 constexpr float kGoTextHeight = 50;
+constexpr float kTail = 40;  // the speech box's tail, in canvas units
 // The hand bobs toward what it points at.
 constexpr float kHandRest = -70, kHandPress = -20, kHandBob = 0.45f;
 
@@ -96,7 +97,7 @@ void GuideDialogBox::SetBox(GuidePos boxPos, GuidePos manPos, bool isBig, bool i
     if (rect) rect->pivot = {IsLeft(boxPos) ? 0.0f : 1.0f, IsBottom(boxPos) ? 0.0f : 1.0f};
     if (eng::Node* bg = boxImage.get())
         if (auto* img = bg->GetComponent<eng::Image>())
-            img->sprite = IsTop(boxPos) ? kuangD : kuangT;
+            img->sprite = (IsTop(boxPos) ? kuangD : kuangT) + (IsLeft(boxPos) ? "_l" : "");
 
     // The box fits its text: a fixed text width, the height the lines need.
     const float width = islong ? kLongWidth : kShortWidth;
@@ -118,18 +119,21 @@ void GuideDialogBox::SetBox(GuidePos boxPos, GuidePos manPos, bool isBig, bool i
         }
     }
     const float goHeight = goTextShow ? kGoTextHeight : 0;
-    const float height = textHeight + goHeight + 2 * kTopBottom;
+    // The tail takes a strip of the picture (at the bottom of kuangT, the top of kuangD): the
+    // box grows by it and the text keeps to the body.
+    const float tail = IsTop(boxPos) ? -kTail : kTail;
+    const float height = textHeight + goHeight + 2 * kTopBottom + kTail;
     // The text sits away from the box's tail side, the tail being on the character's side.
     const float tailSide = IsLeft(boxPos) ? right : left;
     const float farSide = IsLeft(boxPos) ? left : right;
     if (rect) rect->SetSize({width + left + right, height});
     if (eng::Text* t = boxText.get())
         if (auto* tr = eng::RectOf(&t->node()))
-            tr->SetAnchoredPosition({(tailSide - farSide) / 2, goHeight / 2});
+            tr->SetAnchoredPosition({(tailSide - farSide) / 2, goHeight / 2 + tail / 2});
     if (eng::Text* go = goText.get())
         if (auto* gr = eng::RectOf(&go->node())) {
             gr->SetSize({width, kGoTextHeight});
-            gr->SetAnchoredPosition({(tailSide - farSide) / 2, -textHeight / 2 - 5});
+            gr->SetAnchoredPosition({(tailSide - farSide) / 2, -textHeight / 2 - 5 + tail / 2});
         }
     HideHand();
     boxHasAction_ = static_cast<bool>(action);
@@ -157,8 +161,8 @@ void GuideDialogBox::SetBoxRota(GuidePos boxPos) {
     isAnim = true;
     const bool left = IsLeft(boxPos);
     if (eng::Node* man = manTran.get()) man->localScale = left ? boxLeft : boxRight;
-    // The picture's tail points at the character: mirrored for the left places.
-    if (eng::Node* bg = boxImage.get()) bg->localScale = left ? boxRight : boxLeft;
+    // The picture's tail points at the character (the left places have their own pictures).
+    if (eng::Node* bg = boxImage.get()) bg->localScale = boxLeft;
     eng::Node* box = boxTran.get();
     if (!box) {
         isAnim = false;
@@ -288,6 +292,14 @@ eng::Vec3 GuideDialogBox::GetScreenPosition(eng::Vec3 worldPos) {
     eng::Vec2 local;
     auto* rect = eng::RectOf(&node());
     if (!rect || !rect->WorldToLocalPoint(worldPos, local)) return {};
+    return {local.x, local.y, 0};
+}
+
+eng::Vec3 GuideDialogBox::CanvasPointOf(eng::Node& element) {
+    eng::Vec2 local;
+    auto* rect = eng::RectOf(&node());
+    auto* target = eng::RectOf(&element);
+    if (!rect || !target || !rect->ScreenToLocalPoint(target->ScreenCenter(), local)) return {};
     return {local.x, local.y, 0};
 }
 

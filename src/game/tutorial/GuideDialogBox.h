@@ -27,7 +27,7 @@ class GuideDialogBox : public eng::Behaviour {
 
     eng::Ref<eng::Node> bigMan, smallMan, manTran;
     eng::Ref<eng::Node> boxTran;   // the speech box (its tap target)
-    eng::Ref<eng::Node> boxImage;  // its picture, mirrored for the left places
+    eng::Ref<eng::Node> boxImage;  // its picture
     eng::Ref<eng::Text> boxText, goText;
     eng::Ref<eng::Button> btn;     // the box's button
     eng::Ref<eng::Node> handTran;  // the hand's tap area, centred on what it points at
@@ -36,7 +36,8 @@ class GuideDialogBox : public eng::Behaviour {
     eng::Ref<eng::Node> manPosParent, boxPosParent;
     bool isAnim = false;  // the box is still popping up
     eng::Vec3 boxLeft{1, 1, 1}, boxRight{-1, 1, 1};
-    // The box's picture for places at the top (tail up) and elsewhere (tail down).
+    // The box's picture for places at the top (tail up) and elsewhere (tail down); the left
+    // places use the mirrored pictures "<name>_l".
     std::string kuangT = "kuangT", kuangD = "kuangD";
 
     static constexpr float kPopTime = 0.3f;
@@ -61,6 +62,8 @@ class GuideDialogBox : public eng::Behaviour {
     void Close();
     // A scene point as a point of this dialog's canvas space.
     eng::Vec3 GetScreenPosition(eng::Vec3 worldPos);
+    // The centre of an interface element as a point of this dialog's canvas space.
+    eng::Vec3 CanvasPointOf(eng::Node& element);
 
     // What a finger should tap now to go on: the hand while it shows, else the box while it
     // has an action and has popped up; none otherwise.

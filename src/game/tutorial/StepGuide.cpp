@@ -159,8 +159,9 @@ void StepGuide::RunStep(int index) {
             else
                 next();
         },
-        true, target->position() + eng::Vec3{0, s.raise, 0}, 1, false,
-        s.raise == 0 ? target : nullptr);
+        !s.onInterface,
+        s.onInterface ? d->CanvasPointOf(*target) : target->position() + eng::Vec3{0, s.raise, 0},
+        1, false, s.raise == 0 && !s.onInterface ? target : nullptr);
     if (!s.boxShown) d->ShowBoxMan(false);
 }
 

@@ -21,9 +21,10 @@ struct GuideStep {
     GuidePos boxPos = GuidePos::RightTop, manPos = GuidePos::RightTop;
     bool big = false;
     bool islong = true;
-    bool boxShown = true;     // false: only the hand shows
-    bool closeOnTap = false;  // the dialog closes when the hand is tapped
-    float raise = 0;          // the hand this far (world units) above the target
+    bool boxShown = true;      // false: only the hand shows
+    bool closeOnTap = false;   // the dialog closes when the hand is tapped
+    float raise = 0;           // the hand this far (world units) above the target
+    bool onInterface = false;  // the target is an interface element, not a scene object
     // A hand step: what it points at, and the game action on it, which calls `next` when done.
     std::function<eng::Node*()> target;
     std::function<void(Next next)> act;

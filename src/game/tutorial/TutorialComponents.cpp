@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/screens/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
+#include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/LevelGuides.h"
@@ -28,6 +29,7 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<BubbleTeaGuid>("BubbleTeaGuid");
     r.Register<TrashCanGuide>("TrashCanGuide");
     r.Register<BarGlodFullGuide>("BarGlodFullGuide");
+    r.Register<BeverageGuide>("BeverageGuide");
     r.Register<WeakHandGuide>("WeakHandGuide");
 }
 
