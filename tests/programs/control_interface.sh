@@ -61,15 +61,20 @@ fi
 # A level of each restaurant starts through the level command with the shipped content.
 levels=$(mktemp -d)
 # (Through the loading screen and the HUD's opening: play begins a few seconds later.)
+# Level 60's extra rule is told first: its notice is confirmed.
 printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' \
-  '{"cmd":"advance","seconds":6}' '{"cmd":"state"}' '{"cmd":"level","index":14,"restaurant":1}' \
+  '{"cmd":"advance","seconds":6}' '{"cmd":"click","ui":"NoviceGuideUI/NoAngryGuide/Panel/Btn"}' \
+  '{"cmd":"advance","seconds":1}' '{"cmd":"state"}' '{"cmd":"level","index":14,"restaurant":1}' \
   '{"cmd":"advance","seconds":10}' '{"cmd":"state"}' '{"cmd":"level","index":1,"restaurant":5}' |
   "$bin" --headless --control - --data-dir "$levels" >"$levels/out.jsonl"
 python3 - "$levels/out.jsonl" <<'PY'
 import json, sys
 replies = [json.loads(l) for l in open(sys.argv[1])]
-states = [r["state"]["level"] for r in replies if r.get("cmd") == "state"]
-assert [(s["index"], s["state"]) for s in states] == [(60, "Playing"), (14, "Playing")], states
+snaps = [r["state"] for r in replies if r.get("cmd") == "state"]
+states = [s["level"] for s in snaps]
+# The dessert café's level 14 opens with its milky-tea guide for a new player: the level waits.
+assert [(s["index"], s["state"]) for s in states] == [(60, "Playing"), (14, "Pause")], states
+assert snaps[1]["guide"]["running"] == "MilkyTeaGuid", snaps[1]["guide"]
 assert states[0]["targetGold"] != states[1]["targetGold"], "both levels read one table"
 assert not replies[-1]["ok"] and "restaurant" in replies[-1]["error"], replies[-1]
 PY

@@ -53,12 +53,15 @@ assert supply["unlocked"] and supply["state"] == "None" and supply["food"] is No
 assert y > 0.5 and -8 < x < -4, cook["position"]
 PY
 # A snack taken, parked on a tray, taken back and thrown away, in tap order, at a level that
-# forbids throwing food away: the gold stays at 0 and the level fails at once (revive offer).
+# forbids throwing food away (its notice confirmed first): the gold stays at 0 and the level
+# fails at once (revive offer).
 out=$(printf '%s\n' \
   '{"cmd":"advance","seconds":3}' \
   '{"cmd":"progress","level":12}' \
   '{"cmd":"level","index":12}' \
   '{"cmd":"advance","seconds":6}' \
+  '{"cmd":"click","ui":"NoviceGuideUI/NoThrowingGuide/Panel/Btn"}' \
+  '{"cmd":"advance","seconds":1}' \
   '{"cmd":"tap","object":"XiaoChi_ShuTiao"}' \
   '{"cmd":"tap","object":"TuoPan1"}' \
   '{"cmd":"tap","object":"TuoPan1"}' \

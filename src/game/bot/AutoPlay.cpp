@@ -6,9 +6,11 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiClick.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/BotEyes.h"
 #include "game/level/SceneController.h"
+#include "game/tutorial/NoviceGuideController.h"
 
 namespace ct::bot {
 
@@ -33,7 +35,60 @@ bool TapObject(eng::World& w, eng::Node& n) {
 
 AutoPlay::~AutoPlay() = default;
 
+// A running guide holds the screen: the bot does what it is shown, tapping the hand or the box
+// through the interface as a finger would, and waits while the guide waits for the game.
+bool AutoPlay::FollowGuide() {
+    NoviceGuideController* guide = NoviceGuideController::Existing(world());
+    if (SwipeOn()) return true;
+    if (!guide || !guide->IsRunning()) return false;
+    guideWait_ -= world().clock().deltaTime();
+    if (guideWait_ > 0) return true;
+    eng::Node* target = guide->TapTarget();
+    if (!target) {
+        // A guide that waits for a swipe: along its points, one a frame.
+        if (StartSwipe(guide->SwipePath())) guideWait_ = guideTapInterval;
+        return true;
+    }
+    if (eng::ClickUi(world(), target->Path())) {
+        ++taps;
+        lastWhy = "follow the guide: " + target->name;
+    }
+    guideWait_ = guideTapInterval;
+    return true;
+}
+
+bool AutoPlay::StartSwipe(const std::vector<eng::Vec3>& path) {
+    eng::Camera* cam = eng::Camera::Main(world());
+    if (path.empty() || !cam) return false;
+    swipe_.clear();
+    // From a little before the first point to a little past the last, in short steps.
+    const eng::Vec3 a = path.front() - eng::Vec3{1, 0, 0}, b = path.back() + eng::Vec3{1, 0, 0};
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps; ++i)
+        swipe_.push_back(cam->WorldToScreenPoint(a + (b - a) * (static_cast<float>(i) / kSteps)));
+    eng::Input& in = world().System<eng::Input>();
+    finger_ = in.FreeFingerId();
+    in.TouchDown(finger_, swipe_.front());
+    swipeAt_ = 1;
+    ++taps;
+    lastWhy = "follow the guide: swipe";
+    return true;
+}
+
+bool AutoPlay::SwipeOn() {
+    if (swipe_.empty()) return false;
+    eng::Input& in = world().System<eng::Input>();
+    if (swipeAt_ < swipe_.size()) {
+        in.TouchMove(finger_, swipe_[swipeAt_++]);
+    } else {
+        in.TouchUp(finger_, swipe_.back());
+        swipe_.clear();
+    }
+    return true;
+}
+
 void AutoPlay::Update() {
+    if (FollowGuide()) return;
     SceneController* level = SceneController::Existing(world());
     if (!level || level->_gameState != EGameState::Playing) return;
     wait_ -= world().clock().deltaTime();

@@ -45,6 +45,8 @@
 #include "game/stations/KitchenComponents.h"
 #include "game/stations/KitchenHooks.h"
 #include "game/stations/KitchenState.h"
+#include "game/tutorial/GuideState.h"
+#include "game/tutorial/TutorialComponents.h"
 
 namespace ct {
 
@@ -69,6 +71,7 @@ void RegisterGameComponents(eng::ComponentRegistry& r) {
     r.Register<GPLocalizedText>("GPLocalizedText");
     r.Register<GPLocalizedImage>("GPLocalizedImage");
     RegisterLevelScreenComponents(r);
+    RegisterTutorialComponents(r);
 }
 
 bool BootGame(eng::World& world, const StartupSettings& settings) {
@@ -117,6 +120,7 @@ void AssembleManagers(GameManager& gm) {
     gm.RegisterManagerInit("SceneController", [] { SceneController::Instance()->Init(); });
     gm.RegisterManagerInit("RewardController", [] { RewardController::Instance()->Init(); });
     gm.RegisterManagerInit("UIController", [] { UIController::Instance()->Init(); });
+    RegisterTutorialManagerInit(gm);
     gm.onLoginRefresh = [] {
         NumericalValueManager* nv = NumericalValueManager::Instance();
         if (!nv->_loginRefresh) {
@@ -135,6 +139,7 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     bot::AddBotCommands(ctl, world);
     AddGuestState(ctl, world);
     AddDecorCommands(ctl, world);
+    AddGuideState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);

@@ -13,6 +13,7 @@
 #include "game/config/JsonPackage.h"
 #include "game/core/GameBoot.h"
 #include "game/level/SceneController.h"
+#include "game/save/UserData.h"
 #include "game/stations/CraftingTableBase.h"
 #include "support/RealTime.h"
 #include "support/TempDir.h"
@@ -100,6 +101,8 @@ class GuestLevelPlay : public ::testing::Test {
                 return sc && sc->_gameState == ct::EGameState::Start;
             },
             10));
+        // This first level is not the tutorial's: its guide is behind the player.
+        ct::UserData::inst()->set_NoviceGuide({1});
         eng::AddInputCommands(ctl, w);
         ct::AddGameCommands(ctl, w);
         // The start-up loading screen would catch the taps.

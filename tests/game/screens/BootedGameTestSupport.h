@@ -32,9 +32,12 @@ namespace ct::testing {
 
 class BootedGameTest : public ::testing::Test {
   protected:
-    // Every level guide, the drink-upgrade, decoration and new-restaurant guides: what a
-    // returning player's device record lists.
-    static std::vector<int> AllGuidesDone() { return {0, 1, 2, 3, 4, 5, 13, 14, 15, 16}; }
+    // Every level guide, the extra-rule notices, the full-counter and trash-can guides, the
+    // drink-upgrade, decoration and new-restaurant guides: what a returning player's device
+    // record lists.
+    static std::vector<int> AllGuidesDone() {
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16};
+    }
 
     // Tables of the built-in package to replace before the game boots, by entry name ("shop").
     virtual void Fixture(std::map<std::string, std::string>& /*tables*/) {}

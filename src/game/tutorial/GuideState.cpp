@@ -1,0 +1,55 @@
+#include "game/tutorial/GuideState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/control/ControlInterface.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/save/UserData.h"
+#include "game/tutorial/GuideDialogBox.h"
+#include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/StepGuide.h"
+#include "game/tutorial/WeakHandGuide.h"
+
+namespace ct {
+
+namespace {
+
+nlohmann::json GuideState(eng::World& w) {
+    nlohmann::json out = nlohmann::json::object();
+    NoviceGuideController* c = NoviceGuideController::Existing(w);
+    UserData* device = UserData::inst();
+    out["finished"] = device ? device->NoviceGuide() : std::vector<int>{};
+    out["running"] = nullptr;
+    if (WeakHandGuide* h = c ? c->weakHand.get() : nullptr; h && h->Showing()) {
+        eng::Node* t = h->Target();
+        out["weakHand"] = {{"state", static_cast<int>(h->state)},
+                           {"target", t ? nlohmann::json(t->name) : nlohmann::json(nullptr)}};
+    }
+    if (!c || !c->IsRunning()) return out;
+    out["running"] = std::string(NoviceName(c->currentNovice));
+    out["number"] = c->currentNovice;
+    NoviceGuideBase* g = c->GetCurrentNovice();
+    if (!g) return out;
+    out["num"] = g->num;
+    if (auto* s = dynamic_cast<StepGuide*>(g)) out["step"] = s->step;
+    eng::Node* tap = c->TapTarget();
+    out["tap"] = tap ? nlohmann::json(tap->Path()) : nlohmann::json(nullptr);
+    if (GuideDialogBox* d = g->guideDialogBox.get(); d && d->node().activeInHierarchy()) {
+        eng::Text* t = d->boxText.get();
+        const bool boxShown = d->boxTran && d->boxTran->activeInHierarchy();
+        out["text"] = boxShown && t ? t->text : std::string();
+        out["hand"] = d->HandShown();
+    }
+    return out;
+}
+
+}  // namespace
+
+void AddGuideState(eng::ControlInterface& control, eng::World& world) {
+    eng::World* w = &world;
+    control.AddStateProvider([w](nlohmann::json& s) { s["guide"] = GuideState(*w); });
+}
+
+}  // namespace ct

@@ -1,0 +1,50 @@
+// The guides told as plain step lists: the tray (first restaurant, level 3), the burger with
+// toppings (level 4), the hot dog (level 11), the second restaurant's cakes (its level 1),
+// milky tea (14) and bubble tea (21), and the welcome to the second restaurant.
+#pragma once
+
+#include "game/tutorial/StepGuide.h"
+
+namespace ct {
+
+class PlaceGuide : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+    void Finish() override;  // the level starts: it opened before the first guest
+};
+
+class HamburgerGuide : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+};
+
+class HotDogGuide : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+};
+
+class SecondShopGuid : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+};
+
+class MilkyTeaGuid : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+};
+
+class BubbleTeaGuid : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+};
+
+// On the main screen when the second restaurant is first built: three words of welcome.
+class NewShopGuid : public StepGuide {
+  public:
+    void Show(const std::vector<int>& values = {}) override;
+    std::vector<GuideStep> Script() override;
+    void Finish() override;
+    void Hide() override;
+};
+
+}  // namespace ct

@@ -1,0 +1,234 @@
+// The tutorials in the booted game: which level opens which guide for whom, that a running
+// guide lets only its own target be tapped, the rules that keep a guide from opening, the
+// trash-can guide and the weak hint hand.
+#include "game/characters/BarController.h"
+#include "game/characters/Guest.h"
+#include "game/characters/PlayerController.h"
+#include "game/characters/PlayerHands.h"
+#include "game/level/LevelHooks.h"
+#include "game/screens/BootedGameTestSupport.h"
+#include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/WeakHandGuide.h"
+
+namespace ct::testing {
+namespace {
+
+using nlohmann::json;
+
+class Tutorial : public BootedGameTest {
+  protected:
+    void SetUp() override {
+        BootedGameTest::SetUp();
+        // A new player: nothing finished yet (level 1 is still on its loading screen).
+        UserData::inst()->set_NoviceGuide({});
+    }
+    NoviceGuideController* guides() { return NoviceGuideController::Existing(w); }
+    json Guide() { return State()["guide"]; }
+    std::string Running() {
+        json g = Guide();
+        return g["running"].is_null() ? "" : g["running"].get<std::string>();
+    }
+    // Steps until a guide runs, or the level has played `seconds` without one.
+    std::string GuideWithin(double seconds) {
+        Until(seconds, [this] { return guides()->IsRunning(); });
+        return Running();
+    }
+    void StartLevel(int index) {
+        ASSERT_EQ(Command({{"cmd", "progress"}, {"level", index}})["ok"], true);
+        ASSERT_EQ(Command({{"cmd", "level"}, {"index", index}})["ok"], true);
+    }
+    void Tap(const std::string& object) {
+        json r = Command({{"cmd", "tap"}, {"object", object}});
+        ASSERT_EQ(r["ok"], true) << r.dump();
+    }
+    PlayerHands* hands() { return PlayerController::Instance(w)->hands; }
+};
+
+TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
+    struct Case {
+        int level;
+        std::vector<int> finished;
+        const char* opens;  // "" for none
+    } cases[] = {
+        {4, {}, "HamburgerGuide"},    // with the first guest's order
+        {4, {4}, ""},                 //
+        {3, {}, "PlaceGuide"},        // at the level's start
+        {3, {3}, ""},                 //
+        {12, {}, "NoThrowingGuide"},  // the rule's notice, before the level starts
+        {12, {6}, ""},                //
+        {2, {}, ""},                  // a level without a guide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        StartLevel(c.level);
+        UserData::inst()->set_NoviceGuide(c.finished);
+        EXPECT_EQ(GuideWithin(20), c.opens);
+        if (*c.opens) {
+            if (c.level != 12)
+                EXPECT_EQ(level()->_gameState, EGameState::Pause) << "the level waits for it";
+            Advance(0.5);  // the box pops up
+            EXPECT_EQ(State()["screens"]["buttons"].size(), 1u) << "only the guide answers";
+        } else {
+            EXPECT_EQ(level()->_gameState, EGameState::Playing);
+        }
+    }
+}
+
+TEST_F(Tutorial, OnlyTheGuidedTargetAnswersAndItsTapTakesTheStep) {
+    // Level 1 opens by itself; its guide with the first guest's order.
+    ASSERT_EQ(GuideWithin(20), "FirstShopGuide");
+    ASSERT_TRUE(
+        Until(1, [this] { return Guide()["tap"] == "Main/Canvas/NoviceGuideUI/Dialog/Box"; }));
+    Click("NoviceGuideUI/Dialog/Box");
+    ASSERT_TRUE(Until(1, [this] { return Guide()["hand"] == true; }));
+    ASSERT_EQ(Guide()["step"], 1) << "the hand on the patties";
+
+    struct Case {
+        const char* tap;
+        bool takesStep;
+    } cases[] = {
+        {"MianBao", false},       // another station
+        {"LaJiTong", false},      // the trash can
+        {"YinLiao_KeLe", false},  // the drink machine
+        {"RouBing", true},        // the station the hand points at
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        Tap(c.tap);
+        Advance(3);
+        const json kitchen = State()["kitchen"];
+        if (c.takesStep) {
+            EXPECT_EQ(Guide()["step"], 2) << "the hand moves on to the griddle";
+            EXPECT_EQ(kitchen["hands"]["count"], 1) << kitchen["hands"].dump();
+        } else {
+            EXPECT_EQ(Guide()["step"], 1);
+            EXPECT_EQ(kitchen["hands"]["count"], 0);
+            EXPECT_FALSE(kitchen["cook"]["walking"]);
+            EXPECT_EQ(kitchen["cook"]["queue"], 0);
+        }
+    }
+    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+}
+
+TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) {
+    ASSERT_EQ(GuideWithin(20), "FirstShopGuide");
+    auto* c = guides();
+    struct Case {
+        const char* what;
+        float timeLeft;
+        int guestsToCome;
+        bool anotherRuns;
+        int guide;
+        bool opens;
+    } cases[] = {
+        {"a rule notice in play", 60, 3, false, 8, true},
+        {"fewer than 5 s left", 4, 3, false, 7, false},
+        {"the last guest to come", 60, 1, false, 7, false},
+        {"another guide runs", 60, 3, true, 7, false},
+        {"no guide object for it", 60, 3, false, 12, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c->CloseNovice();
+        level()->_gameState = EGameState::Playing;
+        level()->_levelTime = k.timeLeft;
+        level()->_goldModelGuestCount = k.guestsToCome;
+        Advance(1.0 / 60);
+        if (k.anotherRuns) c->OpenNovice(9);
+        c->OpenNovice(k.guide);
+        EXPECT_EQ(c->currentNovice == k.guide, k.opens);
+        EXPECT_EQ(c->IsRunning(), k.opens || k.anotherRuns);
+    }
+    // A notice closed is finished, and opens no more.
+    c->CloseNovice();
+    c->OpenNovice(7);
+    ASSERT_EQ(c->currentNovice, 7);
+    c->CloseNovice();
+    EXPECT_TRUE(NoviceGuideController::IsFinished(7));
+    c->OpenNovice(7);
+    EXPECT_FALSE(c->IsRunning());
+}
+
+TEST_F(Tutorial, TheFirstBurntFoodIsThrownAwayWithTheCooksItemsPutAsideMeanwhile) {
+    StartLevel(2);
+    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    // Two patties taken, one put on the griddle and left there until it burns.
+    Tap("RouBing");
+    Tap("RouBing");
+    Tap("LuZao1");
+    ASSERT_EQ(GuideWithin(40), "TrashCanGuide");
+    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+    EXPECT_EQ(hands()->HeldCount(), 0) << "the raw patty is put aside";
+    std::vector<std::string> tapped;
+    while (guides()->IsRunning() && tapped.size() < 6) {
+        ASSERT_TRUE(Until(5, [this] { return guides()->TapTarget() != nullptr; }));
+        tapped.push_back(guides()->TapTarget()->name);
+        Click(guides()->TapTarget()->Path());
+        Advance(0.5);
+    }
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Box", "Hand", "Hand", "Box"}));
+    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(hands()->HeldCount(), 1) << "the raw patty is back";
+    EXPECT_TRUE(NoviceGuideController::IsFinished(11)) << "marked when it closes";
+    const json lu = State()["kitchen"]["stations"][5];
+    EXPECT_EQ(lu["name"], "LuZao1");
+    EXPECT_TRUE(lu["food"].is_null()) << "the burnt patty is gone";
+}
+
+TEST_F(Tutorial, TheWeakHandWalksANewPlayerThroughTheFirstBurgerOfLevelTwo) {
+    StartLevel(2);
+    std::vector<std::string> pointed;
+    auto target = [this]() -> eng::Node* {
+        WeakHandGuide* h = guides()->weakHand.get();
+        return h && h->Showing() ? h->Target() : nullptr;
+    };
+    for (int i = 0; i < 8 && pointed.size() < 5; ++i) {
+        // It points once the cook has stood still a moment; it hides while the patty cooks.
+        ASSERT_TRUE(Until(20, [&] { return target() != nullptr; }))
+            << "after " << ::testing::PrintToString(pointed);
+        eng::Node* t = target();
+        pointed.push_back(t->name);
+        if (t->GetComponentInParent<Guest>()) break;
+        Tap(t->Path());
+        ASSERT_TRUE(Until(10, [&] { return target() != t; })) << t->name;
+    }
+    EXPECT_EQ(pointed,
+              (std::vector<std::string>{"RouBing", "LuZao1", "LuZao1", "MianBao", "food_40"}));
+    EXPECT_FALSE(guides()->IsRunning()) << "a hint, not a guide";
+}
+
+TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
+    StartLevel(5);
+    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    auto* bar = BarController::Instance(w);
+    for (const char* who : {"player", "bot"}) {
+        SCOPED_TRACE(who);
+        UserData::inst()->set_NoviceGuide({});
+        bar->ForcingGuestsToLeave();  // the counter clear, then four piles on it
+        for (int seat = 0; seat < 4; ++seat) bar->SettleAccounts(seat, 10, false);
+        level()->_goldModelGuestCount = 5;  // guests still to come
+        guides()->OpenNovice(10);
+        ASSERT_EQ(Running(), "BarGlodFullGuide");
+        Advance(0.5);
+        EXPECT_EQ(level()->_gameState, EGameState::Pause);
+        EXPECT_TRUE(Guide()["tap"].is_null()) << "nothing to tap: it waits for a swipe";
+        const std::vector<eng::Vec3> path = guides()->SwipePath();
+        ASSERT_EQ(path.size(), 4u);
+        if (std::string(who) == "player") {
+            json points = json::array();
+            for (eng::Vec3 p : path) points.push_back({p.x, p.y});
+            ASSERT_EQ(Command({{"cmd", "swipe"}, {"world", points}})["ok"], true);
+        } else {
+            ASSERT_EQ(Command({{"cmd", "autoplay"}, {"on", true}})["ok"], true);
+        }
+        ASSERT_TRUE(Until(3, [this] { return !guides()->IsRunning(); }));
+        Command({{"cmd", "autoplay"}, {"on", false}});
+        EXPECT_EQ(level()->_gameState, EGameState::Playing);
+        EXPECT_TRUE(NoviceGuideController::IsFinished(10));
+        Advance(1);
+        EXPECT_LT(State()["guests"]["coins"].size(), 4u) << "the swipe collected coins";
+    }
+}
+
+}  // namespace
+}  // namespace ct::testing
