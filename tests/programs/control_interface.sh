@@ -19,9 +19,10 @@ out=$(printf '%s\n' \
   '{"cmd":"state"}' |
   "$bin" --headless --data-dir "$data" --seed 7 --now "2026-03-01 10:00:00" --control -)
 
-python3 - "$out" <<'PY'
+printf '%s\n' "$out" >"$data/out.jsonl"
+python3 - "$data/out.jsonl" <<'PY'
 import json, sys
-lines = [json.loads(l) for l in sys.argv[1].splitlines()]
+lines = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert len(lines) == 9, f"expected 9 replies (nothing after quit), got {len(lines)}: {lines}"
 adv, state, bad, unknown, noarg, log, focus, adv3, quit = lines
 assert adv["ok"] and adv["frame"] == 120, adv
@@ -46,9 +47,10 @@ if ldd "$bin" | grep -q libSDL2; then
   out=$(printf '%s\n' '{"cmd":"advance","frames":2}' \
     "{\"cmd\":\"screenshot\",\"path\":\"$data/shot.png\"}" '{"cmd":"screenshot"}' |
     env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --data-dir "$data" --control -)
-  python3 - "$out" "$data/shot.png" <<'PY'
+  printf '%s\n' "$out" >"$data/out.jsonl"
+  python3 - "$data/out.jsonl" "$data/shot.png" <<'PY'
 import json, struct, sys
-adv, shot, missing = [json.loads(l) for l in sys.argv[1].splitlines()]
+adv, shot, missing = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert shot["ok"] and (shot["width"], shot["height"]) == (1920, 1080), shot
 assert not missing["ok"] and "path" in missing["error"], missing
 png = open(sys.argv[2], "rb").read()

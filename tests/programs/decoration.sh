@@ -11,7 +11,7 @@ main="UIMain/basePanel/interactionPanel/interactionBottomModel/decorateBtn"
 run() { "$bin" --headless --data-dir "$data" --seed 3 --now "$1" --control -; }
 
 first=$(printf '%s\n' \
-  '{"cmd":"advance","seconds":3}' '{"cmd":"progress","level":4}' \
+  '{"cmd":"advance","seconds":3}' '{"cmd":"guides","done":true}' '{"cmd":"progress","level":4}' \
   '{"cmd":"restaurant","index":1}' '{"cmd":"advance","seconds":4}' \
   '{"cmd":"restaurant","index":0}' '{"cmd":"advance","seconds":6}' \
   '{"cmd":"decorate","coins":1}' \
@@ -23,10 +23,12 @@ first=$(printf '%s\n' \
   run "2026-03-01 10:00:00")
 second=$(printf '%s\n' '{"cmd":"advance","seconds":8}' '{"cmd":"state"}' | run "2026-03-01 11:00:00")
 
-python3 - "$first" "$second" <<'PY'
+printf '%s\n' "$first" >"$data/first.jsonl"
+printf '%s\n' "$second" >"$data/second.jsonl"
+python3 - "$data/first.jsonl" "$data/second.jsonl" <<'PY'
 import json, sys
-first = [json.loads(l) for l in sys.argv[1].splitlines()]
-second = [json.loads(l) for l in sys.argv[2].splitlines()]
+first = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
+second = [json.loads(l) for l in open(sys.argv[2]).read().splitlines()]
 assert all(r["ok"] for r in first + second), [r for r in first + second if not r["ok"]]
 states = [r["state"] for r in first if r["cmd"] == "state"]
 styleView, after = states

@@ -57,9 +57,10 @@ out=$({
   echo '{"cmd":"state"}'
 } | "$bin" --headless --data-dir "$data" --seed 3 --now "2026-03-01 10:00:00" --control -)
 
-python3 - "$out" <<'PY'
+printf '%s\n' "$out" >"$data/out.jsonl"
+python3 - "$data/out.jsonl" <<'PY'
 import json, sys
-replies = [json.loads(l) for l in sys.argv[1].splitlines()]
+replies = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert all(r["ok"] for r in replies), [r for r in replies if not r["ok"]]
 guided, taught, won, playing, revive, failed, upgrade, main, loading, again = (
     r["state"] for r in replies if r["cmd"] == "state")

@@ -22,9 +22,10 @@ out=$(printf '%s\n' \
   '{"cmd":"state"}' |
   "$bin" --headless --data-dir "$data" --seed 3 --now "2026-03-01 10:00:00" --control -)
 
-python3 - "$out" <<'PY'
+printf '%s\n' "$out" >"$data/out.jsonl"
+python3 - "$data/out.jsonl" <<'PY'
 import json, sys
-replies = [json.loads(l) for l in sys.argv[1].splitlines()]
+replies = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert all(r["ok"] for r in replies), [r for r in replies if not r["ok"]]
 states = [r["state"] for r in replies if r["cmd"] == "state"]
 before, walking, after = (s["kitchen"] for s in states)
@@ -72,9 +73,10 @@ out=$(printf '%s\n' \
   '{"cmd":"state"}' |
   "$bin" --headless --data-dir "$data/tray" --seed 2 --now "2026-03-01 10:00:00" --control -)
 
-python3 - "$out" <<'PY'
+printf '%s\n' "$out" >"$data/out.jsonl"
+python3 - "$data/out.jsonl" <<'PY'
 import json, sys
-replies = [json.loads(l) for l in sys.argv[1].splitlines()]
+replies = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert all(r["ok"] for r in replies), [r for r in replies if not r["ok"]]
 first, last = (r["state"] for r in replies if r["cmd"] == "state")
 assert first["level"]["specialFail"] == [4], first["level"]

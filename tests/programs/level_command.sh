@@ -22,9 +22,10 @@ out=$(printf '%s\n' \
   '{"cmd":"state"}' |
   "$bin" --headless --data-dir "$data" --seed 3 --now "2026-03-01 10:00:00" --control -)
 
-python3 - "$out" <<'PY'
+printf '%s\n' "$out" >"$data/out.jsonl"
+python3 - "$data/out.jsonl" <<'PY'
 import json, sys
-replies = [json.loads(l) for l in sys.argv[1].splitlines()]
+replies = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 adv, level, adv1, loading, adv4, playing, bad = replies[:7]
 assert all(r["ok"] for r in replies[7:]), replies[7:]
 back = replies[-1]["state"]

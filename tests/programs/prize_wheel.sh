@@ -32,9 +32,10 @@ out=$( {
 } | "$bin" --headless --window 1280x720 --data-dir "$data" --seed 5 --now "2026-03-01 10:00:00" \
     --control -)
 
-python3 - "$out" <<'PY'
+printf '%s\n' "$out" >"$data/out.jsonl"
+python3 - "$data/out.jsonl" <<'PY'
 import json, sys
-replies = [json.loads(l) for l in sys.argv[1].splitlines()]
+replies = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert all(r["ok"] for r in replies), [r for r in replies if not r["ok"]]
 first, spinning, paid, closed, again, video = (
     r["state"] for r in replies if r["cmd"] == "state")

@@ -36,9 +36,10 @@ out=$(printf '%s\n' '{"cmd":"advance","frames":5}' \
 rc=$?
 set -e
 [ $rc -eq 0 ] || { echo "control in a window: exit $rc"; cat "$tmp/err"; exit 1; }
-python3 - "$out" "$tmp/shot.png" <<'PY'
+printf '%s\n' "$out" >"$tmp/out.jsonl"
+python3 - "$tmp/out.jsonl" "$tmp/shot.png" <<'PY'
 import json, struct, sys
-adv, shot, quit = [json.loads(l) for l in sys.argv[1].splitlines()]
+adv, shot, quit = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert adv["ok"] and adv["frame"] == 5, adv
 assert shot["ok"] and (shot["width"], shot["height"]) == (640, 360), shot
 png = open(sys.argv[2], "rb").read()

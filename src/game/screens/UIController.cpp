@@ -1,7 +1,5 @@
 #include "game/screens/UIController.h"
 
-#include <type_traits>
-
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
@@ -18,70 +16,30 @@
 #include "game/screens/UIBase.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
-#if __has_include("game/screens/UIMain.h")
-#include "game/screens/UIMain.h"
-#endif
-#if __has_include("game/screens/UIGame.h")
-#include "game/screens/UIGame.h"
-#endif
-#if __has_include("game/screens/UIFinish.h")
-#include "game/screens/UIFinish.h"
-#endif
-#if __has_include("game/screens/UILevelUp.h")
-#include "game/screens/UILevelUp.h"
-#endif
-#if __has_include("game/screens/NoviceGuideUI.h")
 #include "game/screens/NoviceGuideUI.h"
-#endif
-#if __has_include("game/screens/UIDecorate.h")
-#include "game/screens/UIDecorate.h"
-#endif
-#if __has_include("game/screens/UILoading.h")
-#include "game/screens/UILoading.h"
-#endif
-#if __has_include("game/screens/UINotEnoughGold.h")
-#include "game/screens/UINotEnoughGold.h"
-#endif
-#if __has_include("game/screens/UINotEnoughDiamond.h")
-#include "game/screens/UINotEnoughDiamond.h"
-#endif
-#if __has_include("game/screens/UINotEnougtPower.h")
-#include "game/screens/UINotEnougtPower.h"
-#endif
-#if __has_include("game/screens/UIInfinitePower.h")
-#include "game/screens/UIInfinitePower.h"
-#endif
-#if __has_include("game/screens/UILevelList.h")
-#include "game/screens/UILevelList.h"
-#endif
-#if __has_include("game/screens/StoreUI.h")
-#include "game/screens/StoreUI.h"
-#endif
-#if __has_include("game/screens/UIPrizeWhell.h")
-#include "game/screens/UIPrizeWhell.h"
-#endif
-#if __has_include("game/screens/RestaurantUI.h")
 #include "game/screens/RestaurantUI.h"
-#endif
-#if __has_include("game/screens/RtNewTipsUI.h")
 #include "game/screens/RtNewTipsUI.h"
-#endif
+#include "game/screens/StoreUI.h"
+#include "game/screens/UIDecorate.h"
+#include "game/screens/UIFinish.h"
+#include "game/screens/UIGame.h"
+#include "game/screens/UIInfinitePower.h"
+#include "game/screens/UILevelList.h"
+#include "game/screens/UILevelUp.h"
+#include "game/screens/UILoading.h"
+#include "game/screens/UIMain.h"
+#include "game/screens/UINotEnoughDiamond.h"
+#include "game/screens/UINotEnoughGold.h"
+#include "game/screens/UINotEnougtPower.h"
+#include "game/screens/UIPrizeWhell.h"
 
 namespace ct {
 
 namespace {
 
-// Only the screens whose class this file sees are bound; the others stay null.
-template <class T, class = void>
-struct IsComplete : std::false_type {};
-template <class T>
-struct IsComplete<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
-
 template <class T>
 void Bind(eng::Node* under, eng::Ref<T>& slot) {
-    if constexpr (IsComplete<T>::value) {
-        if (!slot) slot = under->GetComponentInChildren<T>(true);
-    }
+    if (!slot) slot = under->GetComponentInChildren<T>(true);
 }
 
 std::string ShortName(const UIBase& b) {

@@ -1,5 +1,6 @@
 #include "game/tutorial/GuideState.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
@@ -9,6 +10,7 @@
 #include "game/save/UserData.h"
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/NoviceNum.h"
 #include "game/tutorial/StepGuide.h"
 #include "game/tutorial/WeakHandGuide.h"
 
@@ -50,6 +52,30 @@ nlohmann::json GuideState(eng::World& w) {
 void AddGuideState(eng::ControlInterface& control, eng::World& world) {
     eng::World* w = &world;
     control.AddStateProvider([w](nlohmann::json& s) { s["guide"] = GuideState(*w); });
+    // {"cmd":"guides","done":true}: a returning player's device, every tutorial seen; a guide
+    // showing now closes. Scripts that test something else start from it.
+    control.SetCommand(
+        "guides", [w](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
+            eng::WorldScope scope(*w);
+            auto it = cmd.find("done");
+            if (it == cmd.end() || !it->is_boolean() || !it->get<bool>()) {
+                err = "\"done\": true is the one form";
+                return false;
+            }
+            UserData* device = UserData::inst();
+            if (!device) {
+                err = "the game has not started";
+                return false;
+            }
+            std::vector<int> done = device->NoviceGuide();
+            for (int i = 0; i < kNoviceCount; ++i)
+                if (std::find(done.begin(), done.end(), i) == done.end()) done.push_back(i);
+            device->set_NoviceGuide(std::move(done));
+            if (NoviceGuideController* c = NoviceGuideController::Existing(*w); c && c->IsRunning())
+                c->CloseNovice();
+            reply["finished"] = device->NoviceGuide();
+            return true;
+        });
 }
 
 }  // namespace ct

@@ -64,8 +64,9 @@ TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
         UserData::inst()->set_NoviceGuide(c.finished);
         EXPECT_EQ(GuideWithin(20), c.opens);
         if (*c.opens) {
-            if (c.level != 12)
+            if (c.level != 12) {
                 EXPECT_EQ(level()->_gameState, EGameState::Pause) << "the level waits for it";
+            }
             Advance(0.5);  // the box pops up
             EXPECT_EQ(State()["screens"]["buttons"].size(), 1u) << "only the guide answers";
         } else {
