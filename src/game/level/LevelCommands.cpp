@@ -109,6 +109,9 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         auto pro = user.restaurantPro();
         pro[rt] = upTo - 1;
         user.set_restaurantPro(std::move(pro));
+        // The next level to play is the first not yet won, as the level list and the main
+        // screen show it.
+        if (auto* economy = NumericalValueManager::Existing(world)) economy->SetLevelIndex(upTo);
         level->CraftingTableDisplay();
         reply["restaurant"] = rt;
         reply["progress"] = upTo - 1;
