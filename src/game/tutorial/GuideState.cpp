@@ -53,29 +53,42 @@ void AddGuideState(eng::ControlInterface& control, eng::World& world) {
     eng::World* w = &world;
     control.AddStateProvider([w](nlohmann::json& s) { s["guide"] = GuideState(*w); });
     // {"cmd":"guides","done":true}: a returning player's device, every tutorial seen; a guide
-    // showing now closes. Scripts that test something else start from it.
-    control.SetCommand(
-        "guides", [w](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
-            eng::WorldScope scope(*w);
-            auto it = cmd.find("done");
-            if (it == cmd.end() || !it->is_boolean() || !it->get<bool>()) {
-                err = "\"done\": true is the one form";
+    // showing now closes. Scripts that test something else start from it; "except" (a list of
+    // guide numbers) leaves those unseen, for a script that watches one guide.
+    control.SetCommand("guides", [w](const nlohmann::json& cmd, nlohmann::json& reply,
+                                     std::string& err) {
+        eng::WorldScope scope(*w);
+        auto it = cmd.find("done");
+        if (it == cmd.end() || !it->is_boolean() || !it->get<bool>()) {
+            err = "\"done\": true is the one form";
+            return false;
+        }
+        UserData* device = UserData::inst();
+        if (!device) {
+            err = "the game has not started";
+            return false;
+        }
+        std::vector<int> keep;
+        if (auto ex = cmd.find("except"); ex != cmd.end()) {
+            if (!ex->is_array()) {
+                err = "\"except\" needs a list of guide numbers";
                 return false;
             }
-            UserData* device = UserData::inst();
-            if (!device) {
-                err = "the game has not started";
-                return false;
-            }
-            std::vector<int> done = device->NoviceGuide();
-            for (int i = 0; i < kNoviceCount; ++i)
-                if (std::find(done.begin(), done.end(), i) == done.end()) done.push_back(i);
-            device->set_NoviceGuide(std::move(done));
-            if (NoviceGuideController* c = NoviceGuideController::Existing(*w); c && c->IsRunning())
-                c->CloseNovice();
-            reply["finished"] = device->NoviceGuide();
-            return true;
-        });
+            for (const auto& n : *ex)
+                if (n.is_number_integer()) keep.push_back(n.get<int>());
+        }
+        auto kept = [&keep](int i) { return std::find(keep.begin(), keep.end(), i) != keep.end(); };
+        std::vector<int> done;
+        for (int i : device->NoviceGuide())
+            if (!kept(i)) done.push_back(i);
+        for (int i = 0; i < kNoviceCount; ++i)
+            if (!kept(i) && std::find(done.begin(), done.end(), i) == done.end()) done.push_back(i);
+        device->set_NoviceGuide(std::move(done));
+        if (NoviceGuideController* c = NoviceGuideController::Existing(*w); c && c->IsRunning())
+            c->CloseNovice();
+        reply["finished"] = device->NoviceGuide();
+        return true;
+    });
 }
 
 }  // namespace ct

@@ -5,6 +5,7 @@
 #include "game/screens/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/BeverageGuide.h"
+#include "game/tutorial/DressUpGuide.h"
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/LevelGuides.h"
@@ -30,6 +31,7 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<TrashCanGuide>("TrashCanGuide");
     r.Register<BarGlodFullGuide>("BarGlodFullGuide");
     r.Register<BeverageGuide>("BeverageGuide");
+    r.Register<DressUpGuide>("DressUpGuide");
     r.Register<WeakHandGuide>("WeakHandGuide");
 }
 

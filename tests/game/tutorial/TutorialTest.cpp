@@ -1,12 +1,15 @@
 // The tutorials in the booted game: which level opens which guide for whom, that a running
 // guide lets only its own target be tapped, the rules that keep a guide from opening, the
-// trash-can guide and the weak hint hand.
+// trash-can guide, the weak hint hand and the decoration guide of the main screen.
 #include "game/characters/BarController.h"
 #include "game/characters/Guest.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
+#include "game/decor/DecorateController.h"
 #include "game/level/LevelHooks.h"
 #include "game/screens/BootedGameTestSupport.h"
+#include "game/screens/UIController.h"
+#include "game/tutorial/DressUpGuide.h"
 #include "game/tutorial/NoviceGuideController.h"
 #include "game/tutorial/WeakHandGuide.h"
 
@@ -42,6 +45,30 @@ class Tutorial : public BootedGameTest {
         ASSERT_EQ(r["ok"], true) << r.dump();
     }
     PlayerHands* hands() { return PlayerController::Instance(w)->hands; }
+    // Every guide finished but those listed.
+    static std::vector<int> AllDoneBut(std::vector<int> open) {
+        std::vector<int> done;
+        for (int n : AllGuidesDone())
+            if (std::find(open.begin(), open.end(), n) == open.end()) done.push_back(n);
+        return done;
+    }
+    // Out of the first level onto the main screen of the first restaurant, as a player who
+    // has won its first levels: then the main screen shown again as after a level, at `index`.
+    void OnMainScreen() {
+        UserData::inst()->set_NoviceGuide(AllGuidesDone());
+        ASSERT_EQ(Command({{"cmd", "progress"}, {"level", 4}})["ok"], true);
+        ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 1}})["ok"], true);
+        Advance(4);
+        ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 0}})["ok"], true);
+        Advance(6);
+        ASSERT_TRUE(IsOpen("UIMain"));
+    }
+    void BackOnMainScreen(int levelIndex, const std::vector<int>& finished) {
+        economy()->SetLevelIndex(levelIndex);
+        UserData::inst()->set_NoviceGuide(finished);
+        UIController::Existing(w)->ShowScreen("UIMain", {2});
+        Advance(1);  // the slide-in
+    }
 };
 
 TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
@@ -229,6 +256,71 @@ TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
         Advance(1);
         EXPECT_LT(State()["guests"]["coins"].size(), 4u) << "the swipe collected coins";
     }
+}
+
+TEST_F(Tutorial, TheDecorationGuideOpensOnTheMainScreenOnceTheDecorationOpens) {
+    OnMainScreen();
+    struct Case {
+        const char* who;
+        int levelIndex;
+        bool seen;
+        bool opens;
+    } cases[] = {
+        {"a player who just reached the decoration", 4, false, true},
+        {"a returning player", 4, true, false},
+        {"a level before the decoration", 3, false, false},
+        {"a level past it", 5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        guides()->CloseNovice();
+        BackOnMainScreen(c.levelIndex, c.seen ? AllGuidesDone() : AllDoneBut({0}));
+        EXPECT_EQ(Running(), c.opens ? "DressUpGuide" : "");
+        if (c.opens) {
+            Advance(0.5);
+            EXPECT_EQ(Guide()["tap"], "Main/Canvas/NoviceGuideUI/Dialog/Hand")
+                << "the hand on the decoration coins";
+        }
+    }
+}
+
+TEST_F(Tutorial, TheDecorationGuideFollowedTapByTapOwnsAStyleOfTheFirstPointForOneCoin) {
+    OnMainScreen();
+    ASSERT_EQ(Command({{"cmd", "decorate"}, {"coins", 3}})["ok"], true);
+    const json before = State()["decoration"];
+    BackOnMainScreen(4, AllDoneBut({0}));
+    ASSERT_EQ(Running(), "DressUpGuide");
+    std::vector<std::string> taps;
+    json after;
+    for (int i = 0; i < 10 && guides()->IsRunning(); ++i) {
+        ASSERT_TRUE(
+            Until(3, [this] { return !guides()->IsRunning() || !Guide()["tap"].is_null(); }))
+            << "a step with nothing to tap after " << ::testing::PrintToString(taps);
+        if (!guides()->IsRunning()) break;
+        const std::string tap = Guide()["tap"];
+        taps.push_back(tap.substr(tap.rfind('/') + 1));
+        if (taps.back() == "Box") after = State()["decoration"];  // before the box key is used
+        Click(tap);
+        Advance(0.2);
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"Hand", "Hand", "Hand", "Hand", "Hand", "Box"}))
+        << "coins, brush, point, style, confirm, the last word";
+    EXPECT_FALSE(guides()->IsRunning());
+    EXPECT_TRUE(NoviceGuideController::IsFinished(0));
+    ASSERT_TRUE(UntilOpen("UIMain"));
+    EXPECT_FALSE(IsOpen("UIDecorate"));
+    EXPECT_EQ(after["coins"], before["coins"].get<int>() - 1) << "one coin, whatever the price";
+    EXPECT_EQ(after["keys"], before["keys"].get<int>() + 1);
+    EXPECT_EQ(after["group"], before["group"]) << "the mission group does not advance";
+    const json point = after["points"][0];
+    EXPECT_EQ(point["style"], 1) << point.dump();
+    EXPECT_EQ(point["owned"], json::array({1, 0})) << point.dump();
+    EXPECT_EQ(State()["decoration"]["points"][0]["style"], 1) << "still shown on the main screen";
+    ASSERT_NE(DressUpGuide::Decoration(), nullptr);
+    EXPECT_FALSE(DressUpGuide::Decoration()->CheckRedPointState(1)) << "its red point seen";
+    // Shown again, the main screen opens no guide.
+    BackOnMainScreen(4, UserData::inst()->NoviceGuide());
+    EXPECT_EQ(Running(), "");
 }
 
 }  // namespace
