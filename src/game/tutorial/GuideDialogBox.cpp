@@ -83,6 +83,7 @@ void GuideDialogBox::SetBox(GuidePos boxPos, GuidePos manPos, bool isBig, bool i
     eng::KillTweens(*this);
     eng::CancelInvoke(*this);
     follow_ = nullptr;
+    followUi_ = nullptr;
     handPending_ = false;
     eng::Node* box = boxTran.get();
     if (box) box->localScale = {0, 0, 1};
@@ -258,6 +259,8 @@ void GuideDialogBox::Update() {
     // The hand stays on a scene object that moves (a guest, the camera).
     eng::Node* f = follow_.get();
     if (f && (HandShown() || handPending_)) PlaceHand(GetScreenPosition(TapPoint(*f)));
+    eng::Node* ui = followUi_.get();
+    if (ui && (HandShown() || handPending_)) PlaceHand(CanvasPointOf(*ui));
 }
 
 void GuideDialogBox::ShowBoxMan(bool shown) {
@@ -284,6 +287,7 @@ void GuideDialogBox::CloseBoxAnim(Action action) {
 void GuideDialogBox::Close() {
     HideHand();
     follow_ = nullptr;
+    followUi_ = nullptr;
     boxHasAction_ = false;
     Shown(&node(), false);
 }

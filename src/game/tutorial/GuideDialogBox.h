@@ -52,6 +52,9 @@ class GuideDialogBox : public eng::Behaviour {
     // A speech box and the hand; tapping the hand runs `action`, the box does nothing. The
     // hand points at a scene point (handIsWord) or a point of the screen canvas, and follows
     // `follow` (a scene object) while it is shown.
+    // The hand (placed by SetBoxHand) stays on this interface element while it slides or is
+    // laid out again; null stops it.
+    void FollowInterface(eng::Node* element) { followUi_ = element; }
     void SetBoxHand(GuidePos boxPos, GuidePos manPos, bool isBig, bool islong,
                     const std::string& boxStr, Action action, bool handIsWord,
                     eng::Vec3 handWordPos, float handSize = 1, bool goTextShow = false,
@@ -79,6 +82,7 @@ class GuideDialogBox : public eng::Behaviour {
     eng::Node* Anchor(eng::Node* parent, GuidePos p) const;
 
     eng::Ref<eng::Node> follow_;
+    eng::Ref<eng::Node> followUi_;  // an interface element the hand stays on while it moves
     bool boxHasAction_ = false;
     bool handPending_ = false;
 };

@@ -162,6 +162,7 @@ void StepGuide::RunStep(int index) {
         !s.onInterface,
         s.onInterface ? d->CanvasPointOf(*target) : target->position() + eng::Vec3{0, s.raise, 0},
         1, false, s.raise == 0 && !s.onInterface ? target : nullptr);
+    if (s.onInterface) d->FollowInterface(target);
     if (!s.boxShown) d->ShowBoxMan(false);
 }
 

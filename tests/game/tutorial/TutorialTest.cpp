@@ -258,6 +258,30 @@ TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
     }
 }
 
+// The drink-upgrade guide after the first win, followed tap by tap: each step's hand is on
+// screen and takes the tap, through the upgrade screen and into the next level.
+TEST_F(Tutorial, TheDrinkUpgradeGuideFollowedTapByTapUpgradesTheColaMachineAndStartsLevelTwo) {
+    OnMainScreen();
+    BackOnMainScreen(2, AllDoneBut({2}));
+    ASSERT_EQ(Running(), "BeverageGuide");
+    std::vector<std::string> taps;
+    for (int i = 0; i < 10 && guides()->IsRunning(); ++i) {
+        ASSERT_TRUE(
+            Until(3, [this] { return !guides()->IsRunning() || !Guide()["tap"].is_null(); }))
+            << "a step with nothing to tap after " << ::testing::PrintToString(taps);
+        if (!guides()->IsRunning()) break;
+        Advance(1);  // whatever slides in has settled, or the hand has followed it
+        const std::string tap = Guide()["tap"];
+        taps.push_back(tap.substr(tap.rfind('/') + 1));
+        Click(tap);
+        Advance(0.2);
+    }
+    EXPECT_EQ(taps, (std::vector<std::string>{"Hand", "Hand", "Hand", "Hand"}))
+        << "upgrade button, pay, close, start";
+    EXPECT_TRUE(NoviceGuideController::IsFinished(2));
+    EXPECT_TRUE(Until(12, [this] { return IsOpen("UIGame"); })) << State()["screens"]["open"];
+}
+
 TEST_F(Tutorial, TheDecorationGuideOpensOnTheMainScreenOnceTheDecorationOpens) {
     OnMainScreen();
     struct Case {
