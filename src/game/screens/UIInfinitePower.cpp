@@ -94,8 +94,11 @@ void UIInfinitePower::Hide() {
         _heartImage->localPosition = _heartPos;
         _heartImage->localScale = eng::Vec3::One();
     }
-    if (UIMain* m = FindScreen<UIMain>(world())) LiftDisplay(m->HeartDisplay(), false);
     lifted_ = false;
+    if (UIMain* m = FindScreen<UIMain>(world())) {
+        LiftDisplay(m->HeartDisplay(), false);
+        if (m->IsShowing()) m->OpenScreenGuides();
+    }
 }
 
 }  // namespace ct

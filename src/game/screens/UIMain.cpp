@@ -370,12 +370,12 @@ void UIMain::Show(const std::vector<int>& values) {
     }
 }
 
-void UIMain::OnSlideInDone() {
+void UIMain::OpenScreenGuides() {
+    // A guide waits for the infinite-energy offer above this screen: its close asks again.
+    if (UIInfinitePower* offer = FindScreen<UIInfinitePower>(world()); offer && offer->IsShowing())
+        return;
     tbl_user* user = DB::inst() ? DB::inst()->user.get() : nullptr;
     int restaurant = user ? user->Restaurant() : 0;
-    if (_baseStartBtn) _baseStartBtn->interactable = true;
-    CallHook(links.playRestaurantBgm, restaurant);
-    SetShown(_basePanel, true);
     auto* economy = NumericalValueManager::Existing(world());
     int levelIndex = economy ? economy->LevelIndex() : 1;
     int novice = links.currentNovice ? links.currentNovice() : -1;
@@ -384,6 +384,14 @@ void UIMain::OnSlideInDone() {
         if (levelIndex == GameConfig().zsLevel)
             CallHook(links.openGuide, std::string("DressUpGuide"));
     }
+}
+
+void UIMain::OnSlideInDone() {
+    tbl_user* user = DB::inst() ? DB::inst()->user.get() : nullptr;
+    int restaurant = user ? user->Restaurant() : 0;
+    if (_baseStartBtn) _baseStartBtn->interactable = true;
+    CallHook(links.playRestaurantBgm, restaurant);
+    SetShown(_basePanel, true);
     CallHook(links.setPointColliderActive, true);
     if (_audioBtn)
         if (auto* img = _audioBtn->node().GetComponent<eng::Image>())
@@ -392,8 +400,10 @@ void UIMain::OnSlideInDone() {
         if (auto* img = _musicBtn->node().GetComponent<eng::Image>())
             img->sprite = ScreenVolume(world(), true) <= 0 ? "btn_music_off" : "btn_music_on";
     SetShown(_maskImage, false);
+    auto* economy = NumericalValueManager::Existing(world());
     if (auto* buff = BuffController::Existing(world()); buff && buff->PowerBuff && economy)
         economy->OpenInfinitePower();
+    OpenScreenGuides();  // after the infinite-energy offer, which they wait for
     auto* gm = GameManager::Existing(world());
     if (_mode == 1 && !(gm && gm->_closeDecorateScene)) {
         SetShown(_maskImage, true);

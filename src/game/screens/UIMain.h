@@ -45,6 +45,8 @@ struct UIMainLinks {
 class UIMain : public UIBase {
   public:
     static constexpr float kHintCloseTime = 3.0f;
+    // The main screen's own guides (the drink upgrade, the decoration) when their level is here.
+    void OpenScreenGuides();
 
     float _basicTopPosY = 0, _interactionTopPosY = 0, _interactionBottomPosY = 0;
     float _basicTopMoveY = 400;

@@ -6,6 +6,7 @@
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
 #include "game/decor/DecorateController.h"
+#include "game/economy/BuffController.h"
 #include "game/level/LevelHooks.h"
 #include "game/screens/BootedGameTestSupport.h"
 #include "game/screens/UIController.h"
@@ -306,6 +307,19 @@ TEST_F(Tutorial, TheDecorationGuideOpensOnTheMainScreenOnceTheDecorationOpens) {
                 << "the hand on the decoration coins";
         }
     }
+}
+
+// A level that grants infinite energy ends on the main screen with its offer up: the
+// decoration guide waits under it and opens once the player has taken it.
+TEST_F(Tutorial, TheDecorationGuideWaitsForTheInfiniteEnergyOffer) {
+    OnMainScreen();
+    BuffController::Existing(w)->PowerBuff = true;
+    BackOnMainScreen(4, AllDoneBut({0}));
+    ASSERT_TRUE(IsOpen("UIInfinitePower"));
+    EXPECT_EQ(Running(), "") << "no guide over the offer";
+    Click("UIInfinitePower/nextBtn");
+    EXPECT_TRUE(Until(3, [this] { return Running() == "DressUpGuide"; }))
+        << State()["screens"]["open"];
 }
 
 TEST_F(Tutorial, TheDecorationGuideFollowedTapByTapOwnsAStyleOfTheFirstPointForOneCoin) {
