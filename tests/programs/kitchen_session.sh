@@ -80,8 +80,9 @@ replies = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert all(r["ok"] for r in replies), [r for r in replies if not r["ok"]]
 first, last = (r["state"] for r in replies if r["cmd"] == "state")
 assert first["level"]["specialFail"] == [4], first["level"]
-# The levels before 12 count as won: 12 is the next one to play.
+# The levels before 12 count as won: 12 is the next one to play, and 11 has a record.
 assert first["level"]["unlockedLevel"] == 12, first["level"]
+assert first["player"]["levelKeyCount"][0].get("11") == 0, first["player"]["levelKeyCount"]
 # First stop, the fries: the snack in the right hand, the cook on his way to the tray.
 assert first["kitchen"]["hands"]["right"]["id"] == 3, first["kitchen"]["hands"]
 assert first["kitchen"]["cook"]["queue"] == 3, first["kitchen"]["cook"]

@@ -111,7 +111,11 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         user.set_restaurantPro(std::move(pro));
         // The next level to play is the first not yet won, as the level list and the main
         // screen show it.
-        if (auto* economy = NumericalValueManager::Existing(world)) economy->SetLevelIndex(upTo);
+        if (auto* economy = NumericalValueManager::Existing(world)) {
+            economy->SetLevelIndex(upTo);
+            // Won, no keys yet (a better record stays): the list shows them open, with a star.
+            for (int l = 1; l < upTo; ++l) economy->SaveLevelKeyCount(l, 0);
+        }
         level->CraftingTableDisplay();
         reply["restaurant"] = rt;
         reply["progress"] = upTo - 1;
