@@ -98,7 +98,7 @@ void CookingTable::KitchenRangeCtrl() {
     }
 }
 
-void CookingTable::OnPutIn(FoodsBase& food) {
+void CookingTable::DrawOnStation(FoodsBase& food) {
     eng::SpriteRenderer* s = sprite.get();
     food.SetLayer(s ? s->sortingLayerName : "SceneTable", (s ? s->sortingOrder : 0) + 1);
 }
@@ -111,7 +111,7 @@ eng::Routine CookingTable::KitchenMakeFood() {
     eng::Node* at = spawn.get();
     food->node().SetParent(at ? at : &node(), false);
     food->node().localPosition = {0, 0, 0};
-    OnPutIn(*food);
+    DrawOnStation(*food);
     currentFoods = food;
     state = CraftingState::InUse;
     if (RawFoods* raw = Raw(food)) raw->PlayCooking();

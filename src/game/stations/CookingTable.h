@@ -57,13 +57,13 @@ class CookingTable : public CraftingTableBase {
     virtual bool QuickPathAtCooked() const = 0;
     // The running tutorial continues when the food is taken out.
     virtual bool GuideOnTakeOut() const = 0;
-    // On the station: drawn just over its picture, so a cook standing in front hides it.
-    virtual void OnPutIn(FoodsBase& food);
     virtual void OnCookingStarted() {}
     virtual void OnTakenOut() {}
     virtual void OnBurnt() {}
 
   private:
+    // On the station: drawn just over its picture, so a cook standing in front hides it.
+    void DrawOnStation(FoodsBase& food);
     eng::Routine KitchenMakeFood();
     eng::Routine ContinueMake();
     // The food turns Bad; with `audible`, the burn sounds and the trash-can tutorial too.

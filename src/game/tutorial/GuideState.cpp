@@ -81,9 +81,9 @@ void AddGuideState(eng::ControlInterface& control, eng::World& world) {
         std::vector<int> done;
         for (int i : device->NoviceGuide())
             if (!kept(i)) done.push_back(i);
-        for (int i = 0; i < kNoviceCount; ++i)
-            if (!kept(i) && std::find(done.begin(), done.end(), i) == done.end()) done.push_back(i);
         device->set_NoviceGuide(std::move(done));
+        for (int i = 0; i < kNoviceCount; ++i)
+            if (!kept(i)) NoviceGuideController::MarkFinished(i);
         if (NoviceGuideController* c = NoviceGuideController::Existing(*w); c && c->IsRunning())
             c->CloseNovice();
         reply["finished"] = device->NoviceGuide();
