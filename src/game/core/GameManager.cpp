@@ -197,7 +197,12 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
 
 void GameManager::InitGame() {
     eng::World& w = world();
-    w.Service<eng::SystemInfo>().targetFrameRate = 60;      // 13
+    w.Service<eng::SystemInfo>().targetFrameRate = 60;  // 13
+    // The language the player chose in the settings, unless the command line names one.
+    std::string chosen = settings.language;
+    if (chosen.empty())
+        chosen = w.Service<eng::Preferences>().GetString(GPLocalizeMgr::kLanguagePref);
+    GPLocalizeMgr::Instance()->UseLanguage(chosen);
     if (auto gp = w.Service<eng::TextAssets>().Load("gp"))  // 14
         GPLocalizeMgr::Instance()->OnInit(*gp);
     else

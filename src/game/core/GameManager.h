@@ -23,6 +23,8 @@ struct StartupSettings {
     bool seededGuid = false;
     bool dev = false;
     bool autoplay = false;  // the bot plays
+    // --lang: the interface language (an engine name), ahead of the player's own choice.
+    std::string language;
 };
 
 class GameManager : public LSingleTonMono<GameManager> {

@@ -1,7 +1,11 @@
 #include "game/presentation/GPLocalizeMgr.h"
 
+#include <cctype>
 #include "engine/core/Log.h"
+
 #include "engine/core/SystemInfo.h"
+#include "engine/scene/World.h"
+#include "game/presentation/GPLocalizedText.h"
 
 namespace ct {
 
@@ -74,6 +78,7 @@ const std::string& GPLocalizeMgr::CurFont() {
 
 void GPLocalizeMgr::OnInit(const std::string& text) {
     InitSingleTon();
+    table_ = text;
     localizedText.clear();
     std::vector<std::string> lines = Split(text, '\n');
     for (auto& l : lines)
@@ -105,6 +110,41 @@ void GPLocalizeMgr::OnInit(const std::string& text) {
             eng::Log::Error("gp: repeated key " + cols[0]);
     }
     isReady = true;
+}
+
+std::vector<std::string> GPLocalizeMgr::Languages() const {
+    std::vector<std::string> out;
+    std::string first = table_.substr(0, table_.find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    std::vector<std::string> header = Split(first, '\t');
+    for (size_t c = 1; c < header.size(); ++c) {
+        // A header may carry a note after the engine name ("ChineseSimplified(简体)").
+        std::string name = header[c];
+        size_t end = 0;
+        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end]))) ++end;
+        name.resize(end);
+        if (!name.empty()) out.push_back(name);
+    }
+    return out;
+}
+
+void GPLocalizeMgr::UseLanguage(const std::string& engineLanguage) {
+    if (engineLanguage.empty()) return;
+    systemLanguage_ = engineLanguage;
+    if (!isReady) return;
+    OnInit(std::string(table_));
+    for (GPLocalizedText* t : world().root()->GetComponentsInChildren<GPLocalizedText>(true))
+        t->Apply();
+}
+
+std::string GPLocalizeMgr::NativeName(const std::string& l) {
+    if (l == "ChineseSimplified" || l == "Chinese") return "简体中文";
+    if (l == "ChineseTraditional") return "繁體中文";
+    if (l == "German") return "Deutsch";
+    if (l == "French") return "Français";
+    if (l == "Spanish") return "Español";
+    if (l == "Japanese") return "日本語";
+    return l;
 }
 
 std::string GPLocalizeMgr::Format(const std::string& p, const std::vector<std::string>& args) {

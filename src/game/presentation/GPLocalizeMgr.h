@@ -36,7 +36,18 @@ class GPLocalizeMgr : public LSingleTonMono<GPLocalizeMgr> {
     std::string missingTextString;
     std::string chineseFont = "wqy-microhei", thaiFont = "thai", otherFont = "other";
 
+    // The preference that keeps the player's choice of language (an engine language name).
+    static constexpr const char* kLanguagePref = "gameLanguage";
+
     void OnInit(const std::string& text);
+    // The languages the table has a column for (engine names, in column order).
+    std::vector<std::string> Languages() const;
+    // Reads the table again in another language; the interface elements that follow the
+    // language take their texts again. The device language the remote configuration was named
+    // after stays as it was.
+    void UseLanguage(const std::string& engineLanguage);
+    // How a language names itself in the language list.
+    static std::string NativeName(const std::string& engineLanguage);
     std::string GetLocalizedValue(const std::string& key,
                                   const std::vector<std::string>& args = {}) const;
     bool GetIsReady() const { return isReady; }
@@ -48,6 +59,7 @@ class GPLocalizeMgr : public LSingleTonMono<GPLocalizeMgr> {
 
   private:
     std::string systemLanguage_;
+    std::string table_;  // the text of "gp", kept for a change of language
 };
 
 }  // namespace ct

@@ -14,6 +14,10 @@ void GPLocalizedText::Load(const nlohmann::json& f) {
 }
 
 void GPLocalizedText::Start() {
+    Apply();
+}
+
+void GPLocalizedText::Apply() {
     eng::Text* text = node().GetComponent<eng::Text>();
     if (!text) return;
     GPLocalizeMgr* mgr = GPLocalizeMgr::Instance();

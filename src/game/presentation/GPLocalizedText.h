@@ -13,6 +13,8 @@ class GPLocalizedText : public eng::Behaviour {
     std::string key;
     void Load(const nlohmann::json& fields) override;
     void Start() override;
+    // Takes the key's text and the language's font (again after a change of language).
+    void Apply();
 };
 
 class GPLocalizedImage : public eng::Behaviour {

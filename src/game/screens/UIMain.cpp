@@ -247,6 +247,7 @@ void UIMain::init() {
     wire("languageBtn", &UIMain::ClickLanguageBtn);
     wire("settingCloseBtn", &UIMain::ClickSettingCloseBtn);
     wire("languageCloseBtn", &UIMain::ClickLanguageCloseBtn);
+    BuildLanguageList();
     auto host = [this](const char* name, const char* call) {
         if (auto* b = Child<eng::Button>(name))
             b->onClick.AddListener([this, call] {
@@ -393,12 +394,8 @@ void UIMain::OnSlideInDone() {
     CallHook(links.playRestaurantBgm, restaurant);
     SetShown(_basePanel, true);
     CallHook(links.setPointColliderActive, true);
-    if (_audioBtn)
-        if (auto* img = _audioBtn->node().GetComponent<eng::Image>())
-            img->sprite = ScreenVolume(world(), false) <= 0 ? "btn_sound_off" : "btn_sound_on";
-    if (_musicBtn)
-        if (auto* img = _musicBtn->node().GetComponent<eng::Image>())
-            img->sprite = ScreenVolume(world(), true) <= 0 ? "btn_music_off" : "btn_music_on";
+    PlaySwitch(false, ScreenVolume(world(), false) <= 0 ? "close" : "steady");
+    PlaySwitch(true, ScreenVolume(world(), true) <= 0 ? "close" : "steady");
     SetShown(_maskImage, false);
     auto* economy = NumericalValueManager::Existing(world());
     if (auto* buff = BuffController::Existing(world()); buff && buff->PowerBuff && economy)
@@ -585,43 +582,6 @@ void UIMain::CloseHint() {
 void UIMain::ShowTextBubble(eng::Node* bubble, const std::string& text) {
     if (BoxHintCtrl* hint = bubble ? bubble->GetComponentInChildren<BoxHintCtrl>(true) : nullptr)
         hint->Show(0, text);
-}
-
-void UIMain::ClickSettingBtn() {
-    PlaySound("ui_click1");
-    SetShown(_settingPanel, true);
-}
-void UIMain::ClickSettingCloseBtn() {
-    PlaySound("ui_click2");
-    SetShown(_settingPanel, false);
-}
-void UIMain::ClickLanguageBtn() {
-    PlaySound("ui_click1");
-    SetShown(_settingPanel, false);
-    SetShown(_languagePanel, true);
-}
-void UIMain::ClickLanguageCloseBtn() {
-    PlaySound("ui_click2");
-    SetShown(_settingPanel, true);
-    SetShown(_languagePanel, false);
-}
-void UIMain::ClickAudioBtn() {
-    auto* img = _audioBtn ? _audioBtn->node().GetComponent<eng::Image>() : nullptr;
-    if (ScreenVolume(world(), false) <= 0) {
-        PlaySound("ui_click1");
-        SetScreenVolume(world(), false, 1);
-        if (img) img->sprite = "btn_sound_on";
-    } else {
-        SetScreenVolume(world(), false, 0);
-        if (img) img->sprite = "btn_sound_off";
-    }
-}
-void UIMain::ClickMusicBtn() {
-    PlaySound("ui_click1");
-    auto* img = _musicBtn ? _musicBtn->node().GetComponent<eng::Image>() : nullptr;
-    bool on = ScreenVolume(world(), true) <= 0;
-    SetScreenVolume(world(), true, on ? 1.0f : 0.0f);
-    if (img) img->sprite = on ? "btn_music_on" : "btn_music_off";
 }
 
 void UIMain::SetLevelUpRed(bool shown) {

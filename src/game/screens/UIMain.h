@@ -112,6 +112,8 @@ class UIMain : public UIBase {
     void ClickAudioBtn();
     void ClickMusicBtn();
     void ClickUpgradeStartBtn();
+    // Settings -> Language: switches the interface at once and keeps the choice.
+    void ChooseLanguage(const std::string& engineLanguage);
     void CloseHint();
 
     void SetLevelUpRed(bool shown);
@@ -132,6 +134,11 @@ class UIMain : public UIBase {
 
   private:
     void InstallHooks();
+    // One button per language of the text table, the one in use marked.
+    void BuildLanguageList();
+    void MarkChosenLanguage();
+    // The sound (false) or music (true) switch's animation, at double speed.
+    void PlaySwitch(bool music, const char* animation);
     void DefaultLinks();
     void RedCtrl();
     void DecorateBtnCtrl();
