@@ -36,12 +36,19 @@ ORDER = ["table", "plant", "picture", "lamp", "window", "rug"] * 3 + \
         ["table", "plant", "picture", "lamp"] * 2 + ["table", "plant", "plant", "plant"]
 
 
-def point(index, kind, spot, prefix):
+def point(index, kind, spot, prefix, sweep):
     ui, sizes, pivot, (layer, order) = KINDS[kind]
     ui = prefix + ui
     w = max(s[0] for s in sizes)
     h = max(s[1] for s in sizes)
     centre_y = h / 2 if pivot == "bottom" else 0
+    # The light that sweeps over a point just decorated: its first picture again, drawn over
+    # it in a tint whose strength the sweep moves.
+    sweeps = [{"name": "Sweep", "components": [
+        {"type": "SpriteRenderer", "sprite": "", "color": "#FFFFFF00", "sortingLayerName": layer,
+         "sortingOrder": order + 1},
+        {"type": "DirectionalShader"}]}] if sweep else []
+    fields = {"sweep": "Sweep"} if sweep else {}
     return {
         "name": "DecoratePoint%d" % index,
         "position": [spot[0], spot[1], 0],
@@ -50,6 +57,7 @@ def point(index, kind, spot, prefix):
             "unlockStates": [0, 0], "redPointState": 0,
             "styles": [[ui + "_1"], [ui + "_2"]],
             "cameraPos": "CameraPos", "cameraSize": 5, "ring": "Ring", "ringFill": "Ring/Fill",
+            **fields,
         }],
         "children": [
             {"name": "Sprite", "layer": "Decorate", "components": [
@@ -64,15 +72,15 @@ def point(index, kind, spot, prefix):
              "children": [{"name": "Fill", "components": [
                  {"type": "SpriteRenderer", "sprite": "zs_quan", "color": "#FFC83D",
                   "sortingLayerName": "SceneTable", "sortingOrder": 1301}]}]},
-        ],
+        ] + sweeps,
     }
 
 
-def decorations(count, prefix):
+def decorations(count, prefix, swept):
     used = {k: 0 for k in KINDS}
     points = []
     for i, kind in enumerate(ORDER[:count]):
-        points.append(point(i + 1, kind, SPOTS[kind][used[kind]], prefix))
+        points.append(point(i + 1, kind, SPOTS[kind][used[kind]], prefix, swept(i + 1)))
         used[kind] += 1
     return {"name": "Decorations", "components": [{"type": "DecorateController"}],
             "children": points}
@@ -89,7 +97,9 @@ def main():
         path = repo / ("content/prefabs/restaurants/Restaurant%d.json" % rt)
         root = json.loads(path.read_text(encoding="utf-8"))
         kids = [c for c in root["children"] if c["name"] != "Decorations"]
-        kids.append(decorations(count, "rt2_" if rt else ""))
+        # The burger bar sweeps its points 2 and 3; the café every point.
+        swept = (lambda i: True) if rt else (lambda i: i in (2, 3))
+        kids.append(decorations(count, "rt2_" if rt else "", swept))
         root["children"] = kids
         path.write_text(json.dumps(root, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
         print("Restaurant%d: %d decoration points" % (rt, count))

@@ -13,6 +13,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/config/DataManager.h"
+#include "game/decor/DirectionalShader.h"
 
 namespace ct {
 
@@ -36,6 +37,7 @@ void DecorateScenePoint::Load(const nlohmann::json& f) {
     eng::json_fields::Read(f, "cameraPos", cameraPath_);
     eng::json_fields::Read(f, "ring", ringPath_);
     eng::json_fields::Read(f, "ringFill", ringFillPath_);
+    eng::json_fields::Read(f, "sweep", sweepPath_);
     ReadIntList(f, "unlockStates", _unlockStateList);
     eng::Json::ReadStringList(f, "renderers", rendererPaths_);
     if (auto it = f.find("styles"); it != f.end() && it->is_array()) {
@@ -60,6 +62,8 @@ void DecorateScenePoint::Awake() {
     if (!cameraPath_.empty()) _cameraPos = n.Find(cameraPath_);
     if (!ringPath_.empty()) _progressCanvas = n.Find(ringPath_);
     if (!ringFillPath_.empty()) _fieldImage = n.Find(ringFillPath_);
+    if (eng::Node* sweep = sweepPath_.empty() ? nullptr : n.Find(sweepPath_))
+        _directionalShader = sweep->GetComponent<DirectionalShader>();
     if (eng::Node* ring = _progressCanvas.get()) ring->SetActive(false);
 }
 

@@ -19,6 +19,7 @@ class SpriteRenderer;
 namespace ct {
 
 struct DecorateMissonData;
+class DirectionalShader;
 
 class DecorateScenePoint : public eng::Behaviour {
   public:
@@ -34,6 +35,7 @@ class DecorateScenePoint : public eng::Behaviour {
     eng::Ref<eng::Node> _progressCanvas;  // the hold ring
     eng::Ref<eng::Node> _fieldImage;      // the ring's fill, scaled with the hold
     eng::Ref<eng::Node> _cameraPos;
+    eng::Ref<DirectionalShader> _directionalShader;  // the sweep after a confirm, if any
     float _cameraSize = 7;
     float canvasSize = 1;  // the ring's scale at camera size 7
     bool _startProgress = false;
@@ -48,7 +50,7 @@ class DecorateScenePoint : public eng::Behaviour {
     // "index", "uiName", "currentType", "unlockStates", "redPointState", "styles" (a list per
     // style of sprite names), "renderers" (child paths; every SpriteRenderer below the point on
     // the "Decorate" layer when not given), "cameraPos" (child path), "cameraSize", "ring",
-    // "ringFill" (child paths).
+    // "ringFill", "sweep" (child paths).
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
     void Update() override;
@@ -70,7 +72,7 @@ class DecorateScenePoint : public eng::Behaviour {
   private:
     void ResolveRenderers();
     std::vector<std::string> rendererPaths_;
-    std::string cameraPath_, ringPath_, ringFillPath_;
+    std::string cameraPath_, ringPath_, ringFillPath_, sweepPath_;
     float glowClock_ = 0;
 };
 

@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kCheckBox = "CheckBox";
 constexpr const char* kRewardPrefab = "ui/DecorateBoxReward";
 constexpr const char* kDivider = "bar_divider";
+constexpr const char* kIdleCoinImage = "smileEmojiHint";
 // The box skeleton's design times: "tanchu", the end of the opening, one glow cycle.
 constexpr float kTanchuSeconds = 0.8f, kOpenSeconds = 1.4f, kGlowSeconds = 1.0f;
 
@@ -136,6 +137,12 @@ void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
                 133.0f, 1.0f);
             tw.Scale(*body, eng::Vec3{1, 1, 1}, 1.0f);
         }
+        // The burst out of the opened box.
+        if (eng::Node* boom = c->Find("boomEffect"))
+            if (auto* fx = boom->GetComponent<eng::SkeletonAnimation>()) {
+                if (!fx->valid()) fx->Initialize();
+                if (fx->valid() && fx->HasAnimation("play")) fx->SetAnimation(0, "play", false);
+            }
         Sound("box_open");
     };
     // After the opening, the gold then the diamonds go over to the totals, paid once.
@@ -253,10 +260,14 @@ void RefreshDecorateProgress(UIMain& m, int currentKey, int maxKey) {
 }
 
 void ShowDecorateEmoji(UIMain& m, DecorateScenePoint* point) {
-    eng::Node* box = m.node().FindDeep("decorateBoxHint");
+    // The emoji resting at the start of the box bar is where it lands.
+    eng::Node* idle = m.node().FindDeep(kIdleCoinImage);
     eng::Vec3 start = m.node().position();
     if (point) {
-        eng::Node* anchor = point->_cameraPos ? point->_cameraPos.get() : &point->node();
+        // The points drawn by two renderers are framed by their camera anchor; the others by
+        // the point itself.
+        const bool framed = point->node().name == "2" || point->node().name == "3";
+        eng::Node* anchor = framed && point->_cameraPos ? point->_cameraPos.get() : &point->node();
         eng::Vec2 local;
         if (auto* rt = eng::RectOf(&m.node());
             rt && rt->WorldToLocalPoint(anchor->position(), local)) {
@@ -264,7 +275,7 @@ void ShowDecorateEmoji(UIMain& m, DecorateScenePoint* point) {
             start = {p.x, p.y, 0};
         }
     }
-    const eng::Vec3 end = box ? box->position() : start;
+    const eng::Vec3 end = idle ? idle->position() : start;
     eng::Ref<UIMain> self(&m);
     auto refresh = [self] {
         UIMain* main = self.get();

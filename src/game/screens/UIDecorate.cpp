@@ -11,6 +11,7 @@
 #include "game/config/DataManager.h"
 #include "game/decor/DecorateController.h"
 #include "game/decor/DecorateScenePoint.h"
+#include "game/decor/DirectionalShader.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/CameraController.h"
 #include "game/level/Restaurant.h"
@@ -151,6 +152,10 @@ void UIDecorate::ClickTypePointBtn(DecorateType& card) {
         if (auto* cam = CameraController::Existing(world()))
             cam->MoveCamera(p->CameraPos(), p->_cameraSize, 1.0f, nullptr);
     if (p) p->SetDecoratePointType(1);
+    // The sweep will light the point's first picture.
+    if (p && Swept(*p))
+        if (DirectionalShader* sweep = p->_directionalShader.get())
+            sweep->SetSprite(p->FirstSprite());
     m_Decorater->SetMatHightLight(m.positionId);
     if (m_Decorater->CheckRedPointState(m.positionId)) {
         card.HideRedPoint();
@@ -390,7 +395,7 @@ void UIDecorate::ClickConfirmBtn() {
                                      : std::string();
         Hide();
         _preDecoratePoint = p;
-        if (p && (p->node().name == "2" || p->node().name == "3")) {
+        if (p && (p->_index == 2 || p->_index == 3)) {
             ShowMain(world(), {1});
             Sound("ui_decorate");
         } else if (p) {
@@ -417,6 +422,7 @@ void UIDecorate::ClickConfirmBtn() {
             ShowMain(world(), {1});
         }
         if (analytics) analytics->FirstDecMisson_Click(mission, icon);
+        PlaySweep(p);
         return;
     }
     // Change mode: nothing happens until a style card has been tapped.
@@ -427,6 +433,20 @@ void UIDecorate::ClickConfirmBtn() {
     Hide();
     ShowMain(world(), {});
     Sound("ui_decorate");
+    PlaySweep(p);
+}
+
+bool UIDecorate::Swept(const DecorateScenePoint& p) const {
+    const bool first = !m_Restaurant || m_Restaurant->rtIndex == 0;
+    return !first || p._index == 2 || p._index == 3;
+}
+
+void UIDecorate::PlaySweep(DecorateScenePoint* p) {
+    if (!p || !Swept(*p)) return;
+    if (DirectionalShader* sweep = p->_directionalShader.get()) {
+        sweep->SetSprite(p->FirstSprite());
+        sweep->PlayShaderFade(kSweepSeconds);
+    }
 }
 
 void UIDecorate::ClickTaskCloseBtn() {

@@ -94,6 +94,11 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
     void StopGlow();
     void OwnSelected();  // store and own the selected style of the edited point
     void AfterConfirm();
+    // The sweep over a point just decorated: the burger bar's points 2 and 3, every point of a
+    // later restaurant.
+    bool Swept(const DecorateScenePoint& p) const;
+    void PlaySweep(DecorateScenePoint* p);
+    static constexpr float kSweepSeconds = 5;
     bool changeWired_ = false;
 };
 

@@ -153,16 +153,19 @@ void UIMain::DefaultLinks() {
             return up && up->AnyRed();
         };
     if (!links.placeCamera)
-        links.placeCamera = [this](int mode) {
+        links.placeCamera = [this](int mode, std::function<void()> done) {
             auto* cam = CameraController::Existing(world());
             auto* gm = GameManager::Existing(world());
             // With the decoration scene closed the camera keeps the level view.
-            if (!cam || (gm && gm->_closeDecorateScene)) return;
+            if (!cam || (gm && gm->_closeDecorateScene)) {
+                if (done) done();
+                return;
+            }
             // Mode 1 zooms out where the camera is; the others go to the overview.
             eng::Vec3 pos = cam->_mainScenePos;
             if (mode == 1)
                 if (eng::Camera* c = cam->camera()) pos = c->node().position();
-            cam->MoveCamera(pos, cam->_defaultCameraSize, mode == 0 ? 0.0f : 0.5f, nullptr);
+            cam->MoveCamera(pos, cam->_defaultCameraSize, mode == 0 ? 0.0f : 0.5f, std::move(done));
         };
     if (!links.playRestaurantBgm)
         links.playRestaurantBgm = [this](int restaurant) {
@@ -332,7 +335,7 @@ void UIMain::Show(const std::vector<int>& values) {
     level->_gameState = EGameState::Start;
 
     if (_mode == 0 || _mode == 2) {
-        CallHook(links.placeCamera, _mode);
+        CallHook(links.placeCamera, _mode, std::function<void()>());
         if (economy) {
             auto& boxes = DataManager::Instance().placeBoxDic;
             auto it = boxes.find(economy->GetDecorateBoxIndex());
@@ -404,8 +407,14 @@ void UIMain::OnSlideInDone() {
     auto* gm = GameManager::Existing(world());
     if (_mode == 1 && !(gm && gm->_closeDecorateScene)) {
         SetShown(_maskImage, true);
-        CallHook(links.placeCamera, 1);
-        ShowEmoji();
+        // The emoji starts from the point on screen, so it waits for the camera to settle.
+        eng::Ref<UIMain> self(this);
+        if (links.placeCamera)
+            links.placeCamera(1, [self] {
+                if (UIMain* m = self.get()) m->ShowEmoji();
+            });
+        else
+            ShowEmoji();
     }
 }
 

@@ -38,7 +38,8 @@ struct UIMainLinks {
     std::function<int()> currentNovice;  // -1 when no tutorial runs
     std::function<void(const std::string& guide)> openGuide;
     std::function<void(bool shown)> showStoreStrip;
-    std::function<void(int mode)> placeCamera;  // 0 jump, 2 glide to the main view
+    // 0 jump, 2 glide to the main view, 1 zoom out where it is; `done` when the camera is there.
+    std::function<void(int mode, std::function<void()> done)> placeCamera;
     std::function<void(int restaurant)> playRestaurantBgm;
 };
 
