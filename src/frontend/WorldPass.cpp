@@ -127,6 +127,7 @@ void WorldPass::Draw(Renderer& r, eng::World& world) {
                 q.color = e.color;
                 q.flipX = s->flipX;
                 q.flipY = s->flipY;
+                if (s->additive) q.blend = BlendMode::Additive;
                 if (s->drawMode == eng::SpriteDrawMode::Sliced) {
                     q.sliced = true;
                     q.size = s->size;

@@ -42,11 +42,11 @@ def point(index, kind, spot, prefix, sweep):
     w = max(s[0] for s in sizes)
     h = max(s[1] for s in sizes)
     centre_y = h / 2 if pivot == "bottom" else 0
-    # The light that sweeps over a point just decorated: its first picture again, drawn over
-    # it in a tint whose strength the sweep moves.
+    # The light that sweeps over a point just decorated: its first picture again, added over
+    # it as light whose strength the sweep moves.
     sweeps = [{"name": "Sweep", "components": [
-        {"type": "SpriteRenderer", "sprite": "", "color": "#FFFFFF00", "sortingLayerName": layer,
-         "sortingOrder": order + 1},
+        {"type": "SpriteRenderer", "sprite": "", "color": "#FFFFFF00", "additive": True,
+         "sortingLayerName": layer, "sortingOrder": order + 1},
         {"type": "DirectionalShader"}]}] if sweep else []
     fields = {"sweep": "Sweep"} if sweep else {}
     return {

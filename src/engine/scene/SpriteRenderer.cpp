@@ -11,6 +11,7 @@ void SpriteRenderer::Load(const nlohmann::json& f) {
     json_fields::Read(f, "sprite", sprite);
     json_fields::Read(f, "flipX", flipX);
     json_fields::Read(f, "flipY", flipY);
+    json_fields::Read(f, "additive", additive);
     std::string mode;
     json_fields::Read(f, "drawMode", mode);
     if (mode == "Simple")

@@ -14,7 +14,8 @@ class SpriteRenderer : public Renderer {
     std::string sprite;  // sprite name in the atlases; empty draws nothing
     bool flipX = false, flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vec2 size{1, 1};  // world units, used by Sliced (Simple uses the sprite's own size)
+    Vec2 size{1, 1};        // world units, used by Sliced (Simple uses the sprite's own size)
+    bool additive = false;  // the picture adds its light to what is below (a glow, a flash)
 
     SpriteRenderer() : Renderer(Kind::Sprite) {}
 

@@ -11,7 +11,7 @@ namespace ct {
 
 namespace {
 // How bright the overlay gets at the band's middle.
-constexpr float kPeakAlpha = 0.7f;
+constexpr float kPeakAlpha = 0.8f;
 }  // namespace
 
 void DirectionalShader::Awake() {

@@ -1,7 +1,6 @@
 // The light that sweeps over a point just decorated. Its renderer shows the point's picture
-// again over it; the sweep runs the property "_DirectionalGlowFadeFade" from -1 to 160 (160:
-// off) and draws it as the overlay's strength: a light tint that rises and fades as the band
-// passes.
+// again, added over it as light; the sweep runs the property "_DirectionalGlowFadeFade" from -1
+// to 160 (160: off), and the light rises and fades as the band passes.
 #pragma once
 
 #include <functional>
