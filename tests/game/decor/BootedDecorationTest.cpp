@@ -3,11 +3,16 @@
 // on a decorated point that previews its other style.
 #include "game/screens/BootedGameTestSupport.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "game/decor/DecorateController.h"
 #include "game/decor/DecorateScenePoint.h"
+#include "game/decor/DirectionalShader.h"
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
+#include "game/presentation/TweenUtility.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIDecorate.h"
 #include "game/screens/UIDecorateCards.h"
@@ -110,6 +115,63 @@ TEST_F(BootedDecoration, MissionsArePaidOnceInCoinsEarnAKeyAndTheBoxOpensByItsel
     EXPECT_EQ(screen()._taskContentList[2]->m_Tpl->id, 3);
     EXPECT_EQ(screen()._taskContentList[3]->m_Tpl->id, 4);
     EXPECT_FALSE(screen()._taskContentList[0]->node().activeSelf());
+}
+
+// After a confirm the main screen zooms out; the emoji starts from the point on screen once the
+// camera is there and lands on the resting emoji at the start of the box bar. Point 1 bounces;
+// point 2 is framed by its camera anchor, does not bounce, and a light sweeps over it for 5 s.
+TEST_F(BootedDecoration, AConfirmSweepsPointsTwoAndThreeAndTheEmojiWaitsForTheCamera) {
+    ToMainScreen();
+    ASSERT_EQ(Command({{"cmd", "decorate"}, {"coins", 2}})["ok"], true);
+    DecorateScenePoint* one = deco().GetPoint(1);
+    DecorateScenePoint* two = deco().GetPoint(2);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->_directionalShader.get(), nullptr) << "the burger bar sweeps points 2 and 3";
+    ASSERT_NE(two->_directionalShader.get(), nullptr);
+    eng::Node* effects = TweenUtility::EffectRoot(w);
+    auto emoji = [&] { return effects ? effects->Find("emoji_kaixin") : nullptr; };
+
+    OpenMission(kFirstMission);
+    eng::Node& picture = one->_currentSpriteList.at(0)->node();
+    Click("UIDecorate/DetailPanel/ConfirmBtn");
+    float biggest = 1;
+    ASSERT_TRUE(Until(2, [&] {
+        biggest = std::max(biggest, picture.localScale.x);
+        return IsOpen("UIMain");
+    }));
+    EXPECT_NEAR(biggest, 1.5f, 0.05f) << "point 1 bounces before the main screen shows";
+    ASSERT_TRUE(Until(12, [&] { return CanClick(kDecorateBtn) && !emoji(); }));
+
+    OpenMission(kSecondMission);
+    eng::Node& plant = two->_currentSpriteList.at(0)->node();
+    auto* camera = eng::Camera::Main(w);
+    ASSERT_NE(camera, nullptr);
+    Advance(1.1);  // the camera has come to the point
+    Click("UIDecorate/DetailPanel/ConfirmBtn");
+    ASSERT_TRUE(IsOpen("UIMain")) << "point 2 shows the main screen at once, without a bounce";
+    EXPECT_FLOAT_EQ(plant.localScale.x, 1.0f);
+    DirectionalShader* sweep = two->_directionalShader.get();
+    EXPECT_TRUE(sweep->playing());
+    EXPECT_EQ(sweep->node().GetComponent<eng::SpriteRenderer>()->sprite, "zs_penzai_1");
+    // The screen slides in (0.6 s), then the camera zooms out over 0.5 s: no emoji before.
+    const float before = camera->orthographicSize;
+    ASSERT_TRUE(Until(1.5, [&] { return camera->orthographicSize != before; }));
+    EXPECT_EQ(emoji(), nullptr) << "the emoji waits for the camera";
+    ASSERT_TRUE(Until(0.6, [&] { return emoji() != nullptr; }));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 10) << "it starts once the camera is there";
+    eng::Node* idle = FindScreen<UIMain>(w)->node().FindDeep("smileEmojiHint");
+    ASSERT_NE(idle, nullptr);
+    eng::Vec3 last = emoji()->position();
+    ASSERT_TRUE(Until(2, [&] {
+        if (eng::Node* e = emoji()) last = e->position();
+        return !emoji();
+    }));
+    EXPECT_NEAR(last.x, idle->position().x, 30.0f) << "it lands on the resting emoji";
+    EXPECT_NEAR(last.y, idle->position().y, 30.0f);
+    EXPECT_GT(sweep->Strength(), 0.5f) << "the sweep is still passing";
+    ASSERT_TRUE(Until(4, [&] { return !sweep->playing(); }));
+    EXPECT_EQ(sweep->fade(), DirectionalShader::kOff);
+    EXPECT_EQ(sweep->Strength(), 0);
 }
 
 TEST_F(BootedDecoration, HoldingADecoratedPointPreviewsItsStylesAndClosingRestoresIt) {
@@ -221,6 +283,8 @@ TEST_F(BootedDecorationBoxes, KeysForTwoBoxesOpenThemOneAfterTheOtherAndTheLastR
     eng::Node* goldRow = panel->FindDeep("GoldRow");
     ASSERT_TRUE(Until(3, [&] { return goldRow->activeSelf(); }));
     EXPECT_FALSE(diamondRow->activeSelf()) << "no diamond row for a box without diamonds";
+    auto* burst = panel->FindDeep("boomEffect")->GetComponent<eng::SkeletonAnimation>();
+    EXPECT_EQ(burst->CurrentAnimationName(0), "play") << "the box bursts open at \"tanchu\"";
     EXPECT_EQ(economy()->GetDecorateBoxKey(), 3);
     EXPECT_EQ(economy()->GetDecorateBoxIndex(), 2);
     // One second after the first, the surplus opens the second box.
