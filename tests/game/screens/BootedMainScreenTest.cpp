@@ -1,0 +1,188 @@
+// The main screen's settings and texts in the booted game: the sound and music switches, the
+// language list, the language a desktop locale reads, and a bubble that holds its text.
+#include "game/screens/BootedGameTestSupport.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiClick.h"
+#include "game/config/configJson.h"
+#include "game/economy/GameConfig.h"
+#include "game/presentation/GPLocalizeMgr.h"
+#include "game/screens/BoxHintCtrl.h"
+#include "game/screens/MainScreenLookup.h"
+
+namespace ct::testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kSettingBtn = "UIMain/basePanel/basicsTopModel/settingBtn";
+constexpr const char* kSettings = "UIMain/settingPanel/settingFrame";
+constexpr const char* kLanguages = "UIMain/languagePanel/languageFrame";
+constexpr const char* kDecorateBtn =
+    "UIMain/basePanel/interactionPanel/interactionBottomModel/decorateBtn";
+
+class BootedMainScreen : public BootedGameTest {
+  protected:
+    // A player with `won` levels behind them, back on the burger bar's main screen.
+    void ToMainScreen(int won) {
+        ASSERT_EQ(Command({{"cmd", "progress"}, {"level", won + 1}})["ok"], true);
+        ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 1}})["ok"], true);
+        Advance(4);
+        ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 0}})["ok"], true);
+        ASSERT_TRUE(Until(10, [this] { return CanClick(kStart); }));
+    }
+    eng::SkeletonAnimation* Switch(const char* name) {
+        eng::Node* n = eng::FindUi(w, std::string(kSettings) + "/" + name);
+        return n ? n->GetComponent<eng::SkeletonAnimation>() : nullptr;
+    }
+    std::string Text(const std::string& path) {
+        eng::Node* n = eng::FindUi(w, path);
+        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<none>";
+    }
+    // The languages listed in Settings -> Language.
+    std::vector<std::string> Listed() {
+        std::vector<std::string> out;
+        if (eng::Node* list = eng::FindUi(w, std::string(kLanguages) + "/languageList"))
+            for (const auto& item : list->children()) out.push_back(item->name);
+        return out;
+    }
+    void OpenLanguages() {
+        Click(kSettingBtn);
+        Click(std::string(kSettings) + "/languageBtn");
+        ASSERT_TRUE(CanClick(std::string(kLanguages) + "/languageCloseBtn"));
+    }
+};
+
+TEST_F(BootedMainScreen, SoundAndMusicSwitchesPlayTheirAnimationsAtDoubleSpeed) {
+    ToMainScreen(2);
+    Click(kSettingBtn);
+    for (const char* name : {"audioBtn/audioAnim", "musicBtn/musicAnim"}) {
+        eng::SkeletonAnimation* anim = Switch(name);
+        ASSERT_TRUE(anim && anim->valid()) << name;
+        EXPECT_EQ(anim->CurrentAnimationName(0), "steady") << name << ": on at the start";
+        EXPECT_EQ(anim->timeScale, 2) << name;
+    }
+    const bool music[] = {false, true};
+    const char* anims[] = {"audioBtn/audioAnim", "musicBtn/musicAnim"};
+    const char* buttons[] = {"audioBtn", "musicBtn"};
+    for (int i = 0; i < 2; ++i) {
+        eng::SkeletonAnimation* anim = Switch(anims[i]);
+        Click(std::string(kSettings) + "/" + buttons[i]);
+        EXPECT_EQ(anim->CurrentAnimationName(0), "close") << buttons[i];
+        EXPECT_EQ(ScreenVolume(w, music[i]), 0) << buttons[i];
+        Click(std::string(kSettings) + "/" + buttons[i]);
+        EXPECT_EQ(anim->CurrentAnimationName(0), "open") << buttons[i];
+        EXPECT_EQ(ScreenVolume(w, music[i]), 1) << buttons[i];
+        // Double speed: the animation is over in half its length.
+        const float length = anim->AnimationDuration("open");
+        ASSERT_GT(length, 0);
+        Advance(length / 2 + 0.05);
+        auto current = anim->state().GetCurrent(0);
+        EXPECT_TRUE(!current || current->IsComplete()) << buttons[i];
+        Click(std::string(kSettings) + "/" + buttons[i]);  // off again
+    }
+    // Shown again with both off, the switches rest on "close".
+    Click(std::string(kSettings) + "/settingCloseBtn");
+    Click(kLevelUpBtn);
+    ASSERT_TRUE(UntilOpen("UILevelUp", 2));
+    Advance(0.7);
+    Click("UILevelUp/Panel/CloseBtn");
+    ASSERT_TRUE(Until(2, [this] { return CanClick(kStart); }));
+    for (const char* name : anims) EXPECT_EQ(Switch(name)->CurrentAnimationName(0), "close");
+}
+
+TEST_F(BootedMainScreen, TheLanguageListSwitchesAtOnceAndKeepsTheChoice) {
+    ToMainScreen(2);
+    const std::string lanSys = configJson::lan_sys();
+    const std::string gems = "UIMain/StoreUI/gemBtn/label";
+    EXPECT_EQ(Text(gems), "Free gems") << "English: the test device's language";
+    OpenLanguages();
+    auto listed = Listed();
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "English"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "ChineseSimplified"), listed.end());
+    Click(std::string(kLanguages) + "/languageList/ChineseSimplified");
+    EXPECT_EQ(Text(gems), "免费钻石") << "the shown texts change at once";
+    EXPECT_EQ(w.Service<eng::Preferences>().GetString(GPLocalizeMgr::kLanguagePref),
+              "ChineseSimplified");
+    EXPECT_EQ(configJson::lan_sys(), lanSys) << "the configuration cache keeps its name";
+    EXPECT_EQ(w.Service<eng::Preferences>().GetString("lan_sys"), lanSys);
+    // Screens opened later read the new language.
+    Click(std::string(kLanguages) + "/languageCloseBtn");
+    Click(std::string(kSettings) + "/settingCloseBtn");
+    Click(kStart);
+    ASSERT_TRUE(IsOpen("UILevelList"));
+    const int next = economy()->_currentLevel;
+    EXPECT_EQ(Text("UILevelList/Panel/Details/TitleText"), "第" + std::to_string(next) + "关");
+}
+
+// The decoration button's bubble before decorating opens holds its whole text, in English and
+// in Chinese: the bubble grows with its lines.
+TEST_F(BootedMainScreen, TheDecorationBubbleHoldsItsTextInEveryLanguage) {
+    ToMainScreen(GameConfig().zsLevel - 2);
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        OpenLanguages();
+        Click(std::string(kLanguages) + "/languageList/" + language);
+        Click(std::string(kLanguages) + "/languageCloseBtn");
+        Click(std::string(kSettings) + "/settingCloseBtn");
+        Click(kDecorateBtn);
+        EXPECT_FALSE(IsOpen("UIDecorate"));
+        eng::Node* bubble = eng::FindUi(w, "UIMain/decorateHint/bubble");
+        ASSERT_NE(bubble, nullptr);
+        auto* hint = bubble->GetComponent<BoxHintCtrl>();
+        ASSERT_TRUE(hint && hint->IsShowing()) << language;
+        eng::Text* text = hint->textPanel.get();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, GPLocalizeMgr::Instance()->GetLocalizedValue(
+                                  "1020", {std::to_string(GameConfig().zsLevel)}));
+        Advance(2.0 / 60);  // the layout runs
+        const float needed = text->preferredHeight();
+        EXPECT_GE(eng::RectOf(&text->node())->size().y + 0.5f, needed) << language;
+        EXPECT_GT(eng::RectOf(hint->framePanel.get())->size().y,
+                  eng::RectOf(&text->node())->size().y)
+            << language << ": the frame is around the text";
+        Advance(3.5);
+        EXPECT_FALSE(hint->IsShowing()) << "the bubble closes itself";
+    }
+}
+
+// A desktop locale without a column of its own reads English; Simplified Chinese keeps Chinese.
+struct LocaleCase {
+    const char* locale;
+    const char* gems;  // the store strip's free-gems label
+};
+
+class BootedLocale : public BootedGameTest, public ::testing::WithParamInterface<LocaleCase> {
+  protected:
+    void SetUp() override {
+        w.Service<eng::SystemInfo>().systemLanguage =
+            eng::SystemInfo::LanguageFromLocale(GetParam().locale);
+        BootedGameTest::SetUp();
+    }
+};
+
+TEST_P(BootedLocale, ReadsItsLanguageOrElseEnglish) {
+    ASSERT_EQ(Command({{"cmd", "progress"}, {"level", 3}})["ok"], true);
+    ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 1}})["ok"], true);
+    Advance(4);
+    ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 0}})["ok"], true);
+    ASSERT_TRUE(Until(10, [this] { return CanClick(kStart); }));
+    eng::Node* label = eng::FindUi(w, "UIMain/StoreUI/gemBtn/label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<eng::Text>()->text, GetParam().gems) << GetParam().locale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BootedLocale,
+                         ::testing::Values(LocaleCase{"de_DE.UTF-8", "Free gems"},
+                                           LocaleCase{"fr_FR.UTF-8", "Free gems"},
+                                           LocaleCase{"zh_CN.UTF-8", "免费钻石"},
+                                           LocaleCase{"zh_TW.UTF-8", "Free gems"},
+                                           LocaleCase{"en_GB.UTF-8", "Free gems"}));
+
+}  // namespace
+}  // namespace ct::testing
