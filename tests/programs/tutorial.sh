@@ -14,12 +14,15 @@ import json, subprocess, sys
 build, data = sys.argv[1], sys.argv[2]
 
 def texts():
+    # The English column, wherever the table puts it (the game runs with --lang en).
     rows = {}
     with open(f"{build}/assets/text/gp.txt", encoding="utf-8") as f:
-        for line in f.read().splitlines()[1:]:
-            cols = line.split("\t")
-            if len(cols) >= 3:
-                rows[cols[0]] = cols[2]
+        lines = f.read().splitlines()
+    column = next(i for i, h in enumerate(lines[0].split("\t")) if h.startswith("English"))
+    for line in lines[1:]:
+        cols = line.split("\t")
+        if len(cols) > column:
+            rows[cols[0]] = cols[column]
     return rows
 
 class Game:

@@ -7,8 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Collider2D.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiClick.h"
 
 namespace eng {
@@ -150,6 +152,23 @@ void AddInputCommands(ControlInterface& ctl, World& world) {
             return false;
         }
         reply["screen"] = {r.screenPoint.x, r.screenPoint.y};
+        return true;
+    });
+    // What an interface text reads now, as the player sees it (the element or its first text).
+    ctl.SetCommand("text", [w](const json& cmd, json& reply, std::string& err) {
+        auto it = cmd.find("ui");
+        if (it == cmd.end() || !it->is_string()) {
+            err = "text needs \"ui\": path";
+            return false;
+        }
+        Node* n = FindUi(*w, it->get<std::string>());
+        Text* t = n ? n->GetComponentInChildren<Text>(true) : nullptr;
+        if (!t) {
+            err = "no text at \"" + it->get<std::string>() + "\"";
+            return false;
+        }
+        reply["text"] = t->text;
+        reply["shown"] = n->activeInHierarchy();
         return true;
     });
 }
