@@ -1,10 +1,13 @@
 #include "game/screens/BoxHintCtrl.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace ct {
@@ -71,6 +74,31 @@ void BoxHintCtrl::Show(int type, const std::string& text, int glodNum, int diamo
     isClose = false;
     eng::StopRoutine(*this, timing_);
     timing_ = eng::StartRoutine(*this, AutoClose());
+}
+
+void BoxHintCtrl::PointAt(eng::Node* target) {
+    FindParts();
+    auto* frame = framePanel ? eng::RectOf(framePanel.get()) : nullptr;
+    auto* at = target ? eng::RectOf(target) : nullptr;
+    if (!frame || !at) return;
+    if (eng::LayoutGroup* g = layoutGroup.get()) g->Rebuild();
+    // Screen pixels: the frame hangs from its top edge, which goes above the target's top.
+    const eng::Rect box = at->ScreenRect();
+    const eng::Rect drawn = frame->ScreenRect();
+    const float margin = 8;
+    const float screenW = static_cast<float>(world().screenWidth());
+    float x = box.x + box.w / 2;
+    x = std::clamp(x, drawn.w / 2 + margin,
+                   std::max(drawn.w / 2 + margin, screenW - drawn.w / 2 - margin));
+    const eng::Vec2 top{x, box.y + box.h + drawn.h};
+    // The bubble's own node is the frame's anchor: move it by the frame's top centre's offset.
+    const eng::Vec2 now = frame->LocalToScreenPoint({0, 0});
+    eng::Node& self = node();
+    auto* mine = eng::RectOf(&self);
+    if (!mine) return;
+    eng::Vec2 from, to;
+    if (mine->ScreenToLocalPoint(now, from) && mine->ScreenToLocalPoint(top, to))
+        mine->SetAnchoredPosition(mine->anchoredPosition() + (to - from));
 }
 
 eng::Routine BoxHintCtrl::AutoClose() {

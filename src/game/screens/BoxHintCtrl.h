@@ -40,6 +40,8 @@ class BoxHintCtrl : public eng::Behaviour {
     void Update() override;
 
     void Show(int type, const std::string& text, int glodNum = 0, int diamondNum = 0);
+    // Moves the bubble above `target` with its tail pointing down at it, kept on the screen.
+    void PointAt(eng::Node* target);
     void Hide();
     bool IsShowing() const;
 

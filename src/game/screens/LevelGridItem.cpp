@@ -79,7 +79,7 @@ void LevelGridItem::UpdateView(const LevelGridModel& m) {
     SetActive(star.get(), open);
     Wire(lockBtn.get(), [this] {
         Sound("ui_click3");
-        if (owner) owner->ShowHint(Loc("1019"));
+        if (owner) owner->ShowHint(Loc("1019"), lockBtn.get());
     });
     SetActive(keys[0].get(), model.keyType >= 2);
     SetActive(keys[1].get(), model.keyType >= 3);
@@ -96,11 +96,13 @@ void LevelGridItem::UpdateView(const LevelGridModel& m) {
     }
     const auto& unlock = d.unlockCrafting;
     bool none = std::find(unlock.begin(), unlock.end(), -1) != unlock.end() || unlock.empty();
-    if (none || d.id == 1 || model.keyType > 0) {
+    // A station without a tip picture gets no tip: an empty one is a blank white bubble.
+    const std::string tip = none ? std::string() : SpiteName(unlock.front());
+    if (tip.empty() || d.id == 1 || model.keyType > 0) {
         SetActive(tipObj.get(), false);
     } else {
         SetActive(tipObj.get(), true);
-        SetSprite(tipImage.get(), SpiteName(unlock.front()), true);
+        SetSprite(tipImage.get(), tip, true);
     }
 }
 

@@ -37,7 +37,6 @@ void RestaurantItem::Awake() {
     boxBtn = Child(r, "Page/UnLockPanel/BoxBtn");
     box = boxBtn;
     dui = Child(r, "Page/UnLockPanel/Dui");
-    hint = Child(r, "Page/UnLockPanel/Hint");
 }
 
 int RestaurantItem::Taken() const {
@@ -122,7 +121,6 @@ void RestaurantItem::UpdateView(const RestaurantItemModel& model) {
         float w = goal > 0 ? static_cast<float>(p) / goal * kBarWidth : kBarWidth;
         bar->sizeDelta = {std::clamp(w, 0.0f, kBarWidth), bar->sizeDelta.y};
     }
-    SetActive(hint.get(), false);
     if (t < static_cast<int>(s.rewardCon.size())) {
         SetActive(dui.get(), false);
         if (p >= goal)
@@ -139,9 +137,8 @@ void RestaurantItem::UpdateView(const RestaurantItemModel& model) {
 
 void RestaurantItem::BoxBtnEvent() {
     if (Progress() < Goal()) {
-        SetText(hint ? hint->Find("Text") : nullptr,
-                std::to_string(boxData.glod) + " " + std::to_string(boxData.gem));
-        SetActive(hint.get(), true);
+        // What the box holds: a gold row and a diamond row, closing by itself.
+        if (owner) owner->ShowBoxHint(boxBtn.get(), boxData.glod, boxData.gem);
         return;
     }
     Sound("ui_click1");

@@ -26,7 +26,7 @@ class RestaurantItem : public eng::Behaviour {
     RestaurantItemModel data;
     eng::Ref<eng::Node> check, titleText, bg, btn, nonePage, urgemoreBtn, urgemoreBtnText, page,
         pageTieleText, lockPanel, unLockConText, unLockPanel, progressRect, progressText, boxBtn,
-        dui, hint, box, red;
+        dui, box, red;
     ShopBoxData boxData;
     bool hasBox = false;
     std::string boxAnim;  // the box animation playing

@@ -1,5 +1,8 @@
 #include "game/screens/RestaurantUI.h"
 
+#include "engine/ui/RectTransform.h"
+#include "game/screens/BoxHintCtrl.h"
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -44,6 +47,7 @@ void RestaurantUI::init() {
     glodText = Child(r, "BoxPanel/RewardPanel/Glod/Text");
     diaRow = Child(r, "BoxPanel/RewardPanel/Dia");
     diaText = Child(r, "BoxPanel/RewardPanel/Dia/Text");
+    hint = Child(r, "Panel/Hint");
     listView = Get<eng::RecyclingList>(r, "Panel/List");
     listAdapter = std::make_shared<RestaurantListAdapter>(this);
     if (listView) listView->SetAdapter(listAdapter);
@@ -54,7 +58,21 @@ void RestaurantUI::Show(const std::vector<int>& values) {
     UIBase::Show(values);
     MyAnalytics::Instance()->UIPage_Show(10);
     CloseBox();
+    HideBoxHint();
     SetData();
+}
+
+void RestaurantUI::ShowBoxHint(eng::Node* boxBtn, int glod, int gem) {
+    eng::Node* anchor = hint.get();
+    auto* bubble = anchor ? anchor->GetComponentInChildren<BoxHintCtrl>(true) : nullptr;
+    if (!bubble) return;
+    bubble->Show(BoxHintCtrl::kTypeRewards, "", glod, gem);
+    bubble->PointAt(boxBtn);
+}
+
+void RestaurantUI::HideBoxHint() {
+    if (auto* bubble = hint ? hint->GetComponentInChildren<BoxHintCtrl>(true) : nullptr)
+        bubble->Hide();
 }
 
 void RestaurantUI::SetData() {

@@ -14,6 +14,7 @@ namespace ct {
 class RestaurantUI : public UIBase {
   public:
     eng::Ref<eng::Node> closeBtn, boxPanel, box, rewardPanel, glodRow, glodText, diaRow, diaText;
+    eng::Ref<eng::Node> hint;  // the cards' box bubble, drawn over every card
     std::shared_ptr<RestaurantListAdapter> listAdapter;
     eng::Ref<eng::RecyclingList> listView;
     ShopBoxData boxData;
@@ -29,6 +30,9 @@ class RestaurantUI : public UIBase {
     // The box animation's "tanchu" event: the rewards rise out and fly to the bars.
     void OnBoxOpened();
     void CloseBox();
+    // What a card's box holds, in the bubble over that box.
+    void ShowBoxHint(eng::Node* boxBtn, int glod, int gem);
+    void HideBoxHint();
     void CloseBtnEvent();
 };
 

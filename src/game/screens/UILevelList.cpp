@@ -11,6 +11,7 @@
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
+#include "game/screens/BoxHintCtrl.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
@@ -88,11 +89,13 @@ void UILevelList::init() {
     Wire(startBtn.get(), [this] { StartBtnEvent(); });
     Wire(closeBtn.get(), [this] { CloseBtnEvent(); });
     Wire(boxHintBtn.get(), [this] {
+        // The level box's gold and diamonds as rows of icons.
         std::vector<int> reward = NumericalValueManager::Instance()->GetLevelBoxReward();
-        std::string text;
-        for (size_t i = 0; i < reward.size(); ++i)
-            text += (i ? " " : "") + std::to_string(reward[i]);
-        ShowHint(text);
+        if (BoxHintCtrl* b = Bubble()) {
+            b->Show(BoxHintCtrl::kTypeRewards, "", reward.size() > 0 ? reward[0] : 0,
+                    reward.size() > 1 ? reward[1] : 0);
+            b->PointAt(boxHintBtn.get());
+        }
     });
 }
 
@@ -101,7 +104,7 @@ void UILevelList::Show(const std::vector<int>& values) {
     MyAnalytics::Instance()->UIPage_Show(8);
     tbl_user* u = User();
     SetText(titleRestaurantText.get(), Loc(u && u->Restaurant() == 1 ? "401" : "400"));
-    SetActive(hint.get(), false);
+    if (BoxHintCtrl* b = Bubble()) b->Hide();
     SetData();
     int c = CurrentLevel();
     if (grid && c - 1 > 3) {
@@ -176,7 +179,8 @@ void UILevelList::SetDetails(const LevelData& d) {
         SetActive(icon, true);
         SetSprite(icon, sprite);
         std::string text = Loc(key);
-        Wire(icon ? icon->Find("Button_boxHint") : nullptr, [this, text] { ShowHint(text); });
+        eng::Ref<eng::Node> button = icon ? icon->Find("Button_boxHint") : nullptr;
+        Wire(button.get(), [this, text, button] { ShowHint(text, button.get()); });
     }
 }
 
@@ -200,9 +204,15 @@ void UILevelList::CloseBtnEvent() {
     Hide();
 }
 
-void UILevelList::ShowHint(const std::string& text) {
-    SetText(hint ? hint->Find("Text") : nullptr, text);
-    SetActive(hint.get(), true);
+BoxHintCtrl* UILevelList::Bubble() const {
+    return hint ? hint->GetComponentInChildren<BoxHintCtrl>(true) : nullptr;
+}
+
+void UILevelList::ShowHint(const std::string& text, eng::Node* at) {
+    BoxHintCtrl* b = Bubble();
+    if (!b) return;
+    b->Show(0, text);
+    if (at) b->PointAt(at);
 }
 
 }  // namespace ct

@@ -15,6 +15,8 @@ class RecyclingList;
 
 namespace ct {
 
+class BoxHintCtrl;
+
 class UILevelList : public UIBase {
   public:
     std::shared_ptr<LevelGridAdapter> gridAdapter;
@@ -34,8 +36,9 @@ class UILevelList : public UIBase {
     void CheckShow(int level);
     void StartBtnEvent();
     void CloseBtnEvent();
-    // The self-closing bubble over the list with a text.
-    void ShowHint(const std::string& text);
+    // The self-closing bubble over the list with a text, pointing at `at` when given.
+    void ShowHint(const std::string& text, eng::Node* at = nullptr);
+    BoxHintCtrl* Bubble() const;
     // The furthest level reached and the number of levels of the current restaurant.
     static int CurrentLevel();
     static int LevelCount();
