@@ -70,10 +70,18 @@ void BoxHintCtrl::Show(int type, const std::string& text, int glodNum, int diamo
         SetShown(diamondPanel, false);
     }
     SetShown(framePanel, true);
-    if (eng::LayoutGroup* g = layoutGroup.get()) g->Rebuild();
+    Relayout();
     isClose = false;
     eng::StopRoutine(*this, timing_);
     timing_ = eng::StartRoutine(*this, AutoClose());
+}
+
+void BoxHintCtrl::Relayout() {
+    // The frame grows with its rows or its lines now, not at the next layout pass: where the
+    // bubble goes depends on its height.
+    if (eng::Node* f = framePanel.get())
+        if (auto* fit = f->GetComponent<eng::ContentSizeFitter>()) fit->Fit();
+    if (eng::LayoutGroup* g = layoutGroup.get()) g->Rebuild();
 }
 
 void BoxHintCtrl::PointAt(eng::Node* target) {
@@ -81,7 +89,7 @@ void BoxHintCtrl::PointAt(eng::Node* target) {
     auto* frame = framePanel ? eng::RectOf(framePanel.get()) : nullptr;
     auto* at = target ? eng::RectOf(target) : nullptr;
     if (!frame || !at) return;
-    if (eng::LayoutGroup* g = layoutGroup.get()) g->Rebuild();
+    Relayout();
     // Screen pixels: the frame hangs from its top edge, which goes above the target's top.
     const eng::Rect box = at->ScreenRect();
     const eng::Rect drawn = frame->ScreenRect();

@@ -47,6 +47,7 @@ class BoxHintCtrl : public eng::Behaviour {
 
   private:
     void FindParts();
+    void Relayout();
     eng::Routine AutoClose();
     eng::RoutineHandle timing_;
     bool found_ = false;

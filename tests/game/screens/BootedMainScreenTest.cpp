@@ -8,11 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClick.h"
+#include "game/config/DataManager.h"
 #include "game/config/configJson.h"
 #include "game/economy/GameConfig.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/BoxHintCtrl.h"
+#include "game/screens/LevelGridItem.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/UILevelList.h"
 
 namespace ct::testing {
 namespace {
@@ -33,7 +36,17 @@ class BootedMainScreen : public BootedGameTest {
         ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 1}})["ok"], true);
         Advance(4);
         ASSERT_EQ(Command({{"cmd", "restaurant"}, {"index", 0}})["ok"], true);
-        ASSERT_TRUE(Until(10, [this] { return CanClick(kStart); }));
+        // Further on the prize wheel greets a returning player with its free spin: take it.
+        ASSERT_TRUE(Until(10, [this] {
+            return CanClick(kStart) || CanClick("UIPrizeWhell/Panel/startBtn");
+        })) << Open().dump();
+        if (CanClick("UIPrizeWhell/Panel/startBtn")) {
+            Click("UIPrizeWhell/Panel/startBtn");
+            Advance(12);  // the wheel turns, stops and pays
+            ASSERT_TRUE(CanClick("UIPrizeWhell/Panel/closeBtn"));
+            Click("UIPrizeWhell/Panel/closeBtn");
+        }
+        ASSERT_TRUE(Until(3, [this] { return CanClick(kStart); })) << Open().dump();
     }
     eng::SkeletonAnimation* Switch(const char* name) {
         eng::Node* n = eng::FindUi(w, std::string(kSettings) + "/" + name);
@@ -148,6 +161,85 @@ TEST_F(BootedMainScreen, TheDecorationBubbleHoldsItsTextInEveryLanguage) {
             << language << ": the frame is around the text";
         Advance(3.5);
         EXPECT_FALSE(hint->IsShowing()) << "the bubble closes itself";
+    }
+}
+
+// The box bubbles of the level list and of a restaurant card: the box's gold and diamonds as
+// icon rows, no text, closing by themselves after 3 s.
+TEST_F(BootedMainScreen, BoxBubblesShowTheirRewardsAsIconRowsAndCloseThemselves) {
+    ToMainScreen(2);
+    Click(kStart);
+    ASSERT_TRUE(IsOpen("UILevelList"));
+    const std::vector<int> level = economy()->GetLevelBoxReward();
+    ASSERT_EQ(level.size(), 2u);
+    const auto& shop = DataManager::Instance().shopDic.begin()->second;
+    const auto& cardBox = DataManager::Instance().shopBoxDic.at(shop.boxId.at(0));
+    struct Case {
+        std::string button, bubble;
+        int gold, diamonds;
+    };
+    const Case cases[] = {
+        {"UILevelList/Panel/KeyProgress/BoxBtn", "UILevelList/Panel/Hint/bubble", level[0],
+         level[1]},
+        {"RestaurantUI/Panel/List/Viewport/Content/Rt0/Page/UnLockPanel/BoxBtn",
+         "RestaurantUI/Panel/Hint/bubble", cardBox.glod, cardBox.gem},
+    };
+    for (const Case& c : cases) {
+        if (c.bubble.rfind("RestaurantUI", 0) == 0) {
+            Click("UILevelList/Panel/CloseBtn");
+            Click(kRestaurantBtn);
+            ASSERT_TRUE(UntilOpen("RestaurantUI", 2));
+            Advance(0.2);
+        }
+        Click(c.button);
+        auto* hint = eng::FindUi(w, c.bubble)->GetComponent<BoxHintCtrl>();
+        ASSERT_TRUE(hint && hint->IsShowing()) << c.button;
+        EXPECT_FALSE(hint->textPanel->node().activeSelf()) << c.button;
+        EXPECT_EQ(hint->glodPanel->activeSelf(), c.gold > 0) << c.button;
+        EXPECT_EQ(hint->diamondPanel->activeSelf(), c.diamonds > 0) << c.button;
+        if (c.gold > 0) {
+            EXPECT_EQ(hint->glodText->text, std::to_string(c.gold));
+        }
+        if (c.diamonds > 0) {
+            EXPECT_EQ(hint->diamondText->text, std::to_string(c.diamonds));
+        }
+        // It points at its box from above.
+        const eng::Rect box = eng::RectOf(eng::FindUi(w, c.button))->ScreenRect();
+        const eng::Rect frame = eng::RectOf(hint->framePanel.get())->ScreenRect();
+        EXPECT_NEAR(frame.y, box.yMax(), 2) << c.button;
+        EXPECT_TRUE(frame.x <= box.center().x && box.center().x <= frame.xMax()) << c.button;
+        Advance(2.5);
+        EXPECT_TRUE(hint->IsShowing());
+        Advance(1);
+        EXPECT_FALSE(hint->IsShowing()) << c.button << ": closed after its time";
+    }
+}
+
+// A level that opens a station without a tip picture shows no tip on its card (a blank white
+// bubble otherwise); a level that opens one with a picture shows it.
+TEST_F(BootedMainScreen, ALevelWhoseStationHasNoTipPictureShowsNoTip) {
+    const auto& levels = *DataManager::Instance().levelDic(0);
+    int bare = 0, pictured = 0;
+    for (const auto& [id, l] : levels) {
+        if (id == 1 || l.unlockCrafting.empty() || l.unlockCrafting.front() == -1) continue;
+        const bool has = !LevelGridItem::SpiteName(l.unlockCrafting.front()).empty();
+        if (!has && !bare) bare = id;
+        if (has && !pictured) pictured = id;
+    }
+    ASSERT_GT(bare, 0) << "the shipped table has a level opening a station without a tip";
+    ASSERT_GT(pictured, 0);
+    for (int target : {std::min(bare, pictured), std::max(bare, pictured)}) {
+        ToMainScreen(target - 1);
+        Click(kStart);
+        ASSERT_TRUE(IsOpen("UILevelList"));
+        Advance(0.2);
+        LevelGridItem* card = nullptr;
+        for (LevelGridItem* c :
+             eng::FindUi(w, "UILevelList/Panel/Grid")->GetComponentsInChildren<LevelGridItem>())
+            if (c->model.levelData.id == target) card = c;
+        ASSERT_NE(card, nullptr) << "level " << target << " is in view";
+        EXPECT_EQ(card->tipObj->activeSelf(), target == pictured) << "level " << target;
+        Click("UILevelList/Panel/CloseBtn");
     }
 }
 

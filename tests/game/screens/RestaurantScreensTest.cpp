@@ -94,8 +94,11 @@ TEST_F(RestaurantScreens, ClaimingABoxPaysOnceAndMovesToTheNextGoal) {
     // Below the goal the box only tells what it holds.
     ASSERT_TRUE(Click(kContent + "Rt0/Page/UnLockPanel/BoxBtn"));
     EXPECT_EQ(user().restRawardPro(), std::vector<int>{1});
-    EXPECT_TRUE(Shown(kContent + "Rt0/Page/UnLockPanel/Hint"));
-    EXPECT_EQ(Text("Rt0/Page/UnLockPanel/Hint/Text"), "500 0");
+    const std::string bubble = "Canvas/RestaurantUI/Panel/Hint/bubble/framePanel";
+    EXPECT_TRUE(Shown(bubble));
+    EXPECT_TRUE(Shown(bubble + "/glodPanel"));
+    EXPECT_FALSE(Shown(bubble + "/diamondPanel")) << "no row for a box without diamonds";
+    EXPECT_FALSE(Shown(bubble + "/textPanel"));
 }
 
 TEST_F(RestaurantScreens, AllRewardsTakenShowsTheDoneMarkAndAFullBar) {

@@ -1,6 +1,6 @@
-#include "game/screens/BootedGameTestSupport.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiClick.h"
+#include "game/screens/BootedGameTestSupport.h"
 #include "game/screens/BoxHintCtrl.h"
 namespace ct::testing {
 class TmpDbg : public BootedGameTest {};

@@ -12,6 +12,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/config/DataManager.h"
 #include "game/economy/EconomyTestSupport.h"
+#include "game/screens/BoxHintCtrl.h"
 #include "game/screens/UpgradeScreenComponents.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
@@ -27,6 +28,7 @@ class UpgradeScreenTest : public EconomyTest {
         eng::World& w = world();
         eng::RegisterUiComponents(w.components());
         RegisterUpgradeScreenComponents(w.components());
+        w.components().Register<BoxHintCtrl>("BoxHintCtrl");  // the lists' bubbles
         w.Service<eng::PrefabLibrary>().LoadFolder(std::string(CT_SOURCE_DIR) + "/content/prefabs");
         canvas = w.CreateNode("Canvas");
         canvas->AddComponent<eng::Canvas>();
