@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         win.stepInRealTime = !control;
         fe::Frontend front(world, win);
         fe::FrameHooks hooks;
-        // Escape is the game's back key: a tap on the HUD's pause button while it can be tapped.
+        // Escape is the game's back key: it closes what is open, pauses, opens the settings.
         hooks.input.escape = [&world] { ct::PressBackKey(world); };
         // Read only once the window is there: without one, the headless run reads the lines.
         std::unique_ptr<app::LineReader> lines;

@@ -55,7 +55,10 @@ void ControlInterface::AddBuiltIns() {
             err = "advance: frames out of range";
             return false;
         }
-        for (int64_t i = 0; i < frames && !quit_; ++i) step_();
+        for (int64_t i = 0; i < frames && !quit_; ++i) {
+            step_();
+            if (world_.quitRequested()) quit_ = true;
+        }
         reply["frame"] = world_.clock().frameCount();
         return true;
     });

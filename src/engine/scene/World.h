@@ -76,6 +76,9 @@ class World {
     // The application gained or lost focus: every active behaviour hears it.
     void SetFocus(bool focused);
     bool focused() const { return focused_; }
+    // The game asks to end (the player confirmed quitting); the program's loop ends the run.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // ---- systems and services
     template <class T>
@@ -150,6 +153,7 @@ class World {
     std::shared_ptr<SlotRegistry> slots_;
     int screenW_, screenH_;
     bool focused_ = true;
+    bool quitRequested_ = false;
     int deferAwake_ = 0;
 
     std::vector<std::unique_ptr<WorldSystem>> systems_;  // sorted by phase

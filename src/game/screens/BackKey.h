@@ -1,5 +1,6 @@
-// The desktop's back key (Escape): the game has no back navigation of its own, so the key only
-// stands in for a tap on the in-level HUD's pause button while a player could tap it.
+// The desktop's back key (Escape), as desktop players expect it: it closes what is open on top
+// (an offer, a list, a panel, the pause menu), pauses a level, opens the settings on the main
+// screen, and where none of that applies asks before quitting.
 #pragma once
 
 namespace eng {
@@ -8,8 +9,13 @@ class World;
 
 namespace ct {
 
-// Queues a tap on the HUD's pause button through the interface's click path when the HUD is
-// open and the button is shown and reachable (not covered by a dialog). False otherwise.
+// One press: acts through the interface's click path on what a player could tap now (nothing
+// covered is pressed). False when the press did nothing.
 bool PressBackKey(eng::World& world);
+
+// The question whether to quit the game: "Quit" ends the run, "Keep playing" (or another
+// Escape) closes it.
+void AskBeforeQuitting(eng::World& world);
+bool QuitAskOpen(eng::World& world);
 
 }  // namespace ct

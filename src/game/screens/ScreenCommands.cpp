@@ -4,6 +4,7 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/BetweenLevelState.h"
 #include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
@@ -29,11 +30,24 @@ void FillScreenState(eng::World& world, nlohmann::json& out) {
     out["levelList"] = LevelListState(world);
     out["wheel"] = WheelState(world);
     out["buttons"] = ClickableButtons(world);
+    out["quitAsk"] = QuitAskOpen(world);
+    out["quitRequested"] = world.quitRequested();
 }
 
 void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
     eng::World* w = &world;
     control.AddStateProvider([w](nlohmann::json& s) { FillScreenState(*w, s["screens"]); });
+    // A key of the desktop, as the window hands it to the game (Escape: the back key).
+    control.SetCommand("key",
+                       [w](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
+                           const std::string name = cmd.value("name", "");
+                           if (name != "Escape") {
+                               err = "key: the game binds \"Escape\"";
+                               return false;
+                           }
+                           reply["acted"] = PressBackKey(*w);
+                           return true;
+                       });
 }
 
 }  // namespace ct

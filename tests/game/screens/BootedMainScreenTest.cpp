@@ -12,6 +12,7 @@
 #include "game/config/configJson.h"
 #include "game/economy/GameConfig.h"
 #include "game/presentation/GPLocalizeMgr.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/BoxHintCtrl.h"
 #include "game/screens/LevelGridItem.h"
 #include "game/screens/MainScreenLookup.h"
@@ -241,6 +242,72 @@ TEST_F(BootedMainScreen, ALevelWhoseStationHasNoTipPictureShowsNoTip) {
         EXPECT_EQ(card->tipObj->activeSelf(), target == pictured) << "level " << target;
         Click("UILevelList/Panel/CloseBtn");
     }
+}
+
+// Escape as a desktop player expects it: it closes what it opened, on the main screen it opens
+// the settings, in a level it pauses and a second press goes on, and where nothing of that
+// applies (the loading screen) it asks before quitting.
+TEST_F(BootedMainScreen, EscapeClosesWhatItOpenedAndAsksBeforeQuitting) {
+    ToMainScreen(2);
+    auto escape = [this] {
+        json r = Command({{"cmd", "key"}, {"name", "Escape"}});
+        ASSERT_EQ(r["ok"], true) << r.dump();
+        Advance(2.0 / 60);
+    };
+    auto settingsOpen = [this] { return CanClick(std::string(kSettings) + "/settingCloseBtn"); };
+    escape();
+    EXPECT_TRUE(settingsOpen()) << "the main screen's Escape opens the settings";
+    escape();
+    EXPECT_FALSE(settingsOpen());
+    EXPECT_TRUE(CanClick(kStart));
+    // Settings -> Language: Escape steps back to the settings, then closes them.
+    Click(kSettingBtn);
+    Click(std::string(kSettings) + "/languageBtn");
+    escape();
+    EXPECT_TRUE(settingsOpen());
+    escape();
+    EXPECT_FALSE(settingsOpen());
+    // Screens opened from the main screen close with it.
+    Click(kStart);
+    ASSERT_TRUE(IsOpen("UILevelList"));
+    escape();
+    EXPECT_FALSE(IsOpen("UILevelList"));
+    Click(kLevelUpBtn);
+    ASSERT_TRUE(UntilOpen("UILevelUp", 2));
+    Advance(0.7);
+    escape();
+    EXPECT_FALSE(IsOpen("UILevelUp"));
+    ASSERT_TRUE(Until(2, [this] { return CanClick(kStart); }));
+    EXPECT_FALSE(State()["screens"]["quitAsk"]);
+
+    // In a level: pause, then go on.
+    EnterLevelFromMain();
+    escape();
+    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+    EXPECT_TRUE(CanClick("UIGame/PausePanel/Panel/btnContinue"));
+    escape();
+    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_FALSE(State()["screens"]["quitAsk"]);
+
+    // Nothing to close on the loading screen: Escape asks, a second Escape keeps playing.
+    Click("UIGame/TopBar/btnPause");
+    Click("UIGame/PausePanel/Panel/btnQuit");
+    Click("UIGame/QuitPanel/Panel/btnQuitYes");
+    ASSERT_TRUE(UntilOpen("UILoading", 2));
+    escape();
+    ASSERT_TRUE(State()["screens"]["quitAsk"]);
+    const eng::UiClickResult no = eng::CanClickUi(w, "QuitAsk/Panel/NoBtn");
+    EXPECT_TRUE(no) << no.reason << ": the question is over the loading screen";
+    escape();
+    EXPECT_FALSE(State()["screens"]["quitAsk"]);
+    EXPECT_FALSE(State()["screens"]["quitRequested"]);
+    ASSERT_TRUE(UntilOpen("UIMain", 10));
+    // Asked again, "Quit" ends the run.
+    ASSERT_TRUE(Until(3, [this] { return CanClick(kStart); }));
+    AskBeforeQuitting(w);
+    Advance(2.0 / 60);
+    Click("QuitAsk/Panel/YesBtn");
+    EXPECT_TRUE(State()["screens"]["quitRequested"]);
 }
 
 // A desktop locale without a column of its own reads English; Simplified Chinese keeps Chinese.

@@ -171,9 +171,9 @@ TEST_F(LevelHud, ATutorialLevelNotYetCompletedHidesThePauseButton) {
     EXPECT_FALSE(eng::CanClickUi(world(), "UIGame/TopBar/btnPause"));
 }
 
-// Escape taps the pause button only while a player could: not under the pause menu it opened,
-// not in a tutorial level that hides the button, not when the HUD is closed.
-TEST_F(LevelHud, TheBackKeyTapsThePauseButtonWhileItCanBeTapped) {
+// Escape taps the pause button while a player could, and a second Escape closes the pause
+// menu it opened; a tutorial level that hides the button is not paused by it.
+TEST_F(LevelHud, TheBackKeyPausesAndASecondPressClosesThePauseMenu) {
     StartLevel(2);
     ASSERT_TRUE(PressBackKey(world()));
     world().Step();
@@ -181,17 +181,17 @@ TEST_F(LevelHud, TheBackKeyTapsThePauseButtonWhileItCanBeTapped) {
     EXPECT_TRUE(hud->Shown("PausePanel"));
     EXPECT_EQ(world().clock().timeScale(), 0);
     EXPECT_EQ(level->_gameState, EGameState::Pause);
-    EXPECT_FALSE(PressBackKey(world())) << "the pause menu covers the button";
-    Click("UIGame/PausePanel/Panel/btnContinue");
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
-
-    hud->Hide();
-    EXPECT_FALSE(PressBackKey(world())) << "no HUD";
-    UserData::inst()->set_NoviceGuide({});
-    StartLevel(1);
-    EXPECT_FALSE(PressBackKey(world())) << "the tutorial level hides the button";
+    ASSERT_TRUE(PressBackKey(world())) << "the pause menu's continue";
+    world().Step();
     world().Step();
     EXPECT_FALSE(hud->Shown("PausePanel"));
+    EXPECT_EQ(level->_gameState, EGameState::Playing);
+
+    UserData::inst()->set_NoviceGuide({});
+    StartLevel(1);
+    PressBackKey(world());
+    world().Step();
+    EXPECT_FALSE(hud->Shown("PausePanel")) << "the tutorial level hides the button";
 }
 
 TEST_F(LevelHud, SoundAndMusicSwitches) {
