@@ -271,44 +271,6 @@ void UIDecorate::OwnSelected() {
     m_Decorater->SaveSceneUnlockData(_currentTypeIndex, _currentDetailIndex, 1);
 }
 
-bool UIDecorate::OpenGuideStyles(int point) {
-    UIBase::Show({});
-    isTask = true;
-    TakeRestaurant();
-    DecorateScenePoint* p = m_Decorater ? m_Decorater->GetPoint(point) : nullptr;
-    const DecorateMissonData* m = p ? p->Mission() : nullptr;
-    if (!m) {
-        eng::Log::Error("UIDecorate: no mission for point " + std::to_string(point));
-        Hide();
-        return false;
-    }
-    SetActive(_hintPanel.get(), false);
-    SetActive(rewardBtn.get(), false);
-    _itemData = nullptr;
-    ShowDetailPanel(point, m->describeId, 1);
-    return true;
-}
-
-DecorateItem* UIDecorate::StyleCard(int k) const {
-    if (k < 1 || k > static_cast<int>(_detailContentList.size())) return nullptr;
-    DecorateItem* card = _detailContentList[static_cast<size_t>(k - 1)].get();
-    return card && card->node().activeInHierarchy() ? card : nullptr;
-}
-
-void UIDecorate::GuideConfirm(int coins) {
-    if (!m_Decorater || _currentTypeIndex < 1 || _currentDetailIndex < 1) return;
-    StopGlow();
-    OwnSelected();
-    if (m_Decorater->CheckRedPointState(_currentTypeIndex))
-        m_Decorater->SaveRedState(_currentTypeIndex - 1, 1);
-    if (auto* economy = NumericalValueManager::Existing(world())) {
-        economy->RefreshDecorateCoin(-coins);
-        economy->RefreshDecorateKey(1);
-    }
-    if (auto* a = MyAnalytics::Existing(world())) a->ConsumeDecorativeCoin_Task(coins, 1);
-    Hide();
-}
-
 void UIDecorate::ClickGlodBtn() {
     DecorateItem* card = m_CurrentItem.get();
     auto* economy = NumericalValueManager::Existing(world());

@@ -79,14 +79,6 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
 
     std::string GetDetailBackGround(bool selected, bool isCoin) const;
 
-    // The decoration guide drives the style view: it opens on a point (style 1 selected, the
-    // point highlighted), a card is chosen as a tap on it would, and the guide's confirm owns
-    // the chosen style for `coins` decoration coins and one box key, then hides the screen.
-    bool OpenGuideStyles(int point);
-    DecorateItem* StyleCard(int k) const;
-    int ChosenStyle() const { return _currentDetailIndex; }
-    void GuideConfirm(int coins);
-
   private:
     void TakeRestaurant();
     void ShowPriceButtons(bool gold, bool diamond, bool confirm);

@@ -1,7 +1,8 @@
 // On the main screen once the decoration opens (level index `zsLevel` of the first
-// restaurant): the decoration coin just earned, the brush button, the first point in the hall,
-// a style for it in the decoration screen's style view and its confirm, which owns the style
-// for one coin and gives a decoration-box key.
+// restaurant): a star flies into the decoration coin just earned, the screen darkens but for
+// the brush button, the first point in the hall, then the player picks one of its styles on
+// the guide's toggles and confirms it, which owns that style for one coin and gives a
+// decoration-box key.
 #pragma once
 
 #include "game/tutorial/StepGuide.h"
@@ -9,7 +10,6 @@
 namespace ct {
 
 class DecorateController;
-class UIDecorate;
 
 class DressUpGuide : public StepGuide {
   public:
@@ -17,14 +17,25 @@ class DressUpGuide : public StepGuide {
     static constexpr int kStyle = 1;  // the style card the hand picks (a coin style)
     static constexpr int kCost = 1;   // decoration coins the guided style costs
     static constexpr float kCameraTime = 1;
+    static constexpr float kHoleRadius = 150;  // the round hole over the brush button
+    static constexpr float kRectPad = 20;      // the hole around the style toggles
+    static constexpr float kLightTurn = 10;    // seconds per turn of the opening's light
+
+    int chosen = 0;  // the style the player's toggle shows (0: none yet)
 
     std::vector<GuideStep> Script() override;
     // The guide closes and the main screen comes back, gliding to the hall.
     void Finish() override;
     void Hide() override;
 
+    // A toggle switched on: style k shows at the point, its cursor over the toggle.
+    void ChooseStyle(int k);
+    void Confirm();
     static DecorateController* Decoration();
-    static UIDecorate* Styles();
+
+  private:
+    void Opening();
+    void StarToCoins();
 };
 
 }  // namespace ct

@@ -1,6 +1,10 @@
 #include "game/tutorial/LevelGuides.h"
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/PlayerController.h"
+#include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIMain.h"
@@ -12,6 +16,7 @@ namespace ct {
 namespace {
 constexpr GuidePos kAt = GuidePos::RightTop;      // hand steps (moved clear of the target)
 constexpr GuidePos kBox = GuidePos::RightMiddle;  // box steps
+constexpr float kBesideHand = 200;                // the hot dog's picture, right of the hand
 using CN = CraftingName;
 
 void Close(NoviceGuideBase& g) {
@@ -29,11 +34,67 @@ void PlaceGuide::Finish() {
     if (SceneController* sc = guide::Level()) sc->SetGameTimeState(true);
 }
 
+namespace {
+
+// A guide's picture panel by path under the guide; every other picture of the guide is hidden.
+GuideStep::Next ShowPicture(StepGuide& g, const char* path) {
+    eng::Ref<StepGuide> self(&g);
+    std::string shown = path ? path : "";
+    return [self, shown] {
+        StepGuide* guide = self.get();
+        if (!guide) return;
+        eng::Node& root = guide->node();
+        for (const char* p : {"click1Panel", "array/1", "array/2"})
+            if (eng::Node* n = root.Find(p)) n->SetActive(shown == p);
+    };
+}
+
+GuideStep WithPicture(GuideStep s, StepGuide& g, const char* path) {
+    s.onShow = ShowPicture(g, path);
+    return s;
+}
+
+}  // namespace
+
+eng::Node* CookRightHand(eng::World& w) {
+    auto* cook = PlayerController::Existing(w);
+    PlayerHands* hands = cook ? cook->hands : nullptr;
+    if (!hands) return cook ? &cook->node() : nullptr;
+    if (eng::Node* n = hands->rightHand.get()) return n;
+    if (eng::SpriteRenderer* r = hands->rightHandSprite.get()) return &r->node();
+    return &cook->node();
+}
+
+namespace {
+
+// The hot dog's picture beside what the cook holds: 200 to the right of his right hand.
+void PlaceBesideCookHand(StepGuide& g) {
+    eng::Node* picture = g.node().Find("array/1");
+    eng::Node* hand = CookRightHand(g.world());
+    auto* rt = picture ? eng::RectOf(picture) : nullptr;
+    auto* parent = picture && picture->parent() ? eng::RectOf(picture->parent()) : nullptr;
+    eng::Vec2 at;
+    if (!rt || !parent || !hand || !parent->WorldToLocalPoint(hand->position(), at)) return;
+    rt->SetAnchoredPosition(at + eng::Vec2{kBesideHand, 0});
+}
+
+}  // namespace
+
+void HamburgerGuide::Hide() {
+    ShowPicture(*this, nullptr)();
+    StepGuide::Hide();
+}
+
+void HotDogGuide::Hide() {
+    ShowPicture(*this, nullptr)();
+    StepGuide::Hide();
+}
+
 std::vector<GuideStep> HamburgerGuide::Script() {
-    return {Box(61, kBox, true, true),
-            Box(62, kBox, true, true),
-            Box(63, kBox, true, true),
-            TapStation(CN::RouBing, 64, kAt),
+    return {WithPicture(Box(61, kBox, true, true), *this, "click1Panel"),
+            WithPicture(Box(62, kBox, true, true), *this, "array/1"),
+            WithPicture(Box(63, kBox, true, true), *this, "array/2"),
+            WithPicture(TapStation(CN::RouBing, 64, kAt), *this, nullptr),
             TapStation(CN::LuZao1, 65, kAt),
             TapStation(CN::LuZao1, 66, kAt),
             TapStation(CN::MianBao, 67, kAt),
@@ -44,9 +105,19 @@ std::vector<GuideStep> HamburgerGuide::Script() {
 }
 
 std::vector<GuideStep> HotDogGuide::Script() {
-    return {Box(72, kBox, true, true),        TapStation(CN::XiangChang, 73, kAt),
-            TapStation(CN::LuZao1, 74, kAt),  TapStation(CN::LuZao1, 75, kAt),
-            TapStation(CN::MianBao, 76, kAt), Box(77, kBox, true, true)};
+    eng::Ref<HotDogGuide> self(this);
+    GuideStep last = Box(77, kBox, true, true);
+    last.onShow = [self] {
+        if (!self) return;
+        ShowPicture(*self, "array/1")();
+        PlaceBesideCookHand(*self);
+    };
+    return {WithPicture(Box(72, kBox, true, true), *this, "click1Panel"),
+            WithPicture(TapStation(CN::XiangChang, 73, kAt), *this, nullptr),
+            TapStation(CN::LuZao1, 74, kAt),
+            TapStation(CN::LuZao1, 75, kAt),
+            TapStation(CN::MianBao, 76, kAt),
+            last};
 }
 
 std::vector<GuideStep> SecondShopGuid::Script() {

@@ -5,6 +5,11 @@
 
 #include "game/tutorial/StepGuide.h"
 
+namespace eng {
+class Node;
+class World;
+}  // namespace eng
+
 namespace ct {
 
 class PlaceGuide : public StepGuide {
@@ -13,14 +18,21 @@ class PlaceGuide : public StepGuide {
     void Finish() override;  // the level starts: it opened before the first guest
 };
 
+// Where the cook's right hand is drawn (the cook himself without hands).
+eng::Node* CookRightHand(eng::World& world);
+
+// The first burger: a picture of it, then of its two builds, then the cook's steps.
 class HamburgerGuide : public StepGuide {
   public:
     std::vector<GuideStep> Script() override;
+    void Hide() override;
 };
 
+// The first hot dog: its picture, the cook's steps, and the picture beside what he holds.
 class HotDogGuide : public StepGuide {
   public:
     std::vector<GuideStep> Script() override;
+    void Hide() override;
 };
 
 class SecondShopGuid : public StepGuide {

@@ -1,16 +1,21 @@
 // The tutorials in the booted game: which level opens which guide for whom, that a running
 // guide lets only its own target be tapped, the rules that keep a guide from opening, the
 // trash-can guide, the weak hint hand and the decoration guide of the main screen.
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiClick.h"
 #include "game/characters/BarController.h"
 #include "game/characters/Guest.h"
+#include "game/characters/GuestGuide.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
 #include "game/decor/DecorateController.h"
+#include "game/decor/DecorateScenePoint.h"
 #include "game/economy/BuffController.h"
 #include "game/level/LevelHooks.h"
 #include "game/screens/BootedGameTestSupport.h"
 #include "game/screens/UIController.h"
 #include "game/tutorial/DressUpGuide.h"
+#include "game/tutorial/LevelGuides.h"
 #include "game/tutorial/NoviceGuideController.h"
 #include "game/tutorial/WeakHandGuide.h"
 
@@ -100,6 +105,63 @@ TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
         } else {
             EXPECT_EQ(level()->_gameState, EGameState::Playing);
         }
+    }
+}
+
+// The burger and hot-dog guides show their pictures: the burger on its first box, then its two
+// builds; the hot dog on its first box and, at the end, beside what the cook holds.
+TEST_F(Tutorial, TheBurgerAndHotDogGuidesShowTheirPictures) {
+    auto levelOf = [](int guide) {
+        for (int l = 1; l <= 60; ++l)
+            if (OrderGuide(0, l) == guide) return l;
+        return 0;
+    };
+    struct Case {
+        const char* guide;
+        int number;
+        // The picture each step shows ("" none), up to the last checked step.
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {"HamburgerGuide", 4, {"click1Panel", "array/1", "array/2", ""}},
+        {"HotDogGuide", 5, {"click1Panel", "", "", "", "", "array/1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guide);
+        const int at = levelOf(c.number);
+        ASSERT_GT(at, 0);
+        StartLevel(at);
+        UserData::inst()->set_NoviceGuide(AllDoneBut({c.number}));
+        ASSERT_EQ(GuideWithin(20), c.guide);
+        const std::string root = std::string("NoviceGuideUI/") + c.guide + "/";
+        auto shown = [&](const std::string& part) {
+            eng::Node* n = eng::FindUi(w, root + part);
+            return n && n->activeInHierarchy();
+        };
+        for (size_t k = 0; k < c.pictures.size(); ++k) {
+            ASSERT_TRUE(Until(15,
+                              [&] {
+                                  return Guide()["step"] == static_cast<int>(k) &&
+                                         !Guide()["tap"].is_null();
+                              }))
+                << "step " << k << ": " << Guide().dump();
+            for (const char* part : {"click1Panel", "array/1", "array/2"})
+                EXPECT_EQ(shown(part), c.pictures[k] == part) << "step " << k << " " << part;
+            if (k + 1 == c.pictures.size()) break;
+            Click(Guide()["tap"].get<std::string>());
+            Advance(0.2);
+        }
+        if (std::string(c.guide) == "HotDogGuide") {
+            // 200 to the right of the cook's right hand.
+            eng::Node* picture = eng::FindUi(w, root + "array/1");
+            eng::Vec2 handLocal;
+            auto* parent = eng::RectOf(picture->parent());
+            ASSERT_TRUE(parent->WorldToLocalPoint(CookRightHand(w)->position(), handLocal));
+            const eng::Vec2 local = eng::RectOf(picture)->anchoredPosition();
+            EXPECT_NEAR(local.x - handLocal.x, 200, 1);
+            EXPECT_NEAR(local.y, handLocal.y, 1);
+        }
+        guides()->CloseNovice();
+        EXPECT_FALSE(shown("click1Panel") || shown("array/1") || shown("array/2"));
     }
 }
 
@@ -303,8 +365,8 @@ TEST_F(Tutorial, TheDecorationGuideOpensOnTheMainScreenOnceTheDecorationOpens) {
         EXPECT_EQ(Running(), c.opens ? "DressUpGuide" : "");
         if (c.opens) {
             Advance(0.5);
-            EXPECT_EQ(Guide()["tap"], "Main/Canvas/NoviceGuideUI/Dialog/Hand")
-                << "the hand on the decoration coins";
+            EXPECT_EQ(Guide()["tap"], "Main/Canvas/NoviceGuideUI/Dialog/Box")
+                << "the box tells of the decoration coins";
         }
     }
 }
@@ -322,12 +384,22 @@ TEST_F(Tutorial, TheDecorationGuideWaitsForTheInfiniteEnergyOffer) {
         << State()["screens"]["open"];
 }
 
-TEST_F(Tutorial, TheDecorationGuideFollowedTapByTapOwnsAStyleOfTheFirstPointForOneCoin) {
+// Followed tap by tap, the player picks the point's second style on the guide's toggles: the
+// opening star and light, the dark mask with its hole over the brush and the arrow, then the
+// toggles, one per style of the point.
+TEST_F(Tutorial, TheDecorationGuideLetsThePlayerChooseAStyleOfTheFirstPointForOneCoin) {
     OnMainScreen();
     ASSERT_EQ(Command({{"cmd", "decorate"}, {"coins", 3}})["ok"], true);
     const json before = State()["decoration"];
     BackOnMainScreen(4, AllDoneBut({0}));
     ASSERT_EQ(Running(), "DressUpGuide");
+    const std::string guide = "NoviceGuideUI/DressUpGuide/";
+    auto shown = [&](const std::string& part) {
+        eng::Node* n = eng::FindUi(w, guide + part);
+        return n && n->activeInHierarchy();
+    };
+    Advance(0.6);
+    EXPECT_TRUE(shown("starImage") && shown("lightImage")) << "the opening star in its light";
     std::vector<std::string> taps;
     json after;
     for (int i = 0; i < 10 && guides()->IsRunning(); ++i) {
@@ -335,14 +407,33 @@ TEST_F(Tutorial, TheDecorationGuideFollowedTapByTapOwnsAStyleOfTheFirstPointForO
             Until(3, [this] { return !guides()->IsRunning() || !Guide()["tap"].is_null(); }))
             << "a step with nothing to tap after " << ::testing::PrintToString(taps);
         if (!guides()->IsRunning()) break;
+        const int step = Guide()["step"];
+        if (step == 1) {
+            EXPECT_TRUE(shown("bg") && shown("jianTou2")) << "the mask's hole over the brush";
+            Advance(2.1);
+            EXPECT_FALSE(shown("starImage")) << "the star has flown into the coins";
+        }
+        if (step == 3) {
+            EXPECT_TRUE(shown("click3Panel") && shown("bgRect"));
+            const int styles =
+                static_cast<int>(DressUpGuide::Decoration()->GetPoint(1)->_typeSpriteList.size());
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(shown("click3Panel/point" + std::to_string(k)), k <= styles) << k;
+            EXPECT_EQ(State()["decoration"]["points"][0]["sprite"], "zs_zhuozi_1")
+                << "toggle 1 is on at first";
+            Click(guide + "click3Panel/point2");
+            EXPECT_EQ(State()["decoration"]["points"][0]["sprite"], "zs_zhuozi_2");
+            EXPECT_TRUE(shown("click3Panel/point2/guangBiao"));
+            EXPECT_FALSE(shown("click3Panel/point1/guangBiao"));
+        }
         const std::string tap = Guide()["tap"];
         taps.push_back(tap.substr(tap.rfind('/') + 1));
-        if (taps.back() == "Box") after = State()["decoration"];  // before the box key is used
+        if (step == 4) after = State()["decoration"];  // before the box key is used
         Click(tap);
         Advance(0.2);
     }
-    EXPECT_EQ(taps, (std::vector<std::string>{"Hand", "Hand", "Hand", "Hand", "Hand", "Box"}))
-        << "coins, brush, point, style, confirm, the last word";
+    EXPECT_EQ(taps, (std::vector<std::string>{"Box", "Box", "Hand", "Hand", "Box"}))
+        << "coins, brush, point, the chosen style's confirm, the last word";
     EXPECT_FALSE(guides()->IsRunning());
     EXPECT_TRUE(NoviceGuideController::IsFinished(0));
     ASSERT_TRUE(UntilOpen("UIMain"));
@@ -351,11 +442,12 @@ TEST_F(Tutorial, TheDecorationGuideFollowedTapByTapOwnsAStyleOfTheFirstPointForO
     EXPECT_EQ(after["keys"], before["keys"].get<int>() + 1);
     EXPECT_EQ(after["group"], before["group"]) << "the mission group does not advance";
     const json point = after["points"][0];
-    EXPECT_EQ(point["style"], 1) << point.dump();
-    EXPECT_EQ(point["owned"], json::array({1, 0})) << point.dump();
-    EXPECT_EQ(State()["decoration"]["points"][0]["style"], 1) << "still shown on the main screen";
+    EXPECT_EQ(point["style"], 2) << point.dump();
+    EXPECT_EQ(point["owned"], json::array({0, 1})) << point.dump();
+    EXPECT_EQ(State()["decoration"]["points"][0]["style"], 2) << "still shown on the main screen";
     ASSERT_NE(DressUpGuide::Decoration(), nullptr);
     EXPECT_FALSE(DressUpGuide::Decoration()->CheckRedPointState(1)) << "its red point seen";
+    EXPECT_FALSE(shown("bg") || shown("bgRect") || shown("click3Panel"));
     // Shown again, the main screen opens no guide.
     BackOnMainScreen(4, UserData::inst()->NoviceGuide());
     EXPECT_EQ(Running(), "");
