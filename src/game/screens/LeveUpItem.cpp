@@ -78,9 +78,9 @@ void LeveUpItem::Init(int id_, ItemType t, UILevelUp* owner_) {
 }
 
 bool LeveUpItem::AtTop() const {
-    // Stored levels run from 1 to maxLevel (the record stops there), so the last upgrade leads
-    // to level index maxLevel - 1; a missing price is the top as well, never a free level.
-    return lv + 1 >= data.maxLevel || lv >= static_cast<int>(data.upGoldAry.size());
+    // A card counts maxLevel upgrades: stored levels run from 1 to maxLevel + 1. A missing
+    // price is the top as well, never a free level.
+    return lv >= data.maxLevel || lv >= static_cast<int>(data.upGoldAry.size());
 }
 
 bool LeveUpItem::Unlocked() const {

@@ -44,7 +44,7 @@ class LeveUpItem : public eng::Behaviour {
     bool GetRedShow() const;
     bool IsCurrentRt() const;
     bool Unlocked() const;
-    // No further level: the stored level is maxLevel.
+    // No further level: maxLevel upgrades made (stored level maxLevel + 1).
     bool AtTop() const;
 
   private:
