@@ -56,6 +56,8 @@ void UIDecorate::init() {
         for (auto& c : tasks->children())
             if (auto* t = c->GetComponent<DecorateType>()) _taskContentList.emplace_back(t);
     _decorateDetailPanel = Child(r, "DetailPanel");
+    _goldRec = Child(r, "DetailPanel/GoldBar");
+    _diamandRec = Child(r, "DetailPanel/DiamondBar");
     _goldNumText = Child(r, "DetailPanel/GoldBar/Text");
     _diamandNumText = Child(r, "DetailPanel/DiamondBar/Text");
     _getGoldBtn = Child(r, "DetailPanel/GoldBar/PlusBtn");

@@ -35,6 +35,8 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
         _coinNumText, _pageDescribeText, _taskCloseBtn, _goldNumText, _diamandNumText, _showImage,
         _confirmBtn, _closeDetailPanelBtn, _closeHintPanelBtn, _toGameBtn, _getGoldBtn,
         _getDiamandBtn, rewardBtn, diamandBtn, diamandBtnText, glodBtn, glodBtnText;
+    // The gold and diamond displays of the style view: the offers opened here pay into them.
+    eng::Ref<eng::Node> _goldRec, _diamandRec;
     std::vector<eng::Ref<DecorateType>> _taskContentList;
     std::vector<eng::Ref<DecorateItem>> _detailContentList;
     std::string _unChooseImage = "zs_card", _chooseImage = "zs_card_sel";
