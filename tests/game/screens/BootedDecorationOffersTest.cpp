@@ -37,6 +37,9 @@ class BootedDecorationOffers : public BootedGameTest {
         Click(kDecorateBtn);
         ASSERT_TRUE(UntilOpen("UIDecorate", 1));
         Advance(0.5);
+        OpenTask(task);
+    }
+    void OpenTask(const std::string& task) {
         const std::string lock = "UIDecorate/TaskPanel/Tasks/" + task + "/Lock";
         ASSERT_TRUE(CanClick(lock)) << State()["screens"]["buttons"].dump();
         Click(lock);
@@ -97,6 +100,80 @@ TEST_F(BootedDecorationOffers, OffersFromTheStyleViewPayIntoIt) {
         EXPECT_TRUE(CanClick(c.plus)) << "its plus button is back";
         EXPECT_TRUE(IsOpen("UIDecorate"));
     }
+}
+
+json Point(const json& state, int index) {
+    for (const auto& p : state["decoration"]["points"])
+        if (p["index"] == index) return p;
+    return json();
+}
+
+// A style bought in a mission's style view (by video or diamonds) is the mission's only once it
+// is confirmed: leaving the style view gives it up, diamonds back, and the mission stays open.
+TEST_F(BootedDecorationOffers, AMissionIsOnlyFinishedByPayingForIt) {
+    ReachDecoration(1);
+    OpenMission("Task2");
+    const json start = State();
+    const int point = 1;  // the first mission's point
+    ASSERT_EQ(Point(start, point)["owned"], json({0, 0})) << Point(start, point).dump();
+
+    // The second style costs diamonds: bought by video, then the player goes back.
+    Click("UIDecorate/DetailPanel/Items/Item1");
+    ASSERT_TRUE(CanClick("UIDecorate/DetailPanel/VideoBtn"))
+        << State()["screens"]["buttons"].dump();
+    Click("UIDecorate/DetailPanel/VideoBtn");
+    ASSERT_TRUE(Until(40, [this] { return CanClick("UIDecorate/DetailPanel/ConfirmBtn"); }));
+    Click("UIDecorate/DetailPanel/CloseBtn");
+    Advance(1);
+    ASSERT_TRUE(CanClick("UIDecorate/TaskPanel/Tasks/Task2/Lock")) << "the mission is still open";
+    EXPECT_EQ(Point(State(), point)["owned"], json({0, 0}));
+
+    // Bought with diamonds, then left: the diamonds come back.
+    OpenTask("Task2");
+    const int price = DataManager::Instance()
+                          .decorationItemDic
+                          .at(DataManager::Instance().decorationMissonDic.at(1).describeId.at(1))
+                          .goldCoins;
+    economy()->RefreshDiamond(price - economy()->GetDiamondNum());
+    Click("UIDecorate/DetailPanel/Items/Item1");
+    Click("UIDecorate/DetailPanel/DiamondBtn");
+    EXPECT_EQ(economy()->GetDiamondNum(), 0);
+    ASSERT_TRUE(CanClick("UIDecorate/DetailPanel/ConfirmBtn"));
+    Click("UIDecorate/DetailPanel/CloseBtn");
+    Advance(1);
+    EXPECT_EQ(economy()->GetDiamondNum(), price);
+    EXPECT_EQ(Point(State(), point)["owned"], json({0, 0}));
+
+    // The other mission of the group, paid with the coin: the group is not done.
+    OpenTask("Task3");
+    Click("UIDecorate/DetailPanel/ConfirmBtn");
+    Advance(8);
+    const json after = State();
+    EXPECT_EQ(after["decoration"]["coins"], 0);
+    EXPECT_EQ(Point(after, 2)["owned"], json({1, 0})) << "the mission paid";
+    EXPECT_EQ(after["decoration"]["group"], start["decoration"]["group"]);
+    EXPECT_EQ(Point(after, point)["owned"], json({0, 0}));
+    EXPECT_EQ(Point(after, point)["sprite"], "");
+    Click(kDecorateBtn);
+    ASSERT_TRUE(UntilOpen("UIDecorate", 1));
+    Advance(0.5);
+    EXPECT_TRUE(UiShown("UIDecorate/TaskPanel/Tasks/Task2/Lock")) << "not finished";
+    EXPECT_FALSE(UiShown("UIDecorate/TaskPanel/Tasks/Task2/Unlock"));
+}
+
+// A style bought by video in a mission's style view and confirmed is owned with the mission.
+TEST_F(BootedDecorationOffers, AStyleBoughtByVideoIsOwnedWhenTheMissionIsConfirmed) {
+    ReachDecoration(1);
+    OpenMission("Task2");
+    Click("UIDecorate/DetailPanel/Items/Item1");
+    Click("UIDecorate/DetailPanel/VideoBtn");
+    ASSERT_TRUE(Until(40, [this] { return CanClick("UIDecorate/DetailPanel/ConfirmBtn"); }));
+    Click("UIDecorate/DetailPanel/ConfirmBtn");
+    Advance(8);
+    const json p = Point(State(), 1);
+    EXPECT_EQ(p["owned"], json({0, 1})) << p.dump();
+    EXPECT_EQ(p["style"], 2);
+    EXPECT_EQ(State()["decoration"]["coins"], 0);
 }
 
 }  // namespace
