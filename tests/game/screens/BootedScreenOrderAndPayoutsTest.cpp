@@ -19,7 +19,13 @@ class BootedBetweenLevelScreens : public BootedGameTest {
         Click("UIGame/TopBar/btnPause");
         Click("UIGame/PausePanel/Panel/btnQuit");
         Click("UIGame/QuitPanel/Panel/btnQuitYes");
-        ASSERT_TRUE(Until(8, [this] { return CanClick(kStart); })) << State()["screens"].dump();
+        ASSERT_TRUE(UntilMainSettles()) << State()["screens"].dump();
+    }
+    // A player who has won the levels before `index`, back on the main screen from it.
+    void ReachLevel(int index) {
+        ASSERT_EQ(Command({{"cmd", "progress"}, {"level", index}})["ok"], true);
+        ASSERT_EQ(Command({{"cmd", "level"}, {"index", index}})["ok"], true);
+        QuitToMain();
     }
     int SiblingIndex(const char* screen) {
         eng::Node* n = eng::FindUi(w, screen);
@@ -48,6 +54,42 @@ TEST_F(BootedBetweenLevelScreens, AnOfferOpenedFromAnotherComesInFrontOfIt) {
     Click("UINotEnoughDiamond/hintPanel/closeDiaBtn");
     EXPECT_FALSE(IsOpen("UINotEnoughDiamond"));
     EXPECT_TRUE(CanClick("UINotEnougtPower/hintPanel/videoPanel/diaBtn"));
+}
+
+// The first progress reward of the burger bar: the box pops, ten coins and five gems fly to
+// the main screen's bars, and the amounts are paid when they land.
+TEST_F(BootedBetweenLevelScreens, ARestaurantBoxFliesItsGoldAndGemsToTheBars) {
+    const ShopData& shop = DataManager::Instance().shopDic.begin()->second;
+    const ShopBoxData& box = DataManager::Instance().shopBoxDic.at(shop.boxId.at(0));
+    ASSERT_GT(box.glod, 0);
+    ASSERT_GT(box.gem, 0);
+    ReachLevel(shop.rewardCon.at(0) + 1);
+    const int gold = economy()->GetGoldNum(), gems = economy()->GetDiamondNum();
+    Click(kRestaurantBtn);
+    ASSERT_TRUE(UntilOpen("RestaurantUI", 2));
+    Advance(0.1);
+    Click("RestaurantUI/Panel/List/Viewport/Content/Rt0/Page/UnLockPanel/BoxBtn");
+    eng::Node* panel = eng::FindUi(w, "RestaurantUI/BoxPanel");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    auto count = [panel](const char* name) {
+        int n = 0;
+        std::function<void(eng::Node&)> walk = [&](eng::Node& at) {
+            for (auto& c : at.children()) {
+                if (c->name == name && c->activeInHierarchy()) ++n;
+                walk(*c);
+            }
+        };
+        walk(*panel);
+        return n;
+    };
+    ASSERT_TRUE(Until(6, [&] { return count("Coin") > 0; })) << "the coins fly";
+    EXPECT_EQ(count("Coin"), 10);
+    EXPECT_EQ(count("Diamond"), 5);
+    EXPECT_EQ(economy()->GetGoldNum(), gold) << "paid when they land";
+    ASSERT_TRUE(Until(3, [&] { return economy()->GetGoldNum() == gold + box.glod; }));
+    EXPECT_EQ(economy()->GetDiamondNum(), gems + box.gem);
+    EXPECT_EQ(State()["screens"]["main"]["gold"], std::to_string(gold + box.glod));
+    EXPECT_EQ(State()["screens"]["main"]["diamond"], std::to_string(gems + box.gem));
 }
 
 }  // namespace

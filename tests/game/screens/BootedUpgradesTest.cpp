@@ -41,20 +41,7 @@ class BootedUpgrades : public BootedGameTest {
         Click(CanClick("UIFinish/SuccessPanel/btnVideoContinue")
                   ? "UIFinish/SuccessPanel/btnVideoContinue"
                   : "UIFinish/SuccessPanel/btnSuccessContinue");
-        // The notices come one after another, some a moment after the main screen opens; the
-        // wheel's first opening is spun.
-        int quiet = 0;
-        ASSERT_TRUE(Until(40, [this, &quiet] {
-            bool closed = false;
-            for (const char* close : {"RtNewTipsUI/Panel/CloseBtn", "UIInfinitePower/nextBtn",
-                                      "UIPrizeWhell/Panel/startBtn", "UIPrizeWhell/Panel/closeBtn"})
-                if (CanClick(close)) {
-                    Click(close);
-                    closed = true;
-                }
-            quiet = closed || !CanClick(kLevelUpBtn) ? 0 : quiet + 1;
-            return quiet > 180;
-        })) << State()["screens"].dump();
+        ASSERT_TRUE(UntilMainSettles()) << State()["screens"].dump();
     }
     void OpenUpgradeScreen() {
         Click(kLevelUpBtn);
