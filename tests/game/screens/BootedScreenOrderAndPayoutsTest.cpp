@@ -92,5 +92,47 @@ TEST_F(BootedBetweenLevelScreens, ARestaurantBoxFliesItsGoldAndGemsToTheBars) {
     EXPECT_EQ(State()["screens"]["main"]["diamond"], std::to_string(gems + box.gem));
 }
 
+// A loss after a won level: the loss panel's gold and diamond frames show what the player has
+// now (the gold of the loss paid), and the upgrade screen the loss leads to shows the main
+// screen's gold and diamond bars over it.
+TEST_F(BootedBetweenLevelScreens, ALossShowsThePlayersMoneyOnItsPanelAndOnTheUpgradeScreen) {
+    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    WinLevel();
+    const char* next[] = {"UIFinish/SuccessPanel/btnSuccessContinue",
+                          "UIFinish/SuccessPanel/btnVideoContinue"};
+    ASSERT_TRUE(Until(10, [&] { return CanClick(next[0]) || CanClick(next[1]); }))
+        << State()["finish"].dump();
+    Click(CanClick(next[0]) ? next[0] : next[1]);
+    ASSERT_TRUE(UntilMainSettles());
+    EnterLevelFromMain();
+    economy()->AddGold(369);
+    economy()->RefreshDiamond(4);
+    const int earned = 7;
+    EarnAndTimeOut(earned);
+    ASSERT_TRUE(Until(5, [this] { return CanClick("UIGame/RevivePanel/Panel/btnReviveClose"); }))
+        << State()["hud"].dump();
+    Click("UIGame/RevivePanel/Panel/btnReviveClose");
+    ASSERT_TRUE(Until(5, [this] { return CanClick("UIFinish/FailPanel/btnFailContinue"); }))
+        << State()["finish"].dump();
+    const json finish = State()["finish"];
+    EXPECT_TRUE(eng::FindUi(w, "UIFinish/CurGoldFrame")->activeInHierarchy());
+    EXPECT_TRUE(eng::FindUi(w, "UIFinish/CurDiamondFrame")->activeInHierarchy());
+    EXPECT_EQ(finish["curGold"], std::to_string(economy()->GetGoldNum()));
+    EXPECT_EQ(finish["curDiamond"], std::to_string(economy()->GetDiamondNum()));
+    EXPECT_EQ(finish["failGold"], std::to_string(earned));
+
+    Click("UIFinish/FailPanel/btnFailContinue");
+    ASSERT_TRUE(UntilOpen("UILoading", 1));
+    ASSERT_TRUE(Until(6, [this] { return IsOpen("UILevelUp") && !IsOpen("UILoading"); }));
+    Advance(0.7);
+    const json main = State()["screens"]["main"];
+    EXPECT_EQ(main["gold"], std::to_string(economy()->GetGoldNum()));
+    EXPECT_EQ(main["diamond"], std::to_string(economy()->GetDiamondNum()));
+    for (const char* bar : {"UIMain/basePanel/basicsTopModel/goldDisplay",
+                            "UIMain/basePanel/basicsTopModel/diamondDisplay"})
+        EXPECT_TRUE(eng::FindUi(w, bar)->activeInHierarchy()) << bar;
+    EXPECT_TRUE(CanClick("UILevelUp/Panel/CloseBtn"));
+}
+
 }  // namespace
 }  // namespace ct::testing
