@@ -19,7 +19,6 @@
 #include "game/presentation/SkeletonAnimPlayer.h"
 #include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIController.h"
-#include "game/screens/UIController.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UINotEnoughDiamond.h"
 #include "game/services/MyAds.h"

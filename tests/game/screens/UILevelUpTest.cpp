@@ -134,7 +134,7 @@ TEST_F(LevelUpScreen, CardsFollowTheTableTrayAndFoodKindsAndTheRestaurant) {
     }
     EXPECT_TRUE(Shown(Card(1)));
     EXPECT_FALSE(Shown(Card(14)));  // second restaurant
-    // A locked card shows its picture and no level text.
+    // A locked card shows its picture; no level of this table opens it, so no level text.
     EXPECT_TRUE(Shown(Card(7) + "/LockPanel"));
     EXPECT_FALSE(Shown(Card(7) + "/UnLockPanel"));
     EXPECT_EQ(upui::SpriteOf(world().Find(Card(7) + "/LockPanel/LockIcon")),
