@@ -29,9 +29,11 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION ${CT_INSTALL_ASSETS_DI
 # The README documents the flags and every control command the manual page points to.
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/countertop)
 
-# A shared module the game loads itself (dlopen) goes to lib/countertop; CPack's shared-library
-# scan reads it like the programs, so its libraries become package dependencies too. The
-# program finds it at CT_MODULES_FROM_BINDIR from its own folder.
+# A shared module the game loads itself (dlopen) goes to lib/countertop: ct_install_module(t)
+# after this file is included. CPack's shared-library scan reads it like the programs, so its
+# libraries become package dependencies too. The loader finds it at CT_MODULES_FROM_BINDIR
+# from the program's own folder (give it to the loading file as a definition, the way
+# CT_ASSETS_FROM_BINDIR reaches Paths.cpp); in the build tree, build it beside the program.
 set(CT_INSTALL_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/countertop)
 file(RELATIVE_PATH CT_MODULES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_PREFIX}/${CT_INSTALL_MODULE_DIR})

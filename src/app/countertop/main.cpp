@@ -247,6 +247,11 @@ int main(int argc, char** argv) {
     }
     if (maxFrames == 0) ctl.FillState(state);
     const std::string log = WriteLog(world);
+    // A game that could not start says why where the person who started it looks.
+    if (!booted)
+        for (const eng::LogLine& l : world.Logs().Since(0))
+            if (l.level == eng::LogLevel::Error)
+                std::fprintf(stderr, "countertop: %s\n", l.text.c_str());
     std::fputs(account.Text(state, world.Service<eng::Paths>().persistentDataPath(), log).c_str(),
                stdout);
     if (opts->printState) std::printf("%s\n", state.dump().c_str());
