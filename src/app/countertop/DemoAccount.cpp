@@ -20,14 +20,25 @@ std::string RestaurantName(int index) {
                         : "restaurant " + std::to_string(index);
 }
 
+// Readers that take a missing or odd value as none: the account never fails a run.
 int Whole(const nlohmann::json& o, const char* key) {
     auto it = o.find(key);
     return it != o.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
 }
 
+bool Flag(const nlohmann::json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::string String(const nlohmann::json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // "74 gold of the 30 asked" or "9 of the 12 guests asked".
 std::string Progress(const nlohmann::json& level) {
-    if (level.value("targetType", 0) == 2)
+    if (Whole(level, "targetType") == 2)
         return std::to_string(Whole(level, "guestsServed")) + " of the " +
                std::to_string(Whole(level, "targetGuests")) + " guests asked";
     return std::to_string(Whole(level, "gold")) + " gold of the " +
@@ -40,30 +51,30 @@ std::string Counted(int n, const std::string& what) {
 
 std::string Outcome(const nlohmann::json& level, const nlohmann::json& finish, bool won) {
     std::string detail = Progress(level);
-    if (won && finish.contains("keyText") && finish["keyText"].is_string())
-        detail += ", keys " + finish["keyText"].get<std::string>();
+    if (const std::string keys = String(finish, "keyText"); won && !keys.empty())
+        detail += ", keys " + keys;
     return detail;
 }
 
 }  // namespace
 
 void DemoAccount::Observe(const nlohmann::json& state) {
-    const std::string game = state.value("gameState", std::string());
+    const std::string game = String(state, "gameState");
     const nlohmann::json& level = Section(state, "level");
     const nlohmann::json& finish = Section(state, "finish");
     if (game == "Playing" || game == "Start" || game == "Pause") inLevel_ = true;
-    if (game != "Finish" || !finish.value("open", false)) return;
-    const bool won = Section(finish, "panels").value("SuccessPanel", false);
+    if (game != "Finish" || !Flag(finish, "open")) return;
+    const bool won = Flag(Section(finish, "panels"), "SuccessPanel");
     if (!inLevel_) {
         // Still on the result screen: its keys count up after it opens.
-        if (!played_.empty() && played_.back().level == level.value("index", 0))
+        if (!played_.empty() && played_.back().level == Whole(level, "index"))
             played_.back().detail = Outcome(level, finish, won);
         return;
     }
     inLevel_ = false;
     Played p;
-    p.restaurant = Section(state, "player").value("Restaurant", 0);
-    p.level = level.value("index", 0);
+    p.restaurant = Whole(Section(state, "player"), "Restaurant");
+    p.level = Whole(level, "index");
     p.result = won ? "won" : "lost";
     p.detail = Outcome(level, finish, won);
     played_.push_back(std::move(p));
@@ -84,17 +95,17 @@ std::string DemoAccount::Text(const nlohmann::json& state, const std::string& da
         line("played:", "level " + std::to_string(p.level) + " of " + RestaurantName(p.restaurant) +
                             ": " + p.result + ", " + p.detail);
     if (inLevel_)
-        line("playing:", "level " + std::to_string(level.value("index", 0)) + ", " +
+        line("playing:", "level " + std::to_string(Whole(level, "index")) + ", " +
                              std::to_string(Whole(level, "timeLeft")) + " s left, " +
                              Progress(level));
 
     const nlohmann::json& purse = Section(level, "currencies");
     line("purse:", std::to_string(Whole(purse, "gold")) + " gold, " +
                        Counted(Whole(purse, "diamond"), "diamond") + ", " +
-                       Counted(level.value("hearts", 0), "heart"));
+                       Counted(Whole(level, "hearts"), "heart"));
 
-    if (bot.value("on", false) || bot.value("taps", 0) > 0) {
-        std::string did = std::to_string(bot.value("taps", 0)) + " taps";
+    if (Flag(bot, "on") || Whole(bot, "taps") > 0) {
+        std::string did = std::to_string(Whole(bot, "taps")) + " taps";
         const nlohmann::json& reasons = Section(bot, "byReason");
         std::vector<std::pair<int, std::string>> counts;
         for (const auto& [why, n] : reasons.items())
