@@ -102,7 +102,9 @@ void LevelGridItem::UpdateView(const LevelGridModel& m) {
         SetActive(tipObj.get(), false);
     } else {
         SetActive(tipObj.get(), true);
-        SetSprite(tipImage.get(), tip, true);
+        // One badge size in every restaurant, whatever each picture's own size, clear of the
+        // level number.
+        SetSprite(tipImage.get(), tip);
     }
 }
 
