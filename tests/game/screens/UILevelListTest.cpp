@@ -91,7 +91,7 @@ TEST_F(LevelListScreen, CardsShowKeysLocksAndTheNextLevel) {
     sounds.clear();
     ASSERT_TRUE(Click(kList + "Grid/Viewport/Content/" + CardOf(6)->name + "/LockPanel/LockBtn"));
     EXPECT_EQ(sounds, std::vector<std::string>{"ui_click3"});
-    EXPECT_TRUE(Shown(kList + "Hint"));
+    EXPECT_TRUE(Shown(kList + "Hint/bubble/framePanel"));
 }
 
 TEST_F(LevelListScreen, EveryCardShowsTwoKeysWhenAllIsUnlocked) {
@@ -154,7 +154,8 @@ TEST_F(LevelListScreen, SelectingACardFillsTheDetailsAndPicksTheLevel) {
               "level_icon_notRubbish");
     EXPECT_FALSE(Shown(kList + "Details/SpecialPanel/Special2"));
     ASSERT_TRUE(Click(kList + "Details/SpecialPanel/Special1/Button_boxHint"));
-    EXPECT_EQ(upui::TextOf(world().Find(kList + "Hint/Text")), "no rubbish");
+    EXPECT_TRUE(Shown(kList + "Hint/bubble/framePanel"));
+    EXPECT_EQ(upui::TextOf(world().Find(kList + "Hint/bubble/framePanel/textPanel")), "no rubbish");
     // Start runs the main screen's start and closes the list.
     int starts = 0;
     UpgradeScreenHooks::inst().ClickBaseStartBtn = [&starts] { ++starts; };
