@@ -306,6 +306,7 @@ TEST_F(BootedMainScreen, EscapeClosesWhatItOpenedAndAsksBeforeQuitting) {
     ASSERT_TRUE(Until(3, [this] { return CanClick(kStart); }));
     AskBeforeQuitting(w);
     Advance(2.0 / 60);
+    EXPECT_FALSE(eng::CanClickUi(w, kStart)) << "the question covers the screen";
     Click("QuitAsk/Panel/YesBtn");
     EXPECT_TRUE(State()["screens"]["quitRequested"]);
 }
