@@ -15,6 +15,7 @@
 #include "game/core/GameBoot.h"
 #include "game/core/SplashADSample.h"
 #include "game/core/globalData.h"
+#include "game/economy/NumericalValueManager.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
@@ -29,7 +30,7 @@ namespace ct {
 
 namespace {
 
-UserTables TablesForUser(const DataManager& dm) {
+UserTables TablesForUser(DataManager& dm) {
     UserTables t;
     for (const auto& [id, f] : dm.foodDic) t.foods.push_back({f.id, f.priceAry.size()});
     for (const auto& [id, c] : dm.craftingTableDic)
@@ -37,6 +38,10 @@ UserTables TablesForUser(const DataManager& dm) {
     for (const auto& [id, s] : dm.shopDic) t.restaurants.push_back(s.id);
     for (int v = 0; v <= 34; ++v)
         if (IsCraftingName(v)) t.craftingNames.push_back(v);
+    for (int rt = 0; rt < static_cast<int>(dm.shopDic.size()); ++rt) {
+        const auto* levels = dm.levelDic(rt);
+        t.lastLevels.push_back(levels && !levels->empty() ? levels->rbegin()->first : 0);
+    }
     return t;
 }
 
@@ -130,7 +135,9 @@ eng::Routine GameManager::SubSystemInit() {
         co_return;
     }
     eng::Log::Info("<color=#5f769e>加载PKG --- 结束</color>");  // 12
-    DB::inst()->user->InitDBUser(TablesForUser(DataManager::Instance()));
+    const UserTables tables = TablesForUser(DataManager::Instance());
+    DB::inst()->user->InitDBUser(tables);
+    DB::inst()->user->ValidateOnLoad(tables, NumericalValueManager::kMaxHeart);
     InitGame();
 }
 
