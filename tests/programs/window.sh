@@ -31,8 +31,8 @@ fi
 # With --control the window follows the commands between frames and takes screenshots itself.
 set +e
 out=$(printf '%s\n' '{"cmd":"advance","frames":5}' \
-  "{\"cmd\":\"screenshot\",\"path\":\"$tmp/shot.png\"}" '{"cmd":"quit"}' |
-  timeout 30 "$bin" --window 640x360 --data-dir "$tmp/data" --control - 2>"$tmp/err")
+  '{"cmd":"screenshot","path":"shot.png"}' '{"cmd":"quit"}' |
+  timeout 30 "$bin" --window 640x360 --data-dir "$tmp/data" --screenshots "$tmp" --control - 2>"$tmp/err")
 rc=$?
 set -e
 [ $rc -eq 0 ] || { echo "control in a window: exit $rc"; cat "$tmp/err"; exit 1; }

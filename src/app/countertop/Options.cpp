@@ -18,6 +18,8 @@ const char* Usage() {
            "  --seconds S             stop after S simulated seconds\n"
            "  --control FILE|-        read JSON-line commands, answer JSON lines (in a window\n"
            "                          too: the game then advances only by command)\n"
+           "  --screenshots DIR       the folder the screenshot command writes into (default\n"
+           "                          <data>/screenshots); its paths are relative to it\n"
            "  --window WxH            window (or headless virtual screen) size\n"
            "  --fullscreen            start fullscreen (F11 toggles)\n"
            "  --lang CODE             interface language (zh, en), else from the locale\n"
@@ -40,6 +42,7 @@ std::string* TextFlag(Options& o, const std::string& flag) {
     if (flag == "--data-dir") return &o.dataDir;
     if (flag == "--assets") return &o.assetsDir;
     if (flag == "--control") return &o.control;
+    if (flag == "--screenshots") return &o.screenshots;
     if (flag == "--lang") return &o.lang;
     if (flag == "--cdn") return &o.cdn;
     return nullptr;

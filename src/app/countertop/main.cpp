@@ -15,6 +15,7 @@
 #include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/io/File.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
@@ -133,6 +134,11 @@ int main(int argc, char** argv) {
         control.reset(&std::cin, [](std::istream*) {});
     } else if (!opts->control.empty()) {
         auto f = std::make_shared<std::ifstream>(opts->control);
+        if (eng::File::IsDirectory(opts->control)) {
+            std::fprintf(stderr, "countertop: --control %s is a folder, not a file of commands\n",
+                         opts->control.c_str());
+            return 2;
+        }
         if (!*f) {
             std::fprintf(stderr, "countertop: cannot read %s\n", opts->control.c_str());
             return 2;
@@ -143,7 +149,10 @@ int main(int argc, char** argv) {
 #ifdef CT_HAVE_FRONTEND
     std::string atlasDir = opts->assetsDir.empty() ? "" : opts->assetsDir + "/atlas";
     fe::Screenshots shots(world, atlasDir);
-    fe::AddScreenshotCommand(ctl, shots);
+    const std::string shotDir = opts->screenshots.empty()
+                                    ? world.Service<eng::Paths>().PersistentFile("screenshots")
+                                    : opts->screenshots;
+    fe::AddScreenshotCommand(ctl, shots, shotDir);
     if (!headless) {
         fe::WindowOptions win;
         win.window.width = opts->windowW;
@@ -153,7 +162,7 @@ int main(int argc, char** argv) {
         win.maxFrames = maxFrames;
         win.atlasDir = atlasDir;
         if (!opts->assetsDir.empty()) win.audioDir = opts->assetsDir + "/audio";
-        win.screenshotDir = world.Service<eng::Paths>().PersistentFile("screenshots");
+        win.screenshotDir = shotDir;
         // Driven by commands, the World advances only when told, as it does headless.
         win.stepInRealTime = !control;
         fe::Frontend front(world, win);
