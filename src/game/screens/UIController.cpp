@@ -10,6 +10,7 @@
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/ShowNumberUI.h"
@@ -97,6 +98,8 @@ void UIController::Init() {
             isPad ? eng::Vec2{padUIWidth, padUIHeight} : eng::Vec2{defaultUIWidth, defaultUIHeight};
         scaler->SetEnabled(true);
     }
+    if (!world().Service<eng::PrefabLibrary>().Instantiate(world(), SaveNotice::kTemplate, &node()))
+        eng::Log::Error(std::string("UIController: no ") + SaveNotice::kTemplate);
     ShowFirstUI();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "game/config/DataManager.h"
+#include "game/config/configJson.h"
 #include "game/core/GameBoot.h"
 #include "game/core/GameManager.h"
 #include "game/economy/NumericalValueManager.h"
@@ -18,6 +19,7 @@
 #include "game/save/CChangeStr.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/SaveNotice.h"
 #include "support/RealTime.h"
 #include "support/TempDir.h"
 
@@ -133,6 +135,41 @@ TEST(DamagedSave, OutOfRangeValuesFallBackToTheirStartValues) {
             EXPECT_TRUE(b.w.Logs().Contains("save value out of range: " + field)) << field;
         EXPECT_TRUE(b.Plays());
     }
+}
+
+// A save that cannot be written (here its temporary file cannot be made, as on a full disk or a
+// read-only folder) is told to the player on screen and tried again at the next interval, and
+// nothing is lost once it can be written.
+TEST(DamagedSave, AFailedSaveShowsANoticeAndTheNextIntervalWritesIt) {
+    eng::test::TempDir data;
+    Boot b(data.path());
+    ASSERT_TRUE(b.RunToStart());
+    b.w.RunSeconds(11);  // the first auto-save
+    const std::string file = data.File("gamedb/db_user.dat");
+    ASSERT_TRUE(eng::File::Exists(file));
+    auto notice = [&] { return b.Command({{"cmd", "state"}})["state"]["screens"]["saveNotice"]; };
+    EXPECT_EQ(notice(), "");
+
+    ASSERT_TRUE(eng::File::CreateDirectories(file + ".tmp"));
+    {
+        eng::WorldScope scope(b.w);
+        ct::NumericalValueManager::Existing(b.w)->AddGold(4321);
+    }
+    const int gold = b.user().gold();
+    const int interval = ct::configJson::gAutoSaveTime();
+    b.w.RunSeconds(interval + 1);
+    EXPECT_TRUE(b.w.Logs().Contains("文件写入失败:" + file));
+    EXPECT_NE(notice().get<std::string>(), "");
+    EXPECT_TRUE(b.user().needsave()) << "still due";
+    b.w.RunSeconds(ct::SaveNotice::kShowSeconds + 1);
+    EXPECT_EQ(notice(), "") << "a short notice";
+
+    ASSERT_TRUE(eng::File::Remove(file + ".tmp"));
+    b.w.RunSeconds(interval + 1);
+    auto text = eng::File::ReadAll(file);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(json::parse(ct::CChangeStr::jje(*text).value_or("{}"))["gold"], gold);
+    EXPECT_EQ(notice(), "");
 }
 
 // Rewards past the largest number a balance holds stop there instead of wrapping round.
