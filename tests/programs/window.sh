@@ -49,8 +49,9 @@ PY
 # The window keeps its size, place and fullscreen between runs, in the preferences; a run's
 # --window wins over what was kept. The first run above was 640x360.
 shot() {  # the size of the window's frame, opened without --window
-  printf '%s\n' "{\"cmd\":\"screenshot\",\"path\":\"$tmp/again.png\"}" '{"cmd":"quit"}' |
-    timeout 30 "$bin" --data-dir "$tmp/data" --control - 2>>"$tmp/err" | head -n 1 |
+  printf '%s\n' '{"cmd":"screenshot","path":"again.png"}' '{"cmd":"quit"}' |
+    timeout 30 "$bin" --data-dir "$tmp/data" --screenshots "$tmp" --control - 2>>"$tmp/err" |
+    head -n 1 |
     python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); print(r["width"], r["height"])'
 }
 pref() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' \
