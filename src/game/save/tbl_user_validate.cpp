@@ -15,7 +15,7 @@ void Reset(const std::string& field, const std::string& was, const std::string& 
 }  // namespace
 
 void tbl_user::ValidateOnLoad(const UserTables& t, int maxHeart) {
-    const tbl_user start;
+    const tbl_user start{eng::DateTime()};  // a new player's values
     auto lastLevel = [&t](int rt) {
         return rt >= 0 && rt < static_cast<int>(t.lastLevels.size()) ? t.lastLevels[rt] : 0;
     };

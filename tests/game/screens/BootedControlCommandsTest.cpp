@@ -95,7 +95,7 @@ TEST_F(ControlCommands, LevelEndsARunningMainScreenGuide) {
     ASSERT_TRUE(Until(3, [this] { return !State()["guide"]["tap"].is_null(); }));
     Advance(1);
     Click(State()["guide"]["tap"]);
-    LevelPlays(3);
+    LevelPlays(LastLevel());
     EXPECT_FALSE(guides->IsRunning());
 }
 
