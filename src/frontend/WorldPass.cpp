@@ -131,6 +131,15 @@ void WorldPass::Draw(Renderer& r, eng::World& world) {
                     q.sliced = true;
                     q.size = s->size;
                 }
+                if (s->fillMethod != eng::SpriteFillMethod::None) {
+                    q.fill.method =
+                        s->fillMethod == eng::SpriteFillMethod::Horizontal ? FillMethod::Horizontal
+                        : s->fillMethod == eng::SpriteFillMethod::Vertical ? FillMethod::Vertical
+                                                                           : FillMethod::Radial360;
+                    q.fill.origin = s->fillOrigin;
+                    q.fill.amount = s->fillAmount;
+                    q.fill.clockwise = s->fillClockwise;
+                }
                 r.Draw(q);
                 break;
             }

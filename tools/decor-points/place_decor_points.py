@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the "Decorations" node of both restaurant prefabs: the dining hall's decoration points
 (tables between the seat pairs, plants, wall pictures, lamps, windows and rugs), one per mission
-of the restaurant, in mission order; the café's pictures carry the prefix "rt2_". Only that node changes; the rest of each file keeps its text.
+of the restaurant, in mission order; the café's pictures carry the prefix "rt2_". Each strolling
+guests' seat beside a table is bound to that table's point, so a guest sits there once the table
+is placed. Only those nodes change; the rest of each file keeps its text.
 
 usage: tools/decor-points/place_decor_points.py [REPO]
 """
@@ -78,6 +80,25 @@ def decorations(count, prefix):
             "children": points}
 
 
+# A seat belongs to the table whose point is this close (the pairs sit 1.2 units either side).
+SEAT_REACH = 2.0
+
+
+def bind_seats(root, decor):
+    tables = [(p["position"][0], p["position"][1], p["name"]) for p in decor["children"]
+              if p["components"][0]["uiName"].endswith("zs_zhuozi")]
+    stroll = next(c for c in root["children"] if c["name"] == "StrollGuests")
+    seats = next(c for c in stroll["children"] if c["name"] == "SitPoints")
+    for seat in seats["children"]:
+        x, y = seat["position"][0], seat["position"][1]
+        near = [(abs(tx - x) + abs(ty - y), name) for tx, ty, name in tables
+                if abs(tx - x) <= SEAT_REACH and abs(ty - y) <= SEAT_REACH / 2]
+        sit = next(c for c in seat["components"] if c["type"] == "SitAiPoint")
+        sit.pop("_bindPoint", None)
+        if near:
+            sit["_bindPoint"] = "Decorations/" + min(near)[1]
+
+
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2])
     missions = json.loads((repo / "content/tables/dem.json").read_text(encoding="utf-8"))
@@ -89,8 +110,10 @@ def main():
         path = repo / ("content/prefabs/restaurants/Restaurant%d.json" % rt)
         root = json.loads(path.read_text(encoding="utf-8"))
         kids = [c for c in root["children"] if c["name"] != "Decorations"]
-        kids.append(decorations(count, "rt2_" if rt else ""))
+        decor = decorations(count, "rt2_" if rt else "")
+        kids.append(decor)
         root["children"] = kids
+        bind_seats(root, decor)
         path.write_text(json.dumps(root, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
         print("Restaurant%d: %d decoration points" % (rt, count))
 

@@ -14,6 +14,7 @@
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/ShowNumberUI.h"
 #include "game/screens/UIBase.h"
+#include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
 #include "game/screens/NoviceGuideUI.h"
@@ -53,6 +54,11 @@ std::string ShortName(const UIBase& b) {
 void UIController::Awake() {
     FindScreens();
     InstallLevelScreenWiring(world());
+    // What the kitchen gains or loses floats up where it happens: collected coins, the trash.
+    eng::World* w = &world();
+    Kitchen(world()).floatNumber = [w](eng::Vec3 at, int num) {
+        if (UIController* c = UIController::Existing(*w)) c->ShowNumber(at, num);
+    };
 }
 
 void UIController::FindScreens() {
