@@ -25,6 +25,7 @@
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/economy/RewardController.h"
+#include "game/foods/FoodTemplates.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/LevelHooks.h"
@@ -111,6 +112,7 @@ void AssembleManagers(GameManager& gm) {
     hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
     hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
     hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
+    hooks.ClearFoodsAll = [w] { ClearFoodsAll(*w); };
     // The stations' sounds play through the level's hook; a station stops its own by name.
     Kitchen(*w).stopSound = [w](const std::string& n) {
         if (auto* m = AudioManager::Existing(*w)) m->StopAudio(n);
@@ -154,6 +156,10 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
                            {"source", gm->configSource}};
             s["package"] = {{"version", gm->pkgVersion}, {"source", gm->pkgSource}};
         }
+        // The folders this run reads and writes: where an installed game found its assets.
+        const auto& paths = w->Service<eng::Paths>();
+        s["paths"] = {{"data", paths.persistentDataPath()},
+                      {"assets", paths.streamingAssetsPath()}};
         if (DB* db = DB::inst(); db && db->user) {
             auto player = nlohmann::json::parse(db->user->ToSnapshotJson(), nullptr, false);
             if (!player.is_discarded()) s["player"] = std::move(player);
