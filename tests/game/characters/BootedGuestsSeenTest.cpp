@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/BarController.h"
 #include "game/characters/BarSeat.h"
@@ -160,8 +161,17 @@ TEST_P(BootedSeats, CoinsLandUnderTheGuestWhoPaidAndFloatTheirValueWhenCollected
     ASSERT_EQ(r["ok"], true) << r.dump();
     Advance(0.3);
     std::vector<std::string> floating;
-    for (ShowNumberUI* n : w.root()->GetComponentsInChildren<ShowNumberUI>())
+    const eng::Vec2 pile = eng::Camera::Main(w)->WorldToScreenPoint(at);
+    for (ShowNumberUI* n : w.root()->GetComponentsInChildren<ShowNumberUI>()) {
         if (auto* t = n->node().GetComponentInChildren<eng::Text>()) floating.push_back(t->text);
+        // Over the pile: drifted up a little and jittered, not somewhere else on the screen.
+        auto* rect = eng::RectOf(&n->node());
+        ASSERT_TRUE(rect);
+        const eng::Vec2 seen = rect->LocalToScreenPoint({0, 0});
+        EXPECT_NEAR(seen.x, pile.x, 0.05f * w.screenWidth());
+        EXPECT_GT(seen.y, pile.y - 0.05f * w.screenHeight());
+        EXPECT_LT(seen.y, pile.y + 0.2f * w.screenHeight());
+    }
     EXPECT_EQ(floating, std::vector<std::string>{"+12"});
 }
 
