@@ -14,7 +14,7 @@ from pathlib import Path
 # Sprite sizes in world units (art px / 100) and how each kind is drawn.
 KINDS = {
     #  kind        ui name        (w, h) of style 1, 2          pivot    layer, order
-    "table":   ("zs_zhuozi",   [(1.70, 1.24), (1.80, 1.22)], "bottom", ("SceneTable", 990)),
+    "table":   ("zs_zhuozi",   [(1.70, 1.24), (1.80, 1.22)], "bottom", ("SceneTable", 1001)),
     "plant":   ("zs_penzai",   [(1.30, 1.82), (1.24, 2.12)], "bottom", ("SceneTable", 995)),
     "picture": ("zs_huakuang", [(1.64, 1.24), (1.32, 1.32)], "center", ("SceneTable", 900)),
     "lamp":    ("zs_deng",     [(0.96, 2.42), (0.96, 2.42)], "bottom", ("SceneTable", 985)),
@@ -82,6 +82,10 @@ def decorations(count, prefix):
 
 # A seat belongs to the table whose point is this close (the pairs sit 1.2 units either side).
 SEAT_REACH = 2.0
+# Where a seated guest's node stands from its table: a seated body sinks 2.5 units, so its feet
+# come to rest just behind the table's foot and the table (drawn over seated guests, under
+# walking ones) hides the legs; the pair face each other across it.
+SEAT_OFFSET = (0.8, 2.85)
 
 
 def bind_seats(root, decor):
@@ -91,12 +95,19 @@ def bind_seats(root, decor):
     seats = next(c for c in stroll["children"] if c["name"] == "SitPoints")
     for seat in seats["children"]:
         x, y = seat["position"][0], seat["position"][1]
-        near = [(abs(tx - x) + abs(ty - y), name) for tx, ty, name in tables
-                if abs(tx - x) <= SEAT_REACH and abs(ty - y) <= SEAT_REACH / 2]
+        # A seat already placed by this script stands SEAT_OFFSET above its table.
+        near = [(abs(tx - x) + min(abs(ty - y), abs(ty + SEAT_OFFSET[1] - y)), name)
+                for tx, ty, name in tables
+                if abs(tx - x) <= SEAT_REACH
+                and min(abs(ty - y), abs(ty + SEAT_OFFSET[1] - y)) <= SEAT_REACH / 2]
         sit = next(c for c in seat["components"] if c["type"] == "SitAiPoint")
         sit.pop("_bindPoint", None)
         if near:
-            sit["_bindPoint"] = "Decorations/" + min(near)[1]
+            name = min(near)[1]
+            sit["_bindPoint"] = "Decorations/" + name
+            tx, ty = next((tx, ty) for tx, ty, n in tables if n == name)
+            side = 1 if sit.get("_isLeft") else -1
+            seat["position"] = [round(tx + side * SEAT_OFFSET[0], 2), round(ty + SEAT_OFFSET[1], 2), 0]
 
 
 def main():
