@@ -7,6 +7,7 @@
 
 #include "engine/scene/SortingLayers.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/characters/PlayerController.h"
 #include "game/config/DataManager.h"
 #include "game/foods/FoodsBase.h"
@@ -128,6 +129,37 @@ TEST_P(BootedKitchenSeen, EveryTapMarkIsClearOfTheHud) {
                 << "under " << d.node->name << " " << Describe(box.rect) << " / "
                 << Describe(d.screenRect);
     }
+}
+
+// The marks are drawn at the HUD's slot for their layer: after the level panels, before the
+// pause menu and every screen that opens over the level.
+TEST_P(BootedKitchenSeen, TapMarksDrawOverTheLevelPanelsAndUnderOpenScreens) {
+    StartLastLevel();
+    std::vector<const eng::SpriteRenderer*> marks;
+    for (CraftingTableBase* s : restaurant()->node().GetComponentsInChildren<CraftingTableBase>())
+        for (auto& c : s->node().children())
+            if (c->name.rfind("checkmarks", 0) == 0)
+                if (auto* r = c->GetComponent<eng::SpriteRenderer>()) marks.push_back(r);
+    ASSERT_FALSE(marks.empty());
+    Click("UIGame/TopBar/btnPause");
+    ASSERT_TRUE(CanClick("UIGame/PausePanel/Panel/btnContinue"));
+    const std::vector<eng::UiDrawItem> items = eng::BuildUiDrawList(w);
+    eng::Node* hud = w.root()->FindDeep("UIGame");
+    int slot = -1, lastPanel = -1, firstScreen = -1;
+    for (const eng::UiDrawItem& d : items) {
+        if (d.kind == eng::UiDrawItem::Kind::WorldLayer && Under(d.node, *hud)) {
+            slot = d.order;
+            for (const eng::SpriteRenderer* m : marks)
+                EXPECT_EQ(m->sortingLayerName, d.worldLayer) << m->node().parent()->name;
+        }
+        if (Under(d.node, *hud->Find("TopBar")) || Under(d.node, *hud->Find("BottomBar")))
+            lastPanel = std::max(lastPanel, d.order);
+        if (firstScreen < 0 && Under(d.node, *hud->Find("PausePanel"))) firstScreen = d.order;
+    }
+    ASSERT_GE(slot, 0) << "the HUD draws the marks' layer";
+    EXPECT_GT(slot, lastPanel);
+    ASSERT_GE(firstScreen, 0);
+    EXPECT_LT(slot, firstScreen);
 }
 
 TEST_P(BootedKitchenSeen, AFoodCookingShowsItsDialFillingOverTheStation) {
