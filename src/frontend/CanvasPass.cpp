@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiDrawList.h"
 #include "frontend/Renderer.h"
+#include "frontend/TextureAtlases.h"
 
 namespace fe {
 
@@ -31,6 +32,21 @@ eng::Vec2 Frame(const eng::UiDrawItem& d, eng::Affine2& m) {
     float s = d.scale > 0 ? d.scale : 1.0f;
     m = {ex.x / w * s, ex.y / w * s, ey.x / h * s, ey.y / h * s, d.corners[0].x, d.corners[0].y, 0};
     return {w / s, h / s};
+}
+
+// The largest rect of the sprite's shape inside the item's, centred in it.
+void FitAspect(const TextureAtlases& atlases, const std::string& sprite, eng::Affine2& m,
+               eng::Vec2& size) {
+    const SpriteRef ref = atlases.Find(sprite);
+    if (!ref.frame || ref.frame->w <= 0 || ref.frame->h <= 0) return;
+    const float want = static_cast<float>(ref.frame->w) / static_cast<float>(ref.frame->h);
+    eng::Vec2 fit = size;
+    if (size.x / size.y > want)
+        fit.x = size.y * want;
+    else
+        fit.y = size.x / want;
+    m = m * eng::Affine2{1, 0, 0, 1, (size.x - fit.x) / 2, (size.y - fit.y) / 2, 0};
+    size = fit;
 }
 
 }  // namespace
@@ -66,6 +82,7 @@ void CanvasPass::Draw(Renderer& r, const std::vector<eng::UiDrawItem>& items,
             continue;
         }
         if (d.kind == eng::UiDrawItem::Kind::Image) {
+            if (d.preserveAspect) FitAspect(r.atlases(), d.sprite, m, size);
             q = {};
             q.sprite = d.sprite;
             q.transform = m;
