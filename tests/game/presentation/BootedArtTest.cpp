@@ -1,7 +1,8 @@
-// Every picture and animation a played level asks for is in the shipped content: the bot plays
-// the last level of each restaurant, then the guests are left to wait until they storm off,
-// the clock runs out and the result screen shows; all the while what is drawn is checked
-// against the atlases and every animation, skin and skeleton lookup against the skeletons.
+// Every picture and animation a played level asks for is in the shipped content: in each
+// restaurant the bot plays a late level, the coins are swiped up, then the guests are left to
+// wait until they storm off, the clock runs out and the result screen shows; all the while
+// what is drawn is checked against the atlases and every animation, skin and skeleton lookup
+// against the skeletons (eng::ArtAudit).
 #include <algorithm>
 
 #include "engine/assets/ArtAudit.h"
