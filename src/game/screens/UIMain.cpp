@@ -159,10 +159,10 @@ void UIMain::DefaultLinks() {
             // With the decoration scene closed the camera keeps the level view.
             if (!cam || (gm && gm->_closeDecorateScene)) return;
             // Mode 1 zooms out where the camera is; the others go to the overview.
-            eng::Vec3 pos = cam->_mainScenePos;
+            CameraController::View view = cam->MainSceneView();
             if (mode == 1)
-                if (eng::Camera* c = cam->camera()) pos = c->node().position();
-            cam->MoveCamera(pos, cam->_defaultCameraSize, mode == 0 ? 0.0f : 0.5f, nullptr);
+                if (eng::Camera* c = cam->camera()) view.pos = c->node().position();
+            cam->MoveCamera(view.pos, view.size, mode == 0 ? 0.0f : 0.5f, nullptr);
         };
     if (!links.playRestaurantBgm)
         links.playRestaurantBgm = [this](int restaurant) {
