@@ -11,7 +11,9 @@ import json
 import sys
 from pathlib import Path
 
-LEFT, RIGHT = -44.0, -14.0   # the room's floor, in world units (the kitchen floor starts at -14)
+# The room's floor in world units. The kitchen floor starts at -14 and the level view reaches
+# -13.8, so the wall end and the threshold stay left of -14.
+LEFT, RIGHT = -44.0, -14.0
 BOTTOM, WALL_Y = -16.0, 3.0  # the back wall stands on the walkable area's far edge
 WALL_W = 3.0                 # one wall tile per decoration slot
 DOOR_X = -40.0
@@ -41,7 +43,7 @@ def hall(prefix):
     y = WALL_Y - 1
     i = 0
     while y > BOTTOM - 1:
-        kids.append(sprite("HallThreshold%d" % i, RIGHT + 0.2, y, prefix + "ting_menkan", 1))
+        kids.append(sprite("HallThreshold%d" % i, RIGHT - 0.2, y, prefix + "ting_menkan", 1))
         y -= 2
         i += 1
     x, i = LEFT + WALL_W / 2, 0
@@ -56,7 +58,7 @@ def hall(prefix):
             kids.append(sprite("KitchenFloor%d_%d" % (row, col), kx, y, prefix + "diban", 0))
         y -= 2
         row += 1
-    kids.append(sprite("HallWallEnd", RIGHT + 0.1, WALL_Y, prefix + "ting_qiang_ce", 3))
+    kids.append(sprite("HallWallEnd", RIGHT - 0.35, WALL_Y, prefix + "ting_qiang_ce", 3))
     kids.append(sprite("HallDoor", DOOR_X, WALL_Y, prefix + "men", 3))
     return {"name": "Hall", "children": kids}
 
