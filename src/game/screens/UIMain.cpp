@@ -326,6 +326,11 @@ void UIMain::Show(const std::vector<int>& values) {
             if (data->hardType == 0) img->sprite = "btn_start_easy";
             if (data->hardType == 1) img->sprite = "btn_start_hard";
         }
+        // The start button says which level it starts ("Level 3").
+        if (eng::Node* label = _baseStartBtn->node().Find("Label"))
+            if (auto* text = label->GetComponent<eng::Text>())
+                if (auto* loc = GPLocalizeMgr::Existing(w))
+                    text->SetText(loc->GetLocalizedValue("1201", {std::to_string(data->id)}));
     }
     SetShown(_interactionPanel, true);
     level->_gameState = EGameState::Start;
