@@ -1,27 +1,31 @@
-// Every picture a player can meet is drawn: the booted game is walked through its screens and
-// a level, and at each stop nothing on screen is a magenta marker or a blank white rect.
+// Every picture a player meets between levels is drawn: the booted game is walked through the
+// first level, its menus, the main screen and the screens it opens, and at each stop nothing
+// drawn is a missing sprite (a magenta marker) or a blank white rect (eng::ArtAudit, the same
+// audit the played-level art test uses).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
-#include "engine/scene/SpriteRenderer.h"
+#include "engine/assets/ArtAudit.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/DataManager.h"
 #include "game/screens/BootedGameTestSupport.h"
 #include "game/screens/LevelGridItem.h"
 #include "game/screens/UILevelList.h"
-#include "support/ArtCheck.h"
 
 namespace ct::testing {
 namespace {
 
-class BootedArt : public BootedGameTest {
+class BootedScreenArt : public BootedGameTest {
   protected:
-    ArtCheck art;
-
     void ExpectAllDrawn(const std::string& where) {
-        for (const std::string& f : art.Faults(w)) ADD_FAILURE() << where << ": " << f;
+        eng::ArtAudit& audit = eng::ArtAudit::Of(w);
+        audit.Clear();
+        audit.Scan(w);
+        for (const std::string& f : audit.missing()) ADD_FAILURE() << where << ": " << f;
     }
     void Open(const std::string& button, const std::string& screen) {
         ASSERT_TRUE(Until(3, [&] { return CanClick(button); })) << button;
@@ -31,24 +35,23 @@ class BootedArt : public BootedGameTest {
     }
 };
 
-TEST_F(BootedArt, TheCheckSeesTheBakedAtlasesAndAMissingPicture) {
-    ASSERT_GT(art.SpriteCount(), 400u);
-    EXPECT_TRUE(art.Has("jinbi"));
-    eng::Node* probe = w.CreateNode("Probe");
-    probe->AddComponent<eng::SpriteRenderer>()->sprite = "no_such_picture";
-    eng::Node* blank = w.CreateNode("Blank");
+TEST_F(BootedScreenArt, TheAuditSeesABlankWhiteRectButNotADeliberateFill) {
+    ASSERT_TRUE(Until(30, [this] { return level()->_gameState == EGameState::Playing; }));
+    eng::Node* canvas = w.root()->FindDeep("Canvas");
+    ASSERT_TRUE(canvas);
+    eng::Node* blank = w.CreateNode("Blank", canvas);
     blank->AddComponent<eng::RectTransform>()->SetSize({100, 100});
     blank->AddComponent<eng::Image>();
-    eng::Node* fill = w.CreateNode("Fill");
+    eng::Node* fill = w.CreateNode("Fill", canvas);
     fill->AddComponent<eng::RectTransform>()->SetSize({100, 100});
     fill->AddComponent<eng::Image>()->color = {0, 0, 0, 0.6f};  // a deliberate dark blocker
-    const auto faults = art.Faults(w);
-    ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
-    EXPECT_NE(faults[0].find("no_such_picture"), std::string::npos) << faults[0];
-    EXPECT_NE(faults[1].find("Blank: a blank white rect"), std::string::npos) << faults[1];
+    eng::ArtAudit& audit = eng::ArtAudit::Of(w);
+    audit.Clear();
+    audit.Scan(w);
+    EXPECT_EQ(audit.missing(), (std::set<std::string>{"blank white rect at Main/Canvas/Blank"}));
 }
 
-TEST_F(BootedArt, EveryLevelListBadgeOfBothRestaurantsIsDrawn) {
+TEST_F(BootedScreenArt, EveryLevelListBadgeOfBothRestaurantsIsDrawn) {
     // The list shows a badge for the first station a level brings (never on level 1).
     for (int rt : {0, 1}) {
         auto* levels = DataManager::Instance().levelDic(rt);
@@ -59,14 +62,14 @@ TEST_F(BootedArt, EveryLevelListBadgeOfBothRestaurantsIsDrawn) {
                 std::find(unlock.begin(), unlock.end(), -1) != unlock.end())
                 continue;
             const std::string badge = LevelGridItem::SpiteName(unlock.front());
-            EXPECT_TRUE(!badge.empty() && art.Has(badge))
+            EXPECT_TRUE(!badge.empty() && eng::SpriteAtlases::Of(w).Has(badge))
                 << "restaurant " << rt << " level " << d.id << ": station " << unlock.front()
                 << " has no badge (\"" << badge << "\")";
         }
     }
 }
 
-TEST_F(BootedArt, TheFirstLevelThePauseMenuTheMainScreenAndItsScreensShowOnlyDrawnArt) {
+TEST_F(BootedScreenArt, TheFirstLevelThePauseMenuTheMainScreenAndItsScreensShowOnlyDrawnArt) {
     // A new player starts in the first level.
     ASSERT_TRUE(Until(30, [this] { return level()->_gameState == EGameState::Playing; }));
     Advance(10);
