@@ -162,10 +162,10 @@ void UIMain::DefaultLinks() {
                 return;
             }
             // Mode 1 zooms out where the camera is; the others go to the overview.
-            eng::Vec3 pos = cam->_mainScenePos;
+            CameraController::View view = cam->MainSceneView();
             if (mode == 1)
-                if (eng::Camera* c = cam->camera()) pos = c->node().position();
-            cam->MoveCamera(pos, cam->_defaultCameraSize, mode == 0 ? 0.0f : 0.5f, std::move(done));
+                if (eng::Camera* c = cam->camera()) view.pos = c->node().position();
+            cam->MoveCamera(view.pos, view.size, mode == 0 ? 0.0f : 0.5f, std::move(done));
         };
     if (!links.playRestaurantBgm)
         links.playRestaurantBgm = [this](int restaurant) {
@@ -330,6 +330,11 @@ void UIMain::Show(const std::vector<int>& values) {
             if (data->hardType == 0) img->sprite = "btn_start_easy";
             if (data->hardType == 1) img->sprite = "btn_start_hard";
         }
+        // The start button says which level it starts ("Level 3").
+        if (eng::Node* label = _baseStartBtn->node().Find("Label"))
+            if (auto* text = label->GetComponent<eng::Text>())
+                if (auto* loc = GPLocalizeMgr::Existing(w))
+                    text->SetText(loc->GetLocalizedValue("1201", {std::to_string(data->id)}));
     }
     SetShown(_interactionPanel, true);
     level->_gameState = EGameState::Start;
