@@ -217,19 +217,41 @@ TEST_F(BootedMainScreen, BoxBubblesShowTheirRewardsAsIconRowsAndCloseThemselves)
 }
 
 // A level that opens a station without a tip picture shows no tip on its card (a blank white
-// bubble otherwise); a level that opens one with a picture shows it.
-TEST_F(BootedMainScreen, ALevelWhoseStationHasNoTipPictureShowsNoTip) {
-    const auto& levels = *DataManager::Instance().levelDic(0);
-    int bare = 0, pictured = 0;
-    for (const auto& [id, l] : levels) {
-        if (id == 1 || l.unlockCrafting.empty() || l.unlockCrafting.front() == -1) continue;
-        const bool has = !LevelGridItem::SpiteName(l.unlockCrafting.front()).empty();
-        if (!has && !bare) bare = id;
-        if (has && !pictured) pictured = id;
+// bubble otherwise); a level that opens one with a picture shows it. Every station the shipped
+// levels open has its picture, so the first such level is made to open one that has none (a
+// station of the first level's).
+class BootedLevelTips : public BootedMainScreen {
+  protected:
+    static int FirstTipLevel(const json& levels) {
+        for (const auto& l : levels) {
+            const auto& u = l["unlockCrafting"];
+            if (l["id"] != 1 && !u.empty() && u[0] != -1 &&
+                !LevelGridItem::SpiteName(u[0].get<int>()).empty())
+                return l["id"];
+        }
+        return 0;
     }
-    ASSERT_GT(bare, 0) << "the shipped table has a level opening a station without a tip";
-    ASSERT_GT(pictured, 0);
-    for (int target : {std::min(bare, pictured), std::max(bare, pictured)}) {
+    void Fixture(std::map<std::string, std::string>& t) override {
+        json levels = json::parse(t["level"]);
+        bareLevel = FirstTipLevel(levels);
+        for (auto& l : levels) {
+            if (l["id"] == 1)
+                for (const auto& station : l["unlockCrafting"])
+                    if (LevelGridItem::SpiteName(station.get<int>()).empty()) bareStation = station;
+        }
+        for (auto& l : levels)
+            if (l["id"] == bareLevel) l["unlockCrafting"] = {bareStation};
+        pictured = FirstTipLevel(levels);
+        t["level"] = levels.dump();
+    }
+    int bareLevel = 0, bareStation = 0, pictured = 0;
+};
+
+TEST_F(BootedLevelTips, ALevelWhoseStationHasNoTipPictureShowsNoTip) {
+    ASSERT_GT(bareLevel, 0);
+    ASSERT_GT(bareStation, 0) << "the first level opens a station without a tip picture";
+    ASSERT_GT(pictured, bareLevel);
+    for (int target : {bareLevel, pictured}) {
         ToMainScreen(target - 1);
         Click(kStart);
         ASSERT_TRUE(IsOpen("UILevelList"));
