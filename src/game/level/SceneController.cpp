@@ -314,8 +314,9 @@ void SceneController::CheckLevelFinishState() {
         else
             GameFail();
     } else if (_targetType == 2) {
-        int top = _keyValueList.size() > 1 ? _keyValueList[1] : 0;
-        if (_currentGuestCount <= top - _targetGuestCount)
+        // Guests served with a tip, as the HUD and the keys count them: a guest who left
+        // unserved is no step towards the target.
+        if (_guestModelGuestCount >= _targetGuestCount)
             GameSuccess();
         else
             GameFail();

@@ -116,8 +116,12 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
     auto& tw = world().System<eng::Tweens>();
     tw.KillById(kSequenceId);
     eng::Ref<UINotEnoughCurrencyBase> self(this);
+    // Opened over the HUD's revive panel, which holds the time scale at 0 until the player
+    // chooses: in game time the reward would never land and the panel would stay covered.
+    const bool unscaled = type == 3;
     tw.NewSequence(this)
         .SetId(kSequenceId)
+        .SetUnscaled(unscaled)
         .AppendInterval(0.5f)
         .AppendCallback([self] {
             UINotEnoughCurrencyBase* s = self.get();
@@ -152,7 +156,7 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
                 s, total - amount, total, s->_addTime, [text](int v) {
                     if (eng::Text* t = text.get()) t->SetText(std::to_string(v));
                 });
-            count.SetUnscaled(s->CountUnscaled()).OnComplete([self, total] {
+            count.SetUnscaled(s->CountUnscaled() || s->type == 3).OnComplete([self, total] {
                 UINotEnoughCurrencyBase* s2 = self.get();
                 if (!s2) return;
                 s2->ShowMainTotal(total);
