@@ -43,6 +43,14 @@ void StepHeadless(eng::World& world) {
         http->WaitForActivity(eng::Clock::kFixedStep);
 }
 
+// The player leaves the app: the game hears the focus loss it saves on, as when the window
+// closes or a phone switches away. Every way out of a run ends here.
+void LeaveApp(eng::World& world) {
+    if (!world.focused()) return;
+    eng::WorldScope scope(world);
+    world.SetFocus(false);
+}
+
 int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, int64_t maxFrames) {
     std::string line;
     while (!ctl.quitRequested() && std::getline(in, line)) {
@@ -50,6 +58,7 @@ int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, 
         std::cout << ctl.HandleLine(line) << "\n" << std::flush;
         if (maxFrames >= 0 && world.clock().frameCount() >= maxFrames) break;
     }
+    LeaveApp(world);
     return 0;
 }
 
@@ -191,6 +200,7 @@ int main(int argc, char** argv) {
     std::printf("countertop %s: headless demo, %lld frames%s\n", CT_VERSION,
                 static_cast<long long>(maxFrames), demo ? ", the bot at the controls" : "");
     for (int64_t i = 0; i < maxFrames; ++i) StepHeadless(world);
+    LeaveApp(world);
     nlohmann::json state;
     ctl.FillState(state);
     if (demo) app::PrintDemoSummary(state);
