@@ -75,7 +75,8 @@ constexpr int kSecondShopGuid = 14;
 constexpr int kMilkyTeaGuid = 15;
 constexpr int kBubbleTeaGuid = 16;
 
-// The first-time tutorial of a level, -1 for none.
+}  // namespace
+
 int LevelGuide(int restaurant, int level) {
     if (restaurant == 0) {
         switch (level) {
@@ -105,8 +106,6 @@ int LevelGuide(int restaurant, int level) {
     }
     return -1;
 }
-
-}  // namespace
 
 std::string LevelGuestKey(int level) {
     return Const::LevelKeyPrefix + std::to_string(level);
