@@ -29,6 +29,7 @@
 #include "game/screens/UILevelUp.h"
 #include "game/screens/UILoading.h"
 #include "game/screens/UIMain.h"
+#include "game/screens/UINotEnoughDiamond.h"
 #include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
@@ -239,6 +240,21 @@ void InstallOfferWiring(eng::World& world) {
         Fill(offer->levelUpActive, std::function<bool()>([w] {
                  auto* up = FindScreen<UILevelUp>(*w);
                  return up && up->IsShowing();
+             }));
+        // Opened from a currency bar of the decoration screen: that bar is lifted over the
+        // offer and counts up, and its plus button (hidden by the tap) shows again after.
+        const bool diamond = dynamic_cast<UINotEnoughDiamond*>(offer) != nullptr;
+        Fill(offer->decorateDisplay, std::function<eng::Node*()>([w, diamond]() -> eng::Node* {
+                 UIDecorate* d = FindScreen<UIDecorate>(*w);
+                 eng::Node* plus =
+                     d ? (diamond ? d->_getDiamandBtn : d->_getGoldBtn).get() : nullptr;
+                 return plus ? plus->parent() : nullptr;
+             }));
+        Fill(offer->showDecorateGetButton, std::function<void()>([w, diamond] {
+                 UIDecorate* d = FindScreen<UIDecorate>(*w);
+                 if (eng::Node* plus =
+                         d ? (diamond ? d->_getDiamandBtn : d->_getGoldBtn).get() : nullptr)
+                     plus->SetActive(true);
              }));
         // Opened from the revive offer: the diamonds owned shown there.
         Fill(offer->hudText, std::function<eng::Text*()>([w]() -> eng::Text* {

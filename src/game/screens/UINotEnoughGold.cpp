@@ -62,16 +62,16 @@ void UINotEnoughCurrencyBase::init() {
 }
 
 eng::Node* UINotEnoughCurrencyBase::LiftedDisplay() const {
-    if (type == 2) return decorateDisplay ? decorateDisplay() : nullptr;
+    if (type == 2) return decorateDisplay();
     if (type == 3) {
-        eng::Text* t = hudText ? hudText() : nullptr;
+        eng::Text* t = hudText();
         return t ? t->node().parent() : nullptr;
     }
     return MainDisplay();
 }
 
 eng::Text* UINotEnoughCurrencyBase::LiftedText() const {
-    if (type == 3) return hudText ? hudText() : nullptr;
+    if (type == 3) return hudText();
     if (type == 2) {
         eng::Node* d = LiftedDisplay();
         eng::Node* t = d ? d->FindDeep("Text") : nullptr;
@@ -161,7 +161,7 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
                 if (!s2) return;
                 s2->ShowMainTotal(total);
                 if (eng::Text* t = s2->LiftedText()) t->SetText(std::to_string(total));
-                if (s2->type == 1 && s2->refreshLevelUp) s2->refreshLevelUp();
+                if (s2->type == 1) s2->refreshLevelUp();
                 s2->Hide();
             });
         });
@@ -170,8 +170,8 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
 void UINotEnoughCurrencyBase::Hide() {
     UIBase::Hide();
     LiftDisplay(MainDisplay(), false);
-    LiftDisplay(decorateDisplay ? decorateDisplay() : nullptr, false);
-    if (levelUpActive && levelUpActive()) LiftDisplay(MainDisplay(), true);
+    LiftDisplay(decorateDisplay(), false);
+    if (levelUpActive()) LiftDisplay(MainDisplay(), true);
     ShowGetButtons();
     world().System<eng::Tweens>().KillById("UINotEnough.yoyo");
 }
@@ -207,7 +207,7 @@ void UINotEnoughGold::ShowMainTotal(int total) const {
 void UINotEnoughGold::ShowGetButtons() {
     if (UIMain* m = FindScreen<UIMain>(world()); m && m->_getGoldBtn)
         m->_getGoldBtn->node().SetActive(true);
-    if (showDecorateGetButton) showDecorateGetButton();
+    showDecorateGetButton();
 }
 
 }  // namespace ct
