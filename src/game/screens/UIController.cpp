@@ -1,5 +1,7 @@
 #include "game/screens/UIController.h"
 
+#include <algorithm>
+
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
@@ -10,10 +12,12 @@
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/ShowNumberUI.h"
 #include "game/screens/UIBase.h"
+#include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
 #include "game/screens/NoviceGuideUI.h"
@@ -97,6 +101,13 @@ void UIController::Init() {
             isPad ? eng::Vec2{padUIWidth, padUIHeight} : eng::Vec2{defaultUIWidth, defaultUIHeight};
         scaler->SetEnabled(true);
     }
+    // The kitchen's gain and loss numbers (coins taken, food thrown away) float up here.
+    eng::Ref<UIController> self(this);
+    Kitchen(world()).floatNumber = [self](eng::Vec3 at, int value) {
+        if (self) self->ShowNumber(at, value);
+    };
+    if (!world().Service<eng::PrefabLibrary>().Instantiate(world(), SaveNotice::kTemplate, &node()))
+        eng::Log::Error(std::string("UIController: no ") + SaveNotice::kTemplate);
     ShowFirstUI();
 }
 
@@ -160,6 +171,21 @@ std::vector<std::string> UIController::ScreenNames() const {
     for (const Entry& e : screens_)
         if (e.screen) out.push_back(e.name);
     return out;
+}
+
+void UIController::BringToFront(UIBase& screen) const {
+    eng::Node& n = screen.node();
+    eng::Node* parent = n.parent();
+    if (!parent) return;
+    n.SetAsLastSibling();
+    // Below the first of the layers that stay on top (indices as they stand with this screen
+    // last).
+    int top = static_cast<int>(parent->childCount()) - 1;
+    const UIBase* onTop[] = {_uiLoading.get(), _noviceGuideUI.get()};
+    for (const UIBase* layer : onTop)
+        if (layer && layer->node().parent() == parent)
+            top = std::min(top, layer->node().GetSiblingIndex());
+    n.SetSiblingIndex(top);
 }
 
 void UIController::HideScreen(std::string_view className) const {
