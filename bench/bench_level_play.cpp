@@ -5,6 +5,7 @@
 // average of the measured run is printed beside the speed, so "busy" is checked, not assumed.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ struct PlayedLevel {
         return n;
     }
     // Plays `seconds`, reading the seated count as it goes; false when the level ended.
-    bool Play(double seconds) {
+    [[gnu::noinline]] bool Play(double seconds) {
         int chunks = static_cast<int>(seconds * 60 / kSampleFrames + 0.5);
         for (int i = 0; i < chunks; ++i) {
             if (!Playing()) return false;
@@ -125,6 +126,9 @@ Busiest FindBusiest(int restaurant) {
 void BM_BotPlaysTheBusiestLevel(benchmark::State& state) {
     const int restaurant = static_cast<int>(state.range(0));
     static Busiest found[2];
+    // CT_BENCH_LEVEL=<level> skips the search (profiling one level).
+    if (const char* pinned = std::getenv("CT_BENCH_LEVEL"))
+        found[restaurant] = {std::atoi(pinned), 0, 0};
     if (!found[restaurant].level) found[restaurant] = FindBusiest(restaurant);
     const Busiest busiest = found[restaurant];
     if (!busiest.level) {
