@@ -4,18 +4,20 @@
 # A change that is meant to change the game (a rule, a fix, new tables, a new snapshot field)
 # re-records with --record; a change that is not (speed, memory, drawing) must leave it alone.
 #
-#   tests/programs/end_state_hash.sh BUILD_DIR [--record]
+#   tests/programs/end_state_hash.sh BUILD_DIR [--record | --dump DIR]
+# --dump writes each end state as JSON into DIR, to compare two builds' states field by field.
 set -euo pipefail
 build=$1
 record=${2:-}
+dump=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 recorded="$root/tests/data/end-state-hashes.json"
 
-python3 - "$build" "$root" "$recorded" "$record" <<'PY'
-import hashlib, json, subprocess, sys, tempfile
+python3 - "$build" "$root" "$recorded" "$record" "$dump" <<'PY'
+import hashlib, json, os, subprocess, sys, tempfile
 
-build, root, recorded, record = sys.argv[1:5]
+build, root, recorded, record, dump = sys.argv[1:6]
 
 
 def longest_level(table):
@@ -51,12 +53,19 @@ for restaurant, table in ((0, "level.json"), (1, "level2.json")):
     key = f"restaurant {restaurant} level {level['id']}"
     got[key], s = end_state(restaurant, level)
     summary[key] = {k: s["level"][k] for k in ("gold", "guestsServed", "timeLeft")}
+    if record == "--dump":
+        os.makedirs(dump, exist_ok=True)
+        with open(os.path.join(dump, f"restaurant-{restaurant}.json"), "w") as f:
+            json.dump(s, f, indent=1, sort_keys=True)
 
 if record == "--record":
     with open(recorded, "w") as f:
         json.dump(got, f, indent=2, sort_keys=True)
         f.write("\n")
     print(f"recorded {recorded}: {json.dumps(summary)}")
+    sys.exit(0)
+if record == "--dump":
+    print(f"wrote the end states to {dump}: {json.dumps(summary)}")
     sys.exit(0)
 
 try:
