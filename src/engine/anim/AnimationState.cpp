@@ -388,7 +388,8 @@ void AnimationState::Push(Notice kind, const std::shared_ptr<TrackEntry>& e, con
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;
+    // Most frames nothing happened (a listener removed outside a drain is gone already).
+    if (draining_ || queue_.empty()) return;
     draining_ = true;
     // A callback may swap the data; the entries being reported still point into the old one.
     std::shared_ptr<const SkeletonData> keep = data_;

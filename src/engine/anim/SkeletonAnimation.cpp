@@ -42,9 +42,12 @@ void SkeletonAnimation::Load(const nlohmann::json& f) {
 }
 
 void SkeletonAnimation::Awake() {
-    world().System<AnimationSystem>().Add(
-        std::static_pointer_cast<SkeletonAnimation>(SharedSelf()));
+    world().System<AnimationSystem>().Add(this);
     if (!skeleton_ && !skeletonDataName.empty()) Initialize();
+}
+
+void SkeletonAnimation::OnDestroy() {
+    world().System<AnimationSystem>().Remove(this);
 }
 
 bool SkeletonAnimation::Initialize(bool overwrite) {

@@ -29,6 +29,7 @@ class SkeletonAnimation : public Behaviour {
 
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
+    void OnDestroy() override;
 
     // (Re)builds the skeleton and state from skeletonDataName and initialSkinName. With
     // overwrite false an existing skeleton is kept. False when the data is not there.

@@ -57,6 +57,8 @@ class Behaviour : public Component {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool enabledSelf() const override { return enabled_; }
+    // isActiveAndEnabled without the virtual call, for the loops that run every frame.
+    bool ActiveAndEnabled() const;
 
     virtual void Start() {}
     // The plain hooks note that the type has nothing to do each frame, so the World stops

@@ -230,12 +230,12 @@ void World::RunBehaviours(bool late) {
     tickScratch_.assign(list.begin(), list.end());
     bool dropped = false;
     for (Behaviour* b : tickScratch_) {
-        if (b->destroyed_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
+        if (!b->awoken_ || !b->ActiveAndEnabled()) continue;
         if (!late) {
             if (!b->started_) {
                 b->started_ = true;
                 b->Start();
-                if (b->destroyed_ || !b->isActiveAndEnabled()) continue;
+                if (!b->ActiveAndEnabled()) continue;
             }
             if (b->hooks_ & hook) b->Update();
         } else if (b->started_) {
