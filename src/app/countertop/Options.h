@@ -24,6 +24,7 @@ struct Options {
     std::string cdn;  // content endpoint base URL
     bool dev = false;
     bool autoplay = false;
+    bool printState = false;  // the full snapshot at the end of a headless run
     bool help = false;
     bool version = false;
 };

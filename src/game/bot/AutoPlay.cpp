@@ -50,8 +50,7 @@ bool AutoPlay::FollowGuide() {
         return true;
     }
     if (eng::ClickUi(world(), target->Path())) {
-        ++taps;
-        lastWhy = "follow the guide: " + target->name;
+        Count("follow the guide", target->name);
     }
     guideWait_ = guideTapInterval;
     return true;
@@ -70,8 +69,7 @@ bool AutoPlay::StartSwipe(const std::vector<eng::Vec3>& path) {
     finger_ = in.FreeFingerId();
     in.TouchDown(finger_, swipe_.front());
     swipeAt_ = 1;
-    ++taps;
-    lastWhy = "follow the guide: swipe";
+    Count("follow the guide", "swipe");
     return true;
 }
 
@@ -104,8 +102,13 @@ void AutoPlay::Update() {
         eng::Log::Info("bot: cannot tap " + a.target);
         return;
     }
+    Count(a.why, a.target);
+}
+
+void AutoPlay::Count(const std::string& why, const std::string& target) {
     ++taps;
-    lastWhy = a.why + ": " + a.target;
+    ++tapsByWhy[why];
+    lastWhy = why + ": " + target;
 }
 
 AutoPlay* AutoPlay::Find(eng::World& world) {

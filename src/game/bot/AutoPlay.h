@@ -4,6 +4,7 @@
 // guide instead.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class AutoPlay : public eng::Behaviour {
     float guideTapInterval = 0.6f;  // seconds between two taps on a guide's hand or box
     int taps = 0;
     std::string lastWhy;
+    std::map<std::string, int> tapsByWhy;  // "serve", "collect the coins", "follow the guide"...
 
     ~AutoPlay() override;
     void Update() override;
@@ -39,6 +41,7 @@ class AutoPlay : public eng::Behaviour {
     // A swipe along scene points, one step a frame (SwipeOn steps it; false when none runs).
     bool StartSwipe(const std::vector<eng::Vec3>& path);
     bool SwipeOn();
+    void Count(const std::string& why, const std::string& target);
 
     std::unique_ptr<AutoPlayer> player_;
     float wait_ = 0;
