@@ -43,6 +43,8 @@ def end_state(restaurant, level):
     assert len(replies) == len(cmds) and all(r["ok"] for r in replies), replies[:-1]
     state = replies[-1]["state"]
     assert state["gameState"] == "Finish", (state["gameState"], state["level"])
+    # Where this run keeps its files (a fresh temporary folder each time) is not game state.
+    state.pop("paths", None)
     text = json.dumps(state, sort_keys=True, separators=(",", ":"))
     return hashlib.sha256(text.encode()).hexdigest(), state
 
