@@ -57,6 +57,11 @@ std::string ShortName(const UIBase& b) {
 void UIController::Awake() {
     FindScreens();
     InstallLevelScreenWiring(world());
+    // What the kitchen gains or loses floats up where it happens: collected coins, the trash.
+    eng::World* w = &world();
+    Kitchen(world()).floatNumber = [w](eng::Vec3 at, int num) {
+        if (UIController* c = UIController::Existing(*w)) c->ShowNumber(at, num);
+    };
 }
 
 void UIController::FindScreens() {
