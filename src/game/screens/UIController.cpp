@@ -106,11 +106,6 @@ void UIController::Init() {
             isPad ? eng::Vec2{padUIWidth, padUIHeight} : eng::Vec2{defaultUIWidth, defaultUIHeight};
         scaler->SetEnabled(true);
     }
-    // The kitchen's gain and loss numbers (coins taken, food thrown away) float up here.
-    eng::Ref<UIController> self(this);
-    Kitchen(world()).floatNumber = [self](eng::Vec3 at, int value) {
-        if (self) self->ShowNumber(at, value);
-    };
     if (!world().Service<eng::PrefabLibrary>().Instantiate(world(), SaveNotice::kTemplate, &node()))
         eng::Log::Error(std::string("UIController: no ") + SaveNotice::kTemplate);
     ShowFirstUI();
