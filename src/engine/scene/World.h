@@ -102,7 +102,12 @@ class World {
         const size_t slot = TypeSlot<T>();
         if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1);
         auto& p = serviceSlots_[slot];
-        if (!p) p = std::make_shared<T>();
+        if (!p) {
+            // Made as this World's, whichever World is current: its hooks enlist here.
+            World* previous = SwapCurrent(this);
+            p = std::make_shared<T>();
+            SwapCurrent(previous);
+        }
         return *static_cast<T*>(p.get());
     }
     template <class T>
@@ -130,6 +135,8 @@ class World {
     friend class Behaviour;
     void AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys);
     static size_t NextTypeSlot();
+    // Makes w current and answers the World that was.
+    static World* SwapCurrent(World* w);
     template <class T>
     static size_t TypeSlot() {
         static const size_t slot = NextTypeSlot();
@@ -138,6 +145,8 @@ class World {
     void RunBehaviours(bool late);
     // Records whether OnEnable is in force for a component, and lists a behaviour as ticking.
     void MarkEnabled(Component& c, bool on);
+    // Lists or unlists b in a list kept in creation order.
+    static void SetListed(std::vector<Behaviour*>& list, Behaviour* b, bool on);
     void FlushDestroyed();
     void Awaken(const std::shared_ptr<Component>& c);
     void EndNode(Node* node);
@@ -166,8 +175,10 @@ class World {
     // is dropped from here a while later, in batches).
     std::vector<std::shared_ptr<Behaviour>> behaviours_;
     // Those that tick: awake, enabled, in an active hierarchy (OnEnable sent), in creation
-    // order. Most behaviours sit on hidden screens, so a frame walks only these.
-    std::vector<Behaviour*> ticking_, tickScratch_;
+    // order, and whose type does something in the hook (or, for Update, that still have to
+    // Start). Most behaviours sit on hidden screens or override nothing, so a frame walks only
+    // these: one list for Update, one for LateUpdate.
+    std::vector<Behaviour*> ticking_, lateTicking_, tickScratch_;
     uint64_t nextSeq_ = 0;
     size_t deadBehaviours_ = 0;
     std::vector<std::weak_ptr<Node>> pendingNodes_;
