@@ -78,6 +78,7 @@ class BootedSessionWalk : public BootedGameTest {
     static const std::vector<Step> kWalk;
 };
 
+constexpr const char* kSettingBtn = "UIMain/basePanel/basicsTopModel/settingBtn";
 constexpr const char* kDecorateBtn =
     "UIMain/basePanel/interactionPanel/interactionBottomModel/decorateBtn";
 
@@ -165,6 +166,38 @@ const std::vector<BootedSessionWalk::Step> BootedSessionWalk::kWalk = {
     {"the prize wheel from the store strip",
      [](BootedSessionWalk& t) {
          t.OpenAndClose("UIMain/StoreUI/prizeWhellBtn", "UIPrizeWhell", "closeBtn");
+     }},
+    {"the settings: the switches, the language list in Chinese and back in English",
+     [](BootedSessionWalk& t) {
+         const std::string frame = "UIMain/settingPanel/settingFrame/";
+         const std::string list = "UIMain/languagePanel/languageFrame/";
+         ASSERT_TRUE(t.Until(5, [&] { return t.CanClick(kSettingBtn); }));
+         t.Click(kSettingBtn);
+         t.Click(frame + "audioBtn");
+         t.Click(frame + "audioBtn");
+         t.Click(frame + "languageBtn");
+         t.Click(list + "languageList/ChineseSimplified");
+         t.Click(list + "languageList/English");
+         t.Click(list + "languageCloseBtn");
+         t.Click(frame + "settingCloseBtn");
+         t.ToMain();
+     }},
+    {"the level list's box bubble",
+     [](BootedSessionWalk& t) {
+         t.Click(kStart);
+         ASSERT_TRUE(t.UntilOpen("UILevelList", 2));
+         t.Click("UILevelList/Panel/KeyProgress/BoxBtn");
+         t.Advance(3.5);  // it closes by itself
+         t.ClickButton("UILevelList", "CloseBtn");
+         t.ToMain();
+     }},
+    {"Escape on the main screen: the settings open and close",
+     [](BootedSessionWalk& t) {
+         for (int i = 0; i < 2; ++i) {
+             ASSERT_EQ(t.Command({{"cmd", "key"}, {"name", "Escape"}})["ok"], true);
+             t.Advance(2.0 / 60);
+         }
+         t.ToMain();
      }},
 };
 
