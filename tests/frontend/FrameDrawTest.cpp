@@ -22,6 +22,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldLayerSlot.h"
 #include "frontend/FrameDrawScene.h"
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
@@ -327,6 +328,29 @@ TEST_F(FrameDrawFixture, SortingDecidesWhichSpriteIsOnTop) {
     }
 }
 
+// A world layer the interface has a slot for is drawn at the slot: over the interface drawn
+// before it, under what comes after, and with the world again once the slot is gone.
+TEST_F(FrameDrawFixture, AWorldLayerSlotDrawsThatLayerBetweenTheInterfacesItems) {
+    scene.coin->sortingLayerName = "Marks";
+    // Over the coin at (-4, 0), screen (240, 360): a panel, the slot, then a later panel.
+    eng::Node* panel = Element("Panel", nullptr, {-600, 0}, {60, 60});
+    panel->AddComponent<eng::Image>()->color = kRed;
+    eng::Node* slot = Element("Slot", nullptr, {0, 0}, {1920, 1080});
+    slot->AddComponent<eng::WorldLayerSlot>()->sortingLayer = "Marks";
+    eng::Node* screen = Element("Screen", nullptr, {-600, 0}, {60, 60});
+    screen->AddComponent<eng::Image>()->color = kBlue;
+    screen->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {-4, 0}), kGold)) << "over the panel";
+    screen->SetActive(true);
+    world.Step();
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {-4, 0}), kBlue)) << "under the later screen";
+    screen->SetActive(false);
+    slot->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {-4, 0}), kRed)) << "with the world, under the panel";
+}
+
 TEST_F(FrameDrawFixture, ClickOnTheButtonPixelFiresItAndNotTheScene) {
     Listener scene;
     world.System<eng::Input>().AddListener(&scene);
@@ -345,14 +369,15 @@ TEST_F(FrameDrawFixture, ClickOnTheButtonPixelFiresItAndNotTheScene) {
 TEST_F(FrameDrawFixture, ScreenshotCommandWritesADecodablePngFromWindowOrOffscreen) {
     eng::ControlInterface ctl(world);
     fe::Screenshots shots(world);
-    fe::AddScreenshotCommand(ctl, shots);
     std::string dir = std::string(CT_BINARY_DIR) + "/test-screenshots";
+    fe::AddScreenshotCommand(ctl, shots, dir);
     for (bool window : {true, false}) {
         shots.SetWindow(window ? front.get() : nullptr);
-        std::string path = dir + (window ? "/window.png" : "/offscreen.png");
+        const std::string name = window ? "window.png" : "offscreen.png";
+        std::string path = dir + "/" + name;
         std::remove(path.c_str());
         auto reply = nlohmann::json::parse(
-            ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", path}}.dump()));
+            ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", name}}.dump()));
         ASSERT_TRUE(reply["ok"].get<bool>()) << reply.dump();
         EXPECT_EQ(reply["width"], 1280);
         EXPECT_FALSE(eng::File::Exists(path + ".tmp"));
@@ -383,10 +408,10 @@ TEST_F(FrameDrawFixture, AScreenFillingSpriteDrawsOffscreen) {
     bg->AddComponent<eng::Image>()->sprite = "loading_bg";
     eng::ControlInterface ctl(world);
     fe::Screenshots shots(world);
-    fe::AddScreenshotCommand(ctl, shots);
+    fe::AddScreenshotCommand(ctl, shots, std::string(CT_BINARY_DIR) + "/test-screenshots");
     std::string path = std::string(CT_BINARY_DIR) + "/test-screenshots/backdrop.png";
     auto reply = nlohmann::json::parse(
-        ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", path}}.dump()));
+        ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", "backdrop.png"}}.dump()));
     ASSERT_TRUE(reply["ok"].get<bool>()) << reply.dump();
     SDL_Surface* s = IMG_Load(path.c_str());
     ASSERT_TRUE(s) << IMG_GetError();

@@ -12,10 +12,12 @@
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/ShowNumberUI.h"
 #include "game/screens/UIBase.h"
+#include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
 #include "game/screens/NoviceGuideUI.h"
@@ -55,6 +57,11 @@ std::string ShortName(const UIBase& b) {
 void UIController::Awake() {
     FindScreens();
     InstallLevelScreenWiring(world());
+    // What the kitchen gains or loses floats up where it happens: collected coins, the trash.
+    eng::World* w = &world();
+    Kitchen(world()).floatNumber = [w](eng::Vec3 at, int num) {
+        if (UIController* c = UIController::Existing(*w)) c->ShowNumber(at, num);
+    };
 }
 
 void UIController::FindScreens() {
@@ -99,6 +106,8 @@ void UIController::Init() {
             isPad ? eng::Vec2{padUIWidth, padUIHeight} : eng::Vec2{defaultUIWidth, defaultUIHeight};
         scaler->SetEnabled(true);
     }
+    if (!world().Service<eng::PrefabLibrary>().Instantiate(world(), SaveNotice::kTemplate, &node()))
+        eng::Log::Error(std::string("UIController: no ") + SaveNotice::kTemplate);
     ShowFirstUI();
 }
 
