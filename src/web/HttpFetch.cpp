@@ -5,11 +5,13 @@
 // of a frame as on the desktop.
 #include <emscripten/fetch.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
 #include "engine/io/Http.h"
 
 namespace eng {
@@ -41,6 +43,7 @@ struct Requests {
 struct FetchRequest {
     Requests* owner = nullptr;  // null once the Http is gone: the answer is dropped
     std::string url;
+    HttpOptions options;
     Pending<HttpResponse> pending;
     HttpResponse response;
 };
@@ -68,8 +71,25 @@ void OnDone(emscripten_fetch_t* f) {
         // answer with a status is a completed transfer. Status 0 is no answer at all.
         r->response.status = f->status;
         r->response.ok = f->status != 0;
-        if (r->response.ok) {
-            r->response.body.assign(f->data, static_cast<size_t>(f->numBytes));
+        const size_t n = static_cast<size_t>(f->numBytes);
+        const size_t max = r->options.maxBytes;
+        // The page holds the whole body before it is handed over, so a limit is checked then.
+        if (r->response.ok && max && n > max) {
+            r->response.ok = false;
+            r->response.error = "body larger than " + std::to_string(max) + " bytes";
+            Log::Error("HTTP GET " + r->url + " failed: " + r->response.error);
+        } else if (r->response.ok && !r->options.bodyFile.empty()) {
+            r->response.bodyFile = r->options.bodyFile;
+            r->response.bodySize = n;
+            ReadHeaders(f, r->response);
+            if (!File::WriteAtomic(r->options.bodyFile, std::string(f->data, n))) {
+                r->response.ok = false;
+                r->response.error = "cannot write " + r->options.bodyFile;
+                Log::Error("HTTP GET " + r->url + " failed: " + r->response.error);
+            }
+        } else if (r->response.ok) {
+            r->response.body.assign(f->data, n);
+            r->response.bodySize = n;
             ReadHeaders(f, r->response);
         } else {
             r->response.error = f->statusText[0] ? f->statusText : "no answer (network error)";
@@ -105,9 +125,15 @@ Http::~Http() {
 }
 
 Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
+    return Get(url, HttpOptions{.timeoutSeconds = timeoutSeconds});
+}
+
+Pending<HttpResponse> Http::Get(const std::string& url, const HttpOptions& options) {
+    const double timeoutSeconds = options.timeoutSeconds;
     auto* r = new FetchRequest;
     r->owner = impl_.get();
     r->url = url;
+    r->options = options;
     Pending<HttpResponse> result = r->pending;
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);

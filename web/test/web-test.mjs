@@ -36,23 +36,22 @@ async function open() {
   return { context, page, problems };
 }
 
-// The screens open, or "level" while a level is being played.
+// The screens open and the guide's progress.
 async function where(page) {
   return page.evaluate(() => {
     const s = Module.ctPage.state();
-    const open = (s.screens && s.screens.open) || [];
-    return { open, level: s.level || null };
+    return { open: (s.screens && s.screens.open) || [], guide: s.guide || {} };
   });
 }
+
+// The main screen, or the first level's screen (where a new player starts).
+const inGame = (w) => w.open.includes('UIMain') || w.open.includes('UIGame');
 
 async function reachGame(page) {
   const deadline = Date.now() + 90000;
   for (;;) {
     const w = await where(page);
-    const playing = w.level && (w.level.playing || w.level.state === 'playing' || w.level.running);
-    if (w.open.includes('UIMain') || playing || w.open.some((n) => /Level|Hud|HUD/.test(n)))
-      return w;
-    if (Date.now() > deadline) return w;
+    if (inGame(w) || Date.now() > deadline) return w;
     await page.waitForTimeout(500);
   }
 }
@@ -87,8 +86,8 @@ try {
   console.log(`first frame after ${Math.round(first.startMs)} ms`);
   check(first.dataBefore.length === 0, 'a new profile starts with no saved data');
   const reached = await reachGame(page);
-  console.log(`reached: screens ${JSON.stringify(reached.open)}, level ${JSON.stringify(reached.level)}`);
-  check(reached.open.length > 0 || reached.level, 'the game reaches its main screen or first level');
+  console.log(`reached: screens ${JSON.stringify(reached.open)}`);
+  check(inGame(reached), 'the game reaches its main screen or first level');
   await page.waitForTimeout(2000);
   const shot = await page.locator('#canvas').screenshot();
   fs.writeFileSync(path.join(outDir, 'first-load.png'), shot);
@@ -96,10 +95,17 @@ try {
   console.log(`canvas ${px.w}x${px.h}: ${px.colours} colours, the commonest ${(100 * px.topShare).toFixed(1)}%`);
   check(px.colours > 50 && px.topShare < 0.8, 'the canvas shows the game, not a blank page');
 
-  // A click is the user gesture that lets the page make sound.
+  // A click is the finger for the game (the guide's opening words give way to its first step)
+  // and the user gesture that lets the page make sound.
+  const before = await where(page);
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  await page.waitForTimeout(500);
+  for (let i = 0; i < 3; i++) {
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.waitForTimeout(1000);
+  }
+  const after = await where(page);
+  console.log(`guide before the clicks ${JSON.stringify(before.guide)}, after ${JSON.stringify(after.guide)}`);
+  check(JSON.stringify(after.guide) !== JSON.stringify(before.guide), 'the mouse plays as the finger');
   const audio = await page.evaluate(() => {
     const ctx = Module.SDL2 && Module.SDL2.audioContext;
     return ctx ? ctx.state : 'none';
@@ -119,7 +125,9 @@ try {
     walk('/data');
     return { files, flushes: Module.ctPage.flushes, error: Module.ctPage.flushError };
   });
-  const savedNames = Object.keys(saved.files).filter((n) => !n.endsWith('.log'));
+  // The saves and preferences; the log and the analytics file are appended to as they go and
+  // reach the storage with the next save's flush, not each on their own.
+  const savedNames = Object.keys(saved.files).filter((n) => n.startsWith('gamedb/') || n === 'prefs.json');
   console.log(`saved: ${savedNames.join(', ')} (${saved.flushes} flushes)`);
   check(saved.flushes > 0 && !saved.error && savedNames.length > 0,
     'the save reaches the site\'s storage');
@@ -137,7 +145,7 @@ try {
   check(flushedName && again[flushedName] !== undefined && again[flushedName].length > 0,
     `the saved ${flushedName} comes back whole`);
   const back = await reachGame(page);
-  check(back.open.length > 0 || back.level, 'the returning player reaches the game again');
+  check(inGame(back), 'the returning player reaches the game again');
   await context.close();
 } catch (e) {
   console.log(`FAIL ${e.stack || e}`);
