@@ -24,6 +24,7 @@ struct Options {
     std::string cdn;  // content endpoint base URL
     bool dev = false;
     bool autoplay = false;
+    bool autoplayHuman = false;  // --autoplay human
     bool help = false;
     bool version = false;
 };

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     startup.seededGuid = opts->seed.has_value();
     startup.dev = opts->dev;
     startup.autoplay = opts->autoplay;
+    startup.autoplayHuman = opts->autoplayHuman;
     bool booted = ct::BootGame(world, startup);
 
     int64_t maxFrames = -1;

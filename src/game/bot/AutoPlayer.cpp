@@ -67,7 +67,7 @@ std::optional<Item> StationWork(const RecipePlanner& planner, const Station& s) 
 
 }  // namespace
 
-Action AutoPlayer::Decide(const View& v) const {
+Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (!v.coins.empty()) return Tap(v.coins.front(), "collect the coins");
     if (!v.cookIdle) return {};
     RecipePlanner planner(recipes_, v.stations);
@@ -77,8 +77,12 @@ Action AutoPlayer::Decide(const View& v) const {
     for (size_t g = 0; g < v.guests.size(); ++g)
         for (int food : v.guests[g].demands)
             demands.push_back({static_cast<int>(g), food, v.guests[g].patience});
-    std::stable_sort(demands.begin(), demands.end(),
-                     [](const Demand& a, const Demand& b) { return a.patience < b.patience; });
+    // The guest worked for comes first, then the least patient.
+    auto mine = [&](const Demand& d) { return !focus.empty() && v.guests[d.guest].name == focus; };
+    std::stable_sort(demands.begin(), demands.end(), [&](const Demand& a, const Demand& b) {
+        if (mine(a) != mine(b)) return mine(a);
+        return a.patience < b.patience;
+    });
 
     std::vector<Work> work;
     auto add = [&work](bool held, bool right, int station, Item item) {
@@ -158,7 +162,7 @@ Action AutoPlayer::Decide(const View& v) const {
     // Start on the most urgent order nobody is making.
     if (freeHands > 0) {
         for (const Demand& d : demands) {
-            if (d.covered) continue;
+            if (d.covered || (!focus.empty() && !mine(d))) continue;
             auto plan = planner.Plan(std::nullopt, d.food);
             if (!plan || plan->empty()) continue;
             const Station& first = v.stations[plan->front().station];

@@ -4,9 +4,13 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/level/SceneController.h"
 #include "game/screens/BetweenLevelState.h"
+#include "game/screens/LeveUpItem.h"
+#include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
+#include "game/screens/UILevelUp.h"
 #include "game/screens/UILoading.h"
 
 namespace ct {
@@ -34,6 +38,37 @@ void FillScreenState(eng::World& world, nlohmann::json& out) {
 void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
     eng::World* w = &world;
     control.AddStateProvider([w](nlohmann::json& s) { FillScreenState(*w, s["screens"]); });
+    // Buys the upgrade the upgrade screen recommends, through its card's pay button handler, when
+    // the player can pay for it: what a player does who buys what the gold allows in the order
+    // the screen suggests. Answers the card bought, or null.
+    control.SetCommand("upgrade",
+                       [w](const nlohmann::json&, nlohmann::json& reply, std::string& err) {
+                           eng::WorldScope scope(*w);
+                           UILevelUp* up = FindScreen<UILevelUp>(*w);
+                           if (!up) {
+                               err = "no upgrade screen";
+                               return false;
+                           }
+                           if (auto* level = SceneController::Existing(*w);
+                               level && level->_gameState == EGameState::Playing) {
+                               err = "upgrades are bought between levels";
+                               return false;
+                           }
+                           up->Refresh();
+                           reply["bought"] = nullptr;
+                           for (auto& ref : up->itemtList) {
+                               LeveUpItem* card = ref.get();
+                               if (!card || !card->IsCurrentRt() || !card->recommendImage ||
+                                   !card->recommendImage->activeSelf())
+                                   continue;
+                               if (!card->GetRedShow())
+                                   break;  // the recommended one is beyond the purse
+                               card->BtnEvent();
+                               reply["bought"] = card->id;
+                               break;
+                           }
+                           return true;
+                       });
 }
 
 }  // namespace ct
