@@ -1,8 +1,9 @@
 """A plain model of one level's service, to set targets the guests' orders can reach in time.
 
 The same model, with the same constants, is the content check's balance rule (ContentBalance.cpp):
-one cook serves the seated guests first come first served; a food costs the cook a number of taps
-(a walk and an action each) plus half of its station's make time (he does other work while a
+it plays at a person's pace, as the human-paced bot does: one cook serves the seated guests
+first come first served, one order at a time; a food costs the cook a number of taps (a walk
+and an action each, and the reaction before each) plus half of its station's make time (he does other work while a
 griddle or machine runs); a guest sits when its arrival delay has passed and a seat is free (the
 line stops while every seat is taken), orders 2.5 s later and is served if the cook is done before
 its patience or the level time runs out. The arrival timer starts again in full each time a guest
@@ -10,10 +11,12 @@ sits and each time one leaves, so a guest's delay counts from the last of those.
 prices; a served guest pays them plus the whole part of 0.8 of them.
 """
 
-TAP = 1.5          # seconds per tap: the walk there and the action
+TAP = 1.5 + 0.6    # seconds per tap: the reaction, the walk there and the action
 ORDER_DELAY = 2.5  # walk to the seat and the order being written
 GUEST_TAPS = 2     # serving and collecting the coins
 TIP = 0.8
+SHORTEST = 90      # seconds: no level is shorter
+LONGEST = 300      # and none is longer
 
 
 def food_work(k, fid):
@@ -57,12 +60,19 @@ def finish(k, level, guests):
     return max(run(k, endless, guests)[3], run(k, endless, guests, quick=0.5)[3])
 
 
+def seated(k, level, guests):
+    """Guests at the counter in the model, on average over the level time."""
+    return run(k, level, guests)[4]
+
+
 def run(k, level, guests, quick=1.0):
     seats = [0.0] * max(1, level["barCounterNum"])
     start = cook = 0.0  # start: when the arrival timer last started
     leaves = []
     income = served = impatient = 0
     last = 0.0
+    sat = 0.0  # guest-seconds at the counter within the level time
+    end = level["clearanceTime"]
     for g in guests:
         demands = [int(x) for x in g["demandId"].split(",")]
         arrive = start + g["timeInterval"]
@@ -87,12 +97,18 @@ def run(k, level, guests, quick=1.0):
             leaves.append(seats[i])
             impatient += 1
         last = max(last, leaves[-1])
-    return income, served, impatient, last
+        if end != float("inf"):
+            sat += max(0.0, min(leaves[-1], end) - min(clock, end))
+    return income, served, impatient, last, sat / end if end != float("inf") else 0.0
 
 
 def print_report(rt, figs):
-    print("restaurant %d: level type target k1 k2 model margin time seats guests" % rt)
+    print("restaurant %d: level type target k1 k2 model margin time seats guests served seated"
+          % rt)
     for f in figs:
-        print("  %2d %s %5d %5d %5d %5d %5.2f %4d %d %2d" % (
+        print("  %2d %s %5d %5d %5d %5d %5.2f %4d %d %2d %2d %4.2f" % (
             f["level"], "gold " if f["type"] == 1 else "guest", f["target"], f["k1"], f["k2"],
-            f["model"], f["margin"], f["time"], f["seats"], f["guests"]))
+            f["model"], f["margin"], f["time"], f["seats"], f["guests"], f["served"],
+            f["seated"]))
+    times = sorted(f["time"] for f in figs)
+    print("  level time %d..%d s, median %d" % (times[0], times[-1], times[len(times) // 2]))

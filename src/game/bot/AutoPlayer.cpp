@@ -71,7 +71,7 @@ Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (!v.coins.empty()) return Tap(v.coins.front(), "collect the coins");
     if (!v.cookIdle) return {};
     RecipePlanner planner(recipes_, v.stations);
-    const int trash = FindStation(v, StationKind::Trash);
+    const int trash = v.noThrowing ? -1 : FindStation(v, StationKind::Trash);
 
     std::vector<Demand> demands;
     for (size_t g = 0; g < v.guests.size(); ++g)
@@ -158,6 +158,11 @@ Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
         for (const Station& s : v.stations)
             if (s.kind == StationKind::Cooker && s.item && s.item->state == ItemState::Burnt)
                 return Tap(s.name, "clear the burnt food");
+        // Cooked food nobody is waiting for any more burns if it stays on.
+        for (const Station& s : v.stations)
+            if (s.kind == StationKind::Cooker && s.state == StationState::Waiting && s.item &&
+                s.item->state == ItemState::Cooked && freeHands == 2)
+                return Tap(s.name, "save it from burning");
     }
     // Start on the most urgent order nobody is making.
     if (freeHands > 0) {

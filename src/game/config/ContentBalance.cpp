@@ -1,6 +1,7 @@
 // A plain model of one level's service, so a target can be held against what its guests pay.
-// One cook serves the seated guests first come first served; a food costs him taps (a walk and
-// an action, 1.5 s each) plus half its station's make time (he works on while a griddle or a
+// It plays at a person's pace, as the human-paced bot does: one cook serves the seated guests
+// first come first served, one order at a time; a food costs him taps (the reaction, a walk and
+// an action, 2.1 s each) plus half its station's make time (he works on while a griddle or a
 // machine runs). A guest sits once its arrival delay has passed (counted from the last time a
 // guest sat or left: each restarts the arrival timer) and a seat is free (the line
 // waits while every seat is taken), orders 2.5 s later and is served if the cook is done before
@@ -17,7 +18,7 @@ namespace ct::content {
 
 namespace {
 
-constexpr double kTap = 1.5;
+constexpr double kTap = 1.5 + 0.6;  // the walk and the action, and the reaction before
 constexpr double kOrderDelay = 2.5;
 constexpr int kGuestTaps = 2;  // serving and collecting the coins
 
