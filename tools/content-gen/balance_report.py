@@ -48,7 +48,7 @@ def chart(title, series, first, last, top, unit="", guides=()):
     """A line chart: series is [(label, colour, {level: value}, dashed)]."""
     top = top or 1
     x = lambda lv: PAD + (lv - first) * (W - 2 * PAD) / max(1, last - first)  # noqa: E731
-    y = lambda v: H - PAD / 2 - v * (H - PAD) / top  # noqa: E731
+    y = lambda v: H - PAD / 2 - v * (H - PAD - 14) / top  # noqa: E731
     parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" role="img" '
              'aria-label="%s">' % (W, H, html.escape(title))]
     parts.append('<text x="%d" y="14" font-size="13" font-weight="bold">%s</text>' %
@@ -74,16 +74,16 @@ def chart(title, series, first, last, top, unit="", guides=()):
         elif pts:
             parts.append('<circle cx="%.1f" cy="%.1f" r="2.5" fill="%s"/>' % (pts[0] + (colour,)))
         lx -= 8 + 7 * len(label)
-        parts.append('<text x="%d" y="14" font-size="11" fill="%s">%s</text>' %
+        parts.append('<text x="%d" y="28" font-size="11" fill="%s">%s</text>' %
                      (lx, colour, html.escape(label)))
     parts.append("</svg>")
     return "".join(parts)
 
 
-def restaurant_block(rt, levels):
+def restaurant_charts(rt, levels):
     ls = [l for l in levels if l["restaurant"] == rt and "timeUsed" in l]
     if not ls:
-        return ""
+        return []
     first, last = min(l["level"] for l in ls), max(l["level"] for l in ls)
     paces = sorted({l["pace"] for l in ls})
     by = lambda pace, key: {l["level"]: l[key] for l in ls if l["pace"] == pace}  # noqa: E731
@@ -95,11 +95,7 @@ def restaurant_block(rt, levels):
     seated.append(("open seats", COLOURS["seats"], by(paces[0], "seats"), True))
     ups = [("%s: upgrades" % p, COLOURS[p], by(p, "upgrades"), False) for p in paces
            if any("upgrades" in l for l in ls if l["pace"] == p)]
-    lost = [l for l in levels if l["restaurant"] == rt and l["result"] != "won"]
-    out = ["<h2>%s</h2>" % NAMES.get(rt, "Restaurant %d" % rt)]
-    out.append("<p>%d levels played per pace; not won: %s.</p>" % (
-        len({l["level"] for l in ls}),
-        ", ".join("%s %d" % (l["pace"], l["level"]) for l in lost) or "none"))
+    out = []
     out.append(chart("Margin: gold earned / target (guest levels: served / target)", margins,
                      first, last, top_margin, guides=(1.0,)))
     out.append(chart("Level time and time used (s)", times, first, last,
@@ -108,7 +104,36 @@ def restaurant_block(rt, levels):
     if ups:
         out.append(chart("Upgrades bought before the level", ups, first, last,
                          max(max(v.values(), default=1) for _, _, v, _ in ups)))
-    return "\n".join(out)
+    return out
+
+
+def restaurant_block(rt, levels):
+    charts = restaurant_charts(rt, levels)
+    if not charts:
+        return ""
+    played = {l["level"] for l in levels if l["restaurant"] == rt}
+    lost = [l for l in levels if l["restaurant"] == rt and l["result"] != "won"]
+    out = ["<h2>%s</h2>" % NAMES.get(rt, "Restaurant %d" % rt)]
+    out.append("<p>%d levels played per pace; not won: %s.</p>" % (
+        len(played), ", ".join("%s %d" % (l["pace"], l["level"]) for l in lost) or "none"))
+    return "\n".join(out + charts)
+
+
+def charts_svg(levels):
+    """Every chart on one SVG sheet, a column per restaurant (for a picture of the report)."""
+    columns = [(rt, restaurant_charts(rt, levels)) for rt in sorted({l["restaurant"] for l in levels})]
+    rows = max((len(c) for _, c in columns), default=0)
+    width, height = W * len(columns) + 10, 30 + rows * (H + 8)
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+             'font-family="sans-serif"><rect width="100%%" height="100%%" fill="white"/>' %
+             (width, height)]
+    for i, (rt, charts) in enumerate(columns):
+        parts.append('<text x="%d" y="20" font-size="16" font-weight="bold">%s</text>' %
+                     (i * W + PAD, html.escape(NAMES.get(rt, str(rt)))))
+        for j, c in enumerate(charts):
+            parts.append('<g transform="translate(%d,%d)">%s</g>' % (i * W, 30 + j * (H + 8), c))
+    parts.append("</svg>")
+    return "".join(parts)
 
 
 def write(directory, levels, progressing=False):
@@ -145,3 +170,5 @@ loss). Seated: guests at the counter, averaged over the level's playing time.</p
                        for rt in sorted({l["restaurant"] for l in levels})))
     with open(os.path.join(directory, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
+    with open(os.path.join(directory, "charts.svg"), "w", encoding="utf-8") as f:
+        f.write(charts_svg(levels))

@@ -41,34 +41,34 @@ void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
     // Buys the upgrade the upgrade screen recommends, through its card's pay button handler, when
     // the player can pay for it: what a player does who buys what the gold allows in the order
     // the screen suggests. Answers the card bought, or null.
-    control.SetCommand("upgrade",
-                       [w](const nlohmann::json&, nlohmann::json& reply, std::string& err) {
-                           eng::WorldScope scope(*w);
-                           UILevelUp* up = FindScreen<UILevelUp>(*w);
-                           if (!up) {
-                               err = "no upgrade screen";
-                               return false;
-                           }
-                           if (auto* level = SceneController::Existing(*w);
-                               level && level->_gameState == EGameState::Playing) {
-                               err = "upgrades are bought between levels";
-                               return false;
-                           }
-                           up->Refresh();
-                           reply["bought"] = nullptr;
-                           for (auto& ref : up->itemtList) {
-                               LeveUpItem* card = ref.get();
-                               if (!card || !card->IsCurrentRt() || !card->recommendImage ||
-                                   !card->recommendImage->activeSelf())
-                                   continue;
-                               if (!card->GetRedShow())
-                                   break;  // the recommended one is beyond the purse
-                               card->BtnEvent();
-                               reply["bought"] = card->id;
-                               break;
-                           }
-                           return true;
-                       });
+    control.SetCommand(
+        "upgrade", [w](const nlohmann::json&, nlohmann::json& reply, std::string& err) {
+            eng::WorldScope scope(*w);
+            UILevelUp* up = FindScreen<UILevelUp>(*w);
+            if (!up) {
+                err = "no upgrade screen";
+                return false;
+            }
+            if (auto* level = SceneController::Existing(*w);
+                level && level->_gameState == EGameState::Playing) {
+                err = "upgrades are bought between levels";
+                return false;
+            }
+            up->Refresh();
+            reply["bought"] = nullptr;
+            // The screen's own rule (the first of the cheapest cards),
+            // among the cards it shows in this restaurant.
+            LeveUpItem* best = nullptr;
+            for (auto& ref : up->itemtList) {
+                LeveUpItem* c = ref.get();
+                if (c && c->IsCurrentRt() && (!best || c->GetPirce() < best->GetPirce())) best = c;
+            }
+            // None left, or the cheapest beyond the purse.
+            if (!best || !best->GetRedShow()) return true;
+            best->BtnEvent();
+            reply["bought"] = best->id;
+            return true;
+        });
 }
 
 }  // namespace ct
