@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Slot.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -34,6 +35,8 @@ void ControlInterface::FillState(json& state) const {
     state["unscaledTime"] = round6(c.unscaledTime());
     state["timeScale"] = c.timeScale();
     state["now"] = world_.deviceClock().Now().ToString();
+    // Hooks the start-up left empty: a booted game must list none.
+    state["wiring"]["unbound"] = world_.slotRegistry()->Unbound();
     for (auto& p : providers_) p(state);
 }
 

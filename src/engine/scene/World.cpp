@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Slot.h"
+
 namespace eng {
 
 namespace {
@@ -33,6 +35,7 @@ WorldScope::~WorldScope() {
 World::World(WorldOptions options)
     : options_(options),
       random_(options.seed),
+      slots_(std::make_shared<SlotRegistry>()),
       screenW_(options.screenWidth),
       screenH_(options.screenHeight) {
     logs_.echo = options.echoLog;

@@ -19,6 +19,8 @@
 
 namespace eng {
 
+class SlotRegistry;
+
 struct WorldOptions {
     uint64_t seed = 1;
     int screenWidth = 1920;  // the virtual screen of headless runs, or the window size
@@ -62,6 +64,8 @@ class World {
     uint64_t seed() const { return options_.seed; }
     LogBuffer& Logs() { return logs_; }
     ComponentRegistry& components() { return registry_; }
+    // The hooks made in this World, so a running game can list the ones left unset.
+    const std::shared_ptr<SlotRegistry>& slotRegistry() const { return slots_; }
 
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
@@ -144,6 +148,7 @@ class World {
     Random random_;
     LogBuffer logs_;
     ComponentRegistry registry_;
+    std::shared_ptr<SlotRegistry> slots_;
     int screenW_, screenH_;
     bool focused_ = true;
     int deferAwake_ = 0;

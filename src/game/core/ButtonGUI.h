@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Slot.h"
 
 namespace ct {
 
@@ -13,11 +14,14 @@ namespace ct {
 // economy manager (the player record when there is none) and the restaurant count is the
 // restaurant table's. Per World.
 struct ButtonGUIActions {
-    std::function<void(int)> addGold;
-    std::function<void(int)> addDecorateCoin;
-    std::function<void(int)> addDiamond;
-    std::function<void()> reinitStations;  // every station of the current restaurant
-    std::function<int()> restaurantCount;
+    eng::Slot<void(int)> addGold{"ButtonGUIActions.addGold", eng::SlotKind::Optional};
+    eng::Slot<void(int)> addDecorateCoin{"ButtonGUIActions.addDecorateCoin",
+                                         eng::SlotKind::Optional};
+    eng::Slot<void(int)> addDiamond{"ButtonGUIActions.addDiamond", eng::SlotKind::Optional};
+    eng::Slot<void()> reinitStations{
+        "ButtonGUIActions.reinitStations",
+        eng::SlotKind::Optional};  // every station of the current restaurant
+    eng::Slot<int()> restaurantCount{"ButtonGUIActions.restaurantCount", eng::SlotKind::Optional};
 
     static ButtonGUIActions& inst();
 };

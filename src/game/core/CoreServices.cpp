@@ -1,5 +1,6 @@
 #include "game/core/CoreServices.h"
 
+#include "engine/core/SystemInfo.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "game/core/Fun.h"
@@ -45,6 +46,11 @@ void WireCoreServices(GameManager& gm) {
 void FillCoreSaveSettings(SaveSettings& settings) {
     if (!settings.serverDate) settings.serverDate = [] { return Fun::GetServerDate(); };
     if (!settings.assignExperiments) settings.assignExperiments = AssignExperiments;
+    if (!settings.setQualityLevel)
+        settings.setQualityLevel = [](int level) {
+            if (eng::World* w = eng::World::Current())
+                w->Service<eng::SystemInfo>().qualityLevel = level;
+        };
 }
 
 }  // namespace ct

@@ -24,6 +24,7 @@
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/economy/RewardController.h"
+#include "game/foods/FoodTemplates.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
 #include "game/level/LevelHooks.h"
@@ -110,6 +111,7 @@ void AssembleManagers(GameManager& gm) {
     hooks.PlaySound = [w](const std::string& n) { PlaySoundByName(*w, n); };
     hooks.PlayBgm = [w](int c, const std::string& n) { PlayBgmByName(*w, c, n); };
     hooks.StopBgm = [w](int c) { StopBgmByIndex(*w, c); };
+    hooks.ClearFoodsAll = [w] { ClearFoodsAll(*w); };
     // The stations' sounds play through the level's hook; a station stops its own by name.
     Kitchen(*w).stopSound = [w](const std::string& n) {
         if (auto* m = AudioManager::Existing(*w)) m->StopAudio(n);

@@ -96,9 +96,9 @@ void GameManager::CloseDecorateScene() {
 eng::Routine GameManager::StartupEntry() {
     settings = world().Service<StartupSettings>();
     WireCoreServices(*this);
-    Init();                                    // 1
-    if (onFunManagerInit) onFunManagerInit();  // 2
-    SaveSettings save;                         // 3
+    Init();              // 1
+    onFunManagerInit();  // 2
+    SaveSettings save;   // 3
     save.persistentDataPath = settings.persistentDataPath;
     save.seededGuid = settings.seededGuid;
     FillCoreSaveSettings(save);
@@ -205,7 +205,7 @@ void GameManager::InitGame() {
     ADManager::Create(w)->InitADManager(MyAds::Create(w));  // 15
     for (auto& m : managerInits_)                           // 16
         if (m.init) m.init();
-    if (onLoginRefresh) onLoginRefresh();                                    // 17
+    onLoginRefresh();                                                        // 17
     eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");          // 18
     if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();  // 19
     eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");        // 20

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Slot.h"
 #include "engine/time/Routine.h"
 #include "game/config/configJson.h"
 #include "game/core/LSingleTonMono.h"
@@ -49,10 +50,11 @@ class GameManager : public LSingleTonMono<GameManager> {
     static const std::vector<std::string>& InitOrder();
     void RegisterManagerInit(std::string name, std::function<void()> init);
     // Hooks into parts that live elsewhere, called at their steps when set.
-    std::function<void()> onFunManagerInit;                // step 2
-    std::function<void(int, eng::DateTime)> onServerTime;  // step 8: SetServerTime(type, time)
-    std::function<void()> onLoginRefresh;                  // step 17
-    std::function<int()> abBucket;                         // the package's experiment bucket
+    eng::Slot<void()> onFunManagerInit{"GameManager.onFunManagerInit"};  // step 2
+    eng::Slot<void(int, eng::DateTime)> onServerTime{
+        "GameManager.onServerTime"};  // step 8: SetServerTime(type, time)
+    eng::Slot<void()> onLoginRefresh{"GameManager.onLoginRefresh"};  // step 17
+    eng::Slot<int()> abBucket{"GameManager.abBucket"};  // the package's experiment bucket
 
     void Init() override;
     void Start() override;

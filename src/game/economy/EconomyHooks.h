@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/scene/Slot.h"
+
 namespace ct {
 
 // What the main screen's heart display writes into the player record: the count, and the
@@ -18,29 +20,32 @@ struct EconomyHooks {
 
     // Main screen. SetHeartText's default only writes the record (WriteHeartToRecord); the
     // screen's own must do the same after drawing, because infinite energy relies on it.
-    std::function<void(int heartCount, float heartTime, bool isInfinite)> SetHeartText =
-        [](int heartCount, float heartTime, bool) { WriteHeartToRecord(heartCount, heartTime); };
+    eng::Slot<void(int heartCount, float heartTime, bool isInfinite)> SetHeartText{
+        "EconomyHooks.SetHeartText",
+        [](int heartCount, float heartTime, bool) { WriteHeartToRecord(heartCount, heartTime); }};
     // These three act only when the main screen is open (the hook checks).
-    std::function<void(int gold)> SetGoldText;
-    std::function<void(int diamonds)> SetDiamondText;
-    std::function<void()> EnableStartButton;  // interactable again if it was not
+    eng::Slot<void(int gold)> SetGoldText{"EconomyHooks.SetGoldText"};
+    eng::Slot<void(int diamonds)> SetDiamondText{"EconomyHooks.SetDiamondText"};
+    eng::Slot<void()> EnableStartButton{
+        "EconomyHooks.EnableStartButton"};  // interactable again if it was not
     // Energy shortfall screen: refreshes its countdown when it is open.
-    std::function<void(int heartCount, float heartTime)> RefreshCountDownTime;
+    eng::Slot<void(int heartCount, float heartTime)> RefreshCountDownTime{
+        "EconomyHooks.RefreshCountDownTime"};
     // Opens the infinite-energy screen.
-    std::function<void()> OpenInfinitePowerScreen;
+    eng::Slot<void()> OpenInfinitePowerScreen{"EconomyHooks.OpenInfinitePowerScreen"};
 
     // Analytics user properties (default: the analytics catalogue of the World).
-    std::function<void(int)> TotalCoins_User;
-    std::function<void(int)> TotalGems_User;
-    std::function<void(int)> TotalStars_User;
-    std::function<void(int)> PowerRecovery_User;
-    std::function<void(int)> PowerConsume_User;
+    eng::Slot<void(int)> TotalCoins_User{"EconomyHooks.TotalCoins_User"};
+    eng::Slot<void(int)> TotalGems_User{"EconomyHooks.TotalGems_User"};
+    eng::Slot<void(int)> TotalStars_User{"EconomyHooks.TotalStars_User"};
+    eng::Slot<void(int)> PowerRecovery_User{"EconomyHooks.PowerRecovery_User"};
+    eng::Slot<void(int)> PowerConsume_User{"EconomyHooks.PowerConsume_User"};
 };
 
-// Calls a hook when it is set.
+// Calls a hook (an empty slot logs its name once; a plain function only when set).
 template <class F, class... A>
 void CallHook(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
+    eng::CallSlot(f, std::forward<A>(a)...);
 }
 
 }  // namespace ct

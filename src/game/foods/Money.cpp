@@ -34,7 +34,7 @@ void Money::PlayMoneyAnimation(bool hasTip) {
 
 void Money::Play2DMoneyEffect() {
     KitchenHooks& k = Kitchen(world());
-    if (k.coinBurst) k.coinBurst(node().position());
+    k.coinBurst(node().position());
 }
 
 void Money::ClearObj() {
@@ -43,7 +43,7 @@ void Money::ClearObj() {
     int seat = _seatIndex;
     KitchenHooks& k = Kitchen(world());
     world().Destroy(&node());
-    if (k.freeBarSeat) k.freeBarSeat(seat);
+    k.freeBarSeat(seat);
 }
 
 bool Money::Collect() {

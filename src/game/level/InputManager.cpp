@@ -71,7 +71,7 @@ void InputManager::TapGesture(const eng::TapGesture& g, eng::GestureState state)
             if (IClickInteraction* target = ClickTarget(n)) target->Click(cook, nullptr, nullptr);
         } else if (n.layer == "Money") {
             _currentObj = &n;
-            if (takeBackMoney) takeBackMoney(&n);
+            takeBackMoney(&n);
         }
     }
 }
@@ -118,7 +118,7 @@ void InputManager::SwipeGesture(const eng::SwipeGesture& g, eng::GestureState st
                 eng::CancelInvoke(*this, "StopTrailEffect");
                 eng::Invoke(*this, "StopTrailEffect", 1.0, [this] { StopTrailEffect(); });
             }
-            if (takeBackMoney) takeBackMoney(&n);
+            takeBackMoney(&n);
         }
     }
     eng::ParticleSystem* held = _trailEffect.get();

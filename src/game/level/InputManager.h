@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Slot.h"
 #include "game/core/LSingleTonMono.h"
 #include "game/level/CameraController.h"
 
@@ -50,12 +51,13 @@ class InputManager : public LSingleTonMono<InputManager> {
     // The bar counter's side of coins (wired by the bar controller): take one pile off the
     // counter's list and collect it; the trail effect of the seat a pile belongs to. The bar
     // tutorial's "go on" (called while a tutorial runs). The decoration point's progress ring.
-    // Unset, each does nothing.
-    std::function<void(eng::Node* coin)> takeBackMoney;
-    std::function<eng::ParticleSystem*(eng::Node* coin)> trailEffectOf;
-    std::function<void()> barGuideGoOn;
-    std::function<void(eng::Node* point, eng::Vec3 at, float duration)> openDecorateProgress;
-    std::function<void(eng::Node* point)> closeDecorateProgress;
+    // Unset, each logs its name once and does nothing.
+    eng::Slot<void(eng::Node* coin)> takeBackMoney{"InputManager.takeBackMoney"};
+    eng::Slot<eng::ParticleSystem*(eng::Node* coin)> trailEffectOf{"InputManager.trailEffectOf"};
+    eng::Slot<void()> barGuideGoOn{"InputManager.barGuideGoOn"};
+    eng::Slot<void(eng::Node* point, eng::Vec3 at, float duration)> openDecorateProgress{
+        "InputManager.openDecorateProgress"};
+    eng::Slot<void(eng::Node* point)> closeDecorateProgress{"InputManager.closeDecorateProgress"};
 
     void Init() override;
 

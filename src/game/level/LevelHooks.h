@@ -1,14 +1,15 @@
 // What the level controller asks of the guest line, the bar counter, the stations of the
 // current restaurant, the HUD and result screens, tutorials, audio and analytics. Each area
-// installs its own calls when it exists; an unset call does nothing (and an unset accessor
-// reads as "no such object"), so a level also runs headless without them. The analytics
-// calls default to the analytics catalogue.
+// installs its own calls when it exists; an unset call only logs its name once (and an unset
+// accessor reads as "no such object"), so a level also runs in a bare test World. The real
+// start-up fills every one. The analytics calls default to the analytics catalogue.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/Slot.h"
 #include "game/config/TableRecords.h"
 
 namespace ct {
@@ -56,56 +57,58 @@ struct LevelHooks {
     static LevelHooks& inst();
     LevelHooks();
 
-    std::function<ILevelGuestLine*()> guestLine;
-    std::function<ILevelBar*()> bar;
+    eng::Slot<ILevelGuestLine*()> guestLine{"LevelHooks.guestLine"};
+    eng::Slot<ILevelBar*()> bar{"LevelHooks.bar"};
     // The stations of the current restaurant, in array order.
-    std::function<std::vector<CraftingTableBase*>()> stations;
+    eng::Slot<std::vector<CraftingTableBase*>()> stations{"LevelHooks.stations"};
 
     // HUD.
-    std::function<void(float time)> RefreshTimeRatio;
-    std::function<void(float currentGold, float targetGold)> RefreshHudGold;
-    std::function<void(int current, int target)> RefreshGuestRatio;
-    std::function<void(int guests)> RefreshHudGuest;
-    std::function<void()> ShowResurgencePanel;
-    std::function<void()> ClearHudMarks;  // the star and key marks
-    std::function<void(bool shown)> SetPauseButtonShown;
+    eng::Slot<void(float time)> RefreshTimeRatio{"LevelHooks.RefreshTimeRatio"};
+    eng::Slot<void(float currentGold, float targetGold)> RefreshHudGold{
+        "LevelHooks.RefreshHudGold"};
+    eng::Slot<void(int current, int target)> RefreshGuestRatio{"LevelHooks.RefreshGuestRatio"};
+    eng::Slot<void(int guests)> RefreshHudGuest{"LevelHooks.RefreshHudGuest"};
+    eng::Slot<void()> ShowResurgencePanel{"LevelHooks.ShowResurgencePanel"};
+    eng::Slot<void()> ClearHudMarks{"LevelHooks.ClearHudMarks"};  // the star and key marks
+    eng::Slot<void(bool shown)> SetPauseButtonShown{"LevelHooks.SetPauseButtonShown"};
 
     // Result screen.
-    std::function<void()> OpenSuccessResult;  // opens it and plays its success effect
-    std::function<void()> ShowSuccessPanel;
-    std::function<void()> OpenFailResult;  // opens it with its fail panel
-    std::function<bool()> IsLoadingShowing;
+    eng::Slot<void()> OpenSuccessResult{
+        "LevelHooks.OpenSuccessResult"};  // opens it and plays its success effect
+    eng::Slot<void()> ShowSuccessPanel{"LevelHooks.ShowSuccessPanel"};
+    eng::Slot<void()> OpenFailResult{"LevelHooks.OpenFailResult"};  // opens it with its fail panel
+    eng::Slot<bool()> IsLoadingShowing{"LevelHooks.IsLoadingShowing"};
 
     // Tutorials (guide numbers as the tutorial framework numbers them).
-    std::function<void(int noviceNum)> OpenNovice;
-    std::function<bool()> IsNoviceRunning;
-    std::function<void()> ClearCurrentFinish;
-    std::function<void()> CloseWeakHandGuid;
+    eng::Slot<void(int noviceNum)> OpenNovice{"LevelHooks.OpenNovice"};
+    eng::Slot<bool()> IsNoviceRunning{"LevelHooks.IsNoviceRunning"};
+    eng::Slot<void()> ClearCurrentFinish{"LevelHooks.ClearCurrentFinish"};
+    eng::Slot<void()> CloseWeakHandGuid{"LevelHooks.CloseWeakHandGuid"};
 
     // Scene.
-    std::function<void(bool active)> SetSceneInputActive;
-    std::function<void(bool active)> SetDecorationColliders;
+    eng::Slot<void(bool active)> SetSceneInputActive{"LevelHooks.SetSceneInputActive"};
+    eng::Slot<void(bool active)> SetDecorationColliders{"LevelHooks.SetDecorationColliders"};
     // The assistant: shown and started (true) or hidden (false); reset with the cook.
-    std::function<void(bool works)> SetAssistantWorking;
-    std::function<void()> ResetAssistant;
-    std::function<void()> ClearFoodsAll;
+    eng::Slot<void(bool works)> SetAssistantWorking{"LevelHooks.SetAssistantWorking"};
+    eng::Slot<void()> ResetAssistant{"LevelHooks.ResetAssistant"};
+    eng::Slot<void()> ClearFoodsAll{"LevelHooks.ClearFoodsAll"};
     // Control interface: the level camera and the strolling guests of the restaurant.
-    std::function<void()> SetGamingCamera;
-    std::function<void()> RefreshStrollingGuests;
+    eng::Slot<void()> SetGamingCamera{"LevelHooks.SetGamingCamera"};
+    eng::Slot<void()> RefreshStrollingGuests{"LevelHooks.RefreshStrollingGuests"};
     // Starts the selected level the way a player does, through the main screen's start (energy
     // check, loading screen, HUD); false when the energy check refused. Unset where no screens
     // run: the level then starts at once.
-    std::function<bool()> EnterLevelThroughScreens;
+    eng::Slot<bool()> EnterLevelThroughScreens{"LevelHooks.EnterLevelThroughScreens"};
 
     // Audio: background channels and sounds.
-    std::function<void(int channel, const std::string& name)> PlayBgm;
-    std::function<void(int channel)> StopBgm;
-    std::function<void(const std::string& name)> PlaySound;
+    eng::Slot<void(int channel, const std::string& name)> PlayBgm{"LevelHooks.PlayBgm"};
+    eng::Slot<void(int channel)> StopBgm{"LevelHooks.StopBgm"};
+    eng::Slot<void(const std::string& name)> PlaySound{"LevelHooks.PlaySound"};
 
     // Analytics.
-    std::function<void(int level)> FailLevel_Show;
-    std::function<void()> SucressLevel_User;
-    std::function<void(const std::string& name)> LogReYunEvent;
+    eng::Slot<void(int level)> FailLevel_Show{"LevelHooks.FailLevel_Show"};
+    eng::Slot<void()> SucressLevel_User{"LevelHooks.SucressLevel_User"};
+    eng::Slot<void(const std::string& name)> LogReYunEvent{"LevelHooks.LogReYunEvent"};
 };
 
 }  // namespace ct

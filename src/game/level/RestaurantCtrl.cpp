@@ -90,7 +90,7 @@ void RestaurantCtrl::SwitchRt(int rtIndex) {
     }
     if (currentRt) currentRt->CloseThis();
     currentRt = nullptr;
-    if (showLoading) showLoading(2);
+    showLoading(2);
     if (DB* db = DB::inst(); db && db->user) {
         db->user->set_Restaurant(rtIndex);
         db->saveUser("update", false);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Slot.h"
 #include "game/core/LSingleTonMono.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ class RestaurantCtrl : public LSingleTonMono<RestaurantCtrl> {
     // Where the templates come from: the World's PrefabLibrary service unless set.
     const eng::PrefabLibrary* prefabs = nullptr;
     // The loading screen shows itself with a mode (wired by the screens; unset does nothing).
-    std::function<void(int mode)> showLoading;
+    eng::Slot<void(int mode)> showLoading{"RestaurantCtrl.showLoading"};
 
     void Load(const nlohmann::json& fields) override;
     // Answers the level controller's questions about the restaurant (its stations, its

@@ -138,6 +138,7 @@ void SceneController::Init() {
     if (MyAnalytics* a = MyAnalytics::Instance(world())) {
         eng::Ref<SceneController> self(this);
         a->state.level = [self] { return self ? self->_currentLevelIndex : 0; };
+        a->state.restaurant = [] { return CurrentRestaurant(); };
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Slot.h"
 #include "engine/time/DateTime.h"
 #include "game/save/CChangeStr.h"
 
@@ -19,18 +20,19 @@ struct SaveSettings {
     bool needjiami = true;
     ScrambleSettings scramble;
     // The game date that every saved date and the day change use. Unset: the World's device clock.
-    std::function<eng::DateTime()> serverDate;
+    eng::Slot<eng::DateTime()> serverDate{"SaveSettings.serverDate", eng::SlotKind::Optional};
     // Local time to UTC at that moment (the device record's copy of the registration time).
     // Unset: the system's time zone.
-    std::function<eng::DateTime(eng::DateTime)> localToUtc;
+    eng::Slot<eng::DateTime(eng::DateTime)> localToUtc{"SaveSettings.localToUtc",
+                                                       eng::SlotKind::Optional};
     // Player GUIDs from the World's seeded generator (a run with a fixed seed) instead of the
     // system's entropy.
     bool seededGuid = false;
     // Sets the engine's quality level at once (a low-memory device gets 0).
-    std::function<void(int)> setQualityLevel;
+    eng::Slot<void(int)> setQualityLevel{"SaveSettings.setQualityLevel"};
     // The experiment assignment over the remote configuration, run at every start after the
     // login counters (it logs and sets `ABTestData` itself).
-    std::function<void(UserData&)> assignExperiments;
+    eng::Slot<void(UserData&)> assignExperiments{"SaveSettings.assignExperiments"};
 };
 
 }  // namespace ct

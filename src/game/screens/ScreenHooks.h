@@ -1,9 +1,11 @@
 // What the screen framework and the loading screen ask of parts that live elsewhere (the
 // upgrade screen's data, the cook, the audio service, the age check). Each area installs its
-// call when it exists; an unset call does nothing, so the screens also run without them.
+// call when it exists; an unset call logs its name once, so the screens also run without them.
 #pragma once
 
 #include <functional>
+
+#include "engine/scene/Slot.h"
 
 namespace ct {
 
@@ -13,13 +15,13 @@ struct ScreenHooks {
     ScreenHooks();
 
     // The upgrade screen's item data, so red points can be computed before it ever opened.
-    std::function<void()> InitHelpData;
+    eng::Slot<void()> InitHelpData{"ScreenHooks.InitHelpData"};
     // Puts the cook on the restaurant's start position at once (by default the cook's own).
-    std::function<void()> MoveInitialPos;
+    eng::Slot<void()> MoveInitialPos{"ScreenHooks.MoveInitialPos"};
     // Stops every sound effect that is playing.
-    std::function<void()> StopAllEffects;
+    eng::Slot<void()> StopAllEffects{"ScreenHooks.StopAllEffects"};
     // The age-verification entry check (does nothing in this game).
-    std::function<void()> AgeCheck;
+    eng::Slot<void()> AgeCheck{"ScreenHooks.AgeCheck", eng::SlotKind::Optional};
 };
 
 }  // namespace ct

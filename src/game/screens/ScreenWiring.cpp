@@ -37,8 +37,8 @@ namespace ct {
 
 namespace {
 
-template <class F>
-void Fill(F& slot, F value) {
+template <class S, class F>
+void Fill(S& slot, F value) {
     if (!slot) slot = std::move(value);
 }
 

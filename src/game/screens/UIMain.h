@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include "engine/core/Math.h"
+#include "engine/scene/Slot.h"
 
 #include "game/screens/UIBase.h"
 
@@ -21,25 +22,29 @@ class Image;
 
 namespace ct {
 
-// Calls into screens and scene parts that come later; each does nothing while unset.
+// Calls into screens and scene parts that come later; each logs its name once while unset.
 struct UIMainLinks {
-    std::function<void()> openLevelList;
-    std::function<void()> openLevelUp;
-    std::function<void()> hideLevelUp;
-    std::function<void()> openRestaurantList;
-    std::function<void()> openDecorate;
-    std::function<void(int mode)> openLoading;
-    std::function<void(int mode)> openNewRtNotice;
-    std::function<bool()> levelUpItemRed;         // any upgrade item reports a red point
-    std::function<bool()> hasNewDecorateMission;  // current restaurant's decoration
-    std::function<void(int currentKey, int maxKey)> refreshDecorateProgress;
-    std::function<void()> showEmoji;
-    std::function<void(bool active)> setPointColliderActive;
-    std::function<int()> currentNovice;  // -1 when no tutorial runs
-    std::function<void(const std::string& guide)> openGuide;
-    std::function<void(bool shown)> showStoreStrip;
-    std::function<void(int mode)> placeCamera;  // 0 jump, 2 glide to the main view
-    std::function<void(int restaurant)> playRestaurantBgm;
+    eng::Slot<void()> openLevelList{"UIMainLinks.openLevelList"};
+    eng::Slot<void()> openLevelUp{"UIMainLinks.openLevelUp"};
+    eng::Slot<void()> hideLevelUp{"UIMainLinks.hideLevelUp"};
+    eng::Slot<void()> openRestaurantList{"UIMainLinks.openRestaurantList"};
+    eng::Slot<void()> openDecorate{"UIMainLinks.openDecorate"};
+    eng::Slot<void(int mode)> openLoading{"UIMainLinks.openLoading"};
+    eng::Slot<void(int mode)> openNewRtNotice{"UIMainLinks.openNewRtNotice"};
+    eng::Slot<bool()> levelUpItemRed{
+        "UIMainLinks.levelUpItemRed"};  // any upgrade item reports a red point
+    eng::Slot<bool()> hasNewDecorateMission{
+        "UIMainLinks.hasNewDecorateMission"};  // current restaurant's decoration
+    eng::Slot<void(int currentKey, int maxKey)> refreshDecorateProgress{
+        "UIMainLinks.refreshDecorateProgress"};
+    eng::Slot<void()> showEmoji{"UIMainLinks.showEmoji"};
+    eng::Slot<void(bool active)> setPointColliderActive{"UIMainLinks.setPointColliderActive"};
+    eng::Slot<int()> currentNovice{"UIMainLinks.currentNovice"};  // -1 when no tutorial runs
+    eng::Slot<void(const std::string& guide)> openGuide{"UIMainLinks.openGuide"};
+    eng::Slot<void(bool shown)> showStoreStrip{"UIMainLinks.showStoreStrip"};
+    eng::Slot<void(int mode)> placeCamera{
+        "UIMainLinks.placeCamera"};  // 0 jump, 2 glide to the main view
+    eng::Slot<void(int restaurant)> playRestaurantBgm{"UIMainLinks.playRestaurantBgm"};
 };
 
 class UIMain : public UIBase {

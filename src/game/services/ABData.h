@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Slot.h"
 #include "engine/time/DateTime.h"
 
 namespace ct {
@@ -30,13 +31,14 @@ std::string ABNumsName(int bucket);
 // What the assignment needs from the rest of the game, wired at start-up. Per World.
 struct ABHooks {
     // The remote configuration in force (the one experiments override); none before it loads.
-    std::function<configJson*()> config;
+    eng::Slot<configJson*()> config{"ABHooks.config"};
     // The host's app version name and distribution channel ("CHANNEL_NAME").
-    std::function<std::string()> verName;
-    std::function<std::string()> channelName;
+    eng::Slot<std::string()> verName{"ABHooks.verName"};
+    eng::Slot<std::string()> channelName{"ABHooks.channelName"};
     // The analytics user property (SetABTest_User), which logs the assignment. Unset, the
     // assignment logs that line itself.
-    std::function<void(const std::string& key, const std::string& value)> SetABTest_User;
+    eng::Slot<void(const std::string& key, const std::string& value)> SetABTest_User{
+        "ABHooks.SetABTest_User", eng::SlotKind::Optional};
 
     static ABHooks& inst();  // the current World's
 };

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/scene/Slot.h"
 #include "game/core/LSingleTonMono.h"
 
 namespace ct {
@@ -34,9 +35,12 @@ class AnalyticsParams {
 // What events read of the game. Each hook is set by the manager that owns the value; unset, it
 // reads 0.
 struct AnalyticsGameState {
-    std::function<int()> restaurant;  // current restaurant index, from 0
-    std::function<int()> level;       // current level
-    std::function<int64_t()> gold, diamonds, power;
+    eng::Slot<int()> restaurant{
+        "AnalyticsGameState.restaurant"};                // current restaurant index, from 0
+    eng::Slot<int()> level{"AnalyticsGameState.level"};  // current level
+    eng::Slot<int64_t()> gold{"AnalyticsGameState.gold"};
+    eng::Slot<int64_t()> diamonds{"AnalyticsGameState.diamonds"};
+    eng::Slot<int64_t()> power{"AnalyticsGameState.power"};
 };
 
 class MyAnalytics : public LSingleTonMono<MyAnalytics> {

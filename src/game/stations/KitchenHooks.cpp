@@ -46,7 +46,7 @@ void PlaySound(const std::string& name) {
 void StopSound(const std::string& name) {
     KitchenHooks& k = Kitchen();
     Record(k.stoppedSounds, name);
-    if (k.stopSound) k.stopSound(name);
+    k.stopSound(name);
 }
 
 bool IsAnyGuideRunning() {
@@ -69,7 +69,7 @@ std::vector<FoodsBase*> GetAllFoodDemand() {
 
 void ShowFloatNumber(eng::Vec3 at, int value) {
     KitchenHooks& k = Kitchen();
-    if (k.floatNumber) k.floatNumber(at, value);
+    k.floatNumber(at, value);
 }
 
 void ReportSpecialFail(int type) {

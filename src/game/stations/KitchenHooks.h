@@ -1,6 +1,6 @@
 // What the kitchen asks of services that land later (audio, tutorials, the bar counter's
-// orders, floating numbers). Each is a per-World hook: unset, a sound is only recorded, no
-// tutorial runs, nothing is ordered and no number floats. Whoever builds the service sets it.
+// orders, floating numbers). Each is a per-World hook: unset, a sound goes through the level's
+// hook, and the rest log their name once and do nothing. Whoever builds the service sets it.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Slot.h"
 
 namespace eng {
 class World;
@@ -19,23 +20,24 @@ namespace ct {
 class FoodsBase;
 
 struct KitchenHooks {
-    std::function<void(const std::string&)> playSound;
-    std::function<void(const std::string&)> stopSound;
+    eng::Slot<void(const std::string&)> playSound{"KitchenHooks.playSound",
+                                                  eng::SlotKind::Optional};
+    eng::Slot<void(const std::string&)> stopSound{"KitchenHooks.stopSound"};
     // Any tutorial is running / the named tutorial ("TrashCanGuide") is running.
-    std::function<bool()> anyGuideRunning;
-    std::function<bool(std::string_view)> guideRunning;
+    eng::Slot<bool()> anyGuideRunning{"KitchenHooks.anyGuideRunning", eng::SlotKind::Optional};
+    eng::Slot<bool(std::string_view)> guideRunning{"KitchenHooks.guideRunning"};
     // The food items shown in the order bubbles of every seated guest, seat by seat.
-    std::function<std::vector<FoodsBase*>()> allFoodDemand;
+    eng::Slot<std::vector<FoodsBase*>()> allFoodDemand{"KitchenHooks.allFoodDemand"};
     // A number floating up from a world point (the trash can's −price).
-    std::function<void(eng::Vec3, int)> floatNumber;
+    eng::Slot<void(eng::Vec3, int)> floatNumber{"KitchenHooks.floatNumber"};
     // The HUD's coin burst from a world point toward the gold counter.
-    std::function<void(eng::Vec3)> coinBurst;
+    eng::Slot<void(eng::Vec3)> coinBurst{"KitchenHooks.coinBurst"};
     // The bar frees a seat whose coins were collected and seats a held-back guest if it can.
-    std::function<void(int)> freeBarSeat;
+    eng::Slot<void(int)> freeBarSeat{"KitchenHooks.freeBarSeat"};
     // The weak hint hand: its state while it shows (WeakGuidState; unset or hidden: 0), and
     // its click callback, which the stations invoke when they finish what it points at.
-    std::function<int()> weakHandState;
-    std::function<void()> weakHandClick;
+    eng::Slot<int()> weakHandState{"KitchenHooks.weakHandState"};
+    eng::Slot<void()> weakHandClick{"KitchenHooks.weakHandClick"};
 
     // Every sound asked for, in order (kept for tests and the control interface).
     std::vector<std::string> playedSounds;
