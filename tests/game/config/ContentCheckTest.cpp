@@ -106,8 +106,8 @@ int FirstTargetLevel(const ct::DataManager& dm, int type, int after = 0) {
 TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
     Load();
     const int guestLevel = FirstTargetLevel(dm(), 2);
-    const int guestCount = static_cast<int>(
-        dm()._guestLevelDic.at("level_" + std::to_string(guestLevel)).size());
+    const int guestCount =
+        static_cast<int>(dm()._guestLevelDic.at("level_" + std::to_string(guestLevel)).size());
     const int guestTarget = dm()._levelDic.at(guestLevel).targetNum;
     // A gold level past the guided ones.
     const int goldLevel = FirstTargetLevel(dm(), 1, guestLevel);
@@ -179,8 +179,7 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
          [&](ct::DataManager& dm, ContentCheck&) {
              dm._levelDic.at(guestLevel).clearanceTime = 20;
          },
-         "level " + gl + " targetNum: target " + std::to_string(guestTarget) +
-             " guests against"},
+         "level " + gl + " targetNum: target " + std::to_string(guestTarget) + " guests against"},
         {"a no-angry level whose guests wait too long",
          [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(12).specialFail = {3}; },
          "level 12 specialFail: no guest may get angry, but"},
