@@ -1,39 +1,46 @@
 """A plain model of one level's service, to set targets the guests' orders can reach in time.
 
-The same model, with the same constants, is the content check's balance rule (ContentBalance.cpp):
-it plays at a person's pace, as the human-paced bot does: one cook serves the seated guests
-first come first served, one order at a time; a food costs the cook a number of taps (a walk
-and an action each, and the reaction before each) plus half of its station's make time (he does other work while a
-griddle or machine runs); a guest sits when its arrival delay has passed and a seat is free (the
-line stops while every seat is taken), orders 2.5 s later and is served if the cook is done before
-its patience or the level time runs out. The arrival timer starts again in full each time a guest
-sits and each time one leaves, so a guest's delay counts from the last of those. Prices are level-1
-prices; a served guest pays them plus the whole part of 0.8 of them.
+The same model, with the same constants, is the content check's balance rule (ContentBalance.cpp).
+It plays at a person's pace, as the human-paced bot does: one cook serves the seated guests first
+come first served, one order at a time; a food costs the cook a number of taps (the reaction, the
+walk there and the action each) plus half of its station's make time (he does other work while a
+griddle or machine runs), and handing it over one more tap; a guest sits when its arrival delay
+has passed and a seat is free (the line stops while every seat is taken) and orders 2.5 s later.
+Its foods are handed over one by one, each giving back 0.3 of its patience; a guest is served if
+the last comes before its patience or the level time runs out, else it pays for what it got. The
+arrival timer starts again in full each time a guest sits and each time one leaves, so a guest's
+delay counts from the last of those. Prices are level-1 prices; a served guest pays them plus the
+whole part of 0.8 of them.
 """
 
 TAP = 1.5 + 0.6    # seconds per tap: the reaction, the walk there and the action
 ORDER_DELAY = 2.5  # walk to the seat and the order being written
 GUEST_TAPS = 2     # serving and collecting the coins
 TIP = 0.8
+BONUS = 0.3        # of the patience, given back by each food handed over
+# Of a make time the cook waits for: he works on meanwhile, on the order's other foods too.
+FIRST, LATER = 0.5, 0.25
 SHORTEST = 90      # seconds: no level is shorter
 LONGEST = 300      # and none is longer
 
 
-def food_work(k, fid):
-    """Cook seconds for one food at level-1 stations."""
-    mt = lambda rec: k.records[rec]["makeTime"][0]
+def food_work(k, fid, share=0.5):
+    """Cook seconds for one food at level-1 stations; `share` of each make time is waited for."""
+    def mt(rec):
+        return share * k.records[rec]["makeTime"][0]
+
     if fid in k.dishes:
         d = k.dishes[fid]
         if d.family == "MilkyTea":
-            return 3 * TAP + 0.5 * mt(15)
+            return 3 * TAP + mt(15)
         cook, topping = (1, 4) if d.family in ("Hamburger", "HotDog") else (12, 25)
-        return 4 * TAP + 0.5 * mt(cook) + len(d.toppings) * (2 * TAP + 0.5 * mt(topping))
+        return 4 * TAP + mt(cook) + len(d.toppings) * (2 * TAP + mt(topping))
     if fid in (1, 2):
-        return 2 * TAP + 0.5 * mt(3)
+        return 2 * TAP + mt(3)
     if fid in (28, 29):
-        return 2 * TAP + 0.5 * mt(14)
+        return 2 * TAP + mt(14)
     if fid == 30:
-        return 2 * TAP + 0.5 * mt(15)
+        return 2 * TAP + mt(15)
     return TAP  # snacks
 
 
@@ -83,17 +90,35 @@ def run(k, level, guests, quick=1.0):
         clock = max(arrive, seats[i])
         start = clock
         ready = clock + ORDER_DELAY
-        done = max(ready, cook) + quick * guest_work(k, demands)
-        if done <= ready + g["waitTime"] and done <= level["clearanceTime"]:
+        # The foods are made and handed over one by one; each one handed over gives back 0.3
+        # of the patience, and a guest who runs out of it pays for what it got, without tip.
+        wait = g["waitTime"]
+        deadline = ready + wait
+        t = max(ready, cook)
+        got = []
+        calm = True
+        for f in demands:
+            d = t + quick * (food_work(k, f, FIRST if not got else LATER) + TAP)
+            if d > deadline or d > end:
+                break
+            calm = calm and d <= deadline - 0.5 * wait
+            got.append(f)
+            t = d
+            deadline = d + min(wait, deadline - d + BONUS * wait)
+        if len(got) == len(demands):
+            done = t + quick * TAP  # the coins
             income += pay(k, demands)
             served += 1
             cook = done
             seats[i] = done + 1
             leaves.append(done)
-            if done > ready + 0.5 * g["waitTime"]:
+            if not calm:
                 impatient += 1
         else:
-            seats[i] = ready + g["waitTime"]
+            if got:
+                income += sum(k.price(f) for f in got)
+                cook = min(deadline, end)  # the cook was on the next food when the guest left
+            seats[i] = deadline
             leaves.append(seats[i])
             impatient += 1
         last = max(last, leaves[-1])

@@ -2,11 +2,13 @@
 // It plays at a person's pace, as the human-paced bot does: one cook serves the seated guests
 // first come first served, one order at a time; a food costs him taps (the reaction, a walk and
 // an action, 2.1 s each) plus half its station's make time (he works on while a griddle or a
-// machine runs). A guest sits once its arrival delay has passed (counted from the last time a
-// guest sat or left: each restarts the arrival timer) and a seat is free (the line
-// waits while every seat is taken), orders 2.5 s later and is served if the cook is done before
-// its patience or the level time runs out; it pays its level-1 prices and the tip. The level
-// generator (tools/content-gen/balance.py) sets targets with the same model.
+// machine runs), and handing it over one tap more. A guest sits once its arrival delay has
+// passed (counted from the last time a guest sat or left: each restarts the arrival timer) and
+// a seat is free (the line waits while every seat is taken) and orders 2.5 s later; its foods
+// are handed over one by one, each giving back 0.3 of its patience, and it is served if the last
+// comes before its patience or the level time runs out (it pays its level-1 prices and the
+// tip), else it pays for what it got. The level generator (tools/content-gen/balance.py) sets
+// targets with the same model.
 #include <algorithm>
 #include <sstream>
 
@@ -20,7 +22,10 @@ namespace {
 
 constexpr double kTap = 1.5 + 0.6;  // the walk and the action, and the reaction before
 constexpr double kOrderDelay = 2.5;
-constexpr int kGuestTaps = 2;  // serving and collecting the coins
+constexpr int kGuestTaps = 2;          // serving and collecting the coins
+constexpr double kPatienceBack = 0.3;  // of the patience, given back by each food handed over
+// Of a make time the cook waits for: he works on meanwhile, on the order's other foods too.
+constexpr double kFirstShare = 0.5, kLaterShare = 0.25;
 
 double MakeTime(const DataManager& dm, int card) {
     auto it = dm.craftingTableDic.find(card);
@@ -40,19 +45,20 @@ bool Has(const std::vector<int>& v, int x) {
     return std::find(v.begin(), v.end(), x) != v.end();
 }
 
-double FoodWork(const DataManager& dm, int id) {
+// Cook seconds for one food at level-1 stations; `share` of each make time is waited for.
+double FoodWork(const DataManager& dm, int id, double share = kFirstShare) {
+    auto mt = [&dm, share](int card) { return share * MakeTime(dm, card); };
     auto it = dm.foodDic.find(id);
     std::vector<int> parts = it == dm.foodDic.end() ? std::vector<int>{} : Parts(it->second);
     if (!parts.empty()) {
-        if (Has(parts, 30)) return 3 * kTap + 0.5 * MakeTime(dm, 15);
+        if (Has(parts, 30)) return 3 * kTap + mt(15);
         bool grill = Has(parts, 23) || Has(parts, 27);
         double toppings = static_cast<double>(parts.size()) - 2;
-        return 4 * kTap + 0.5 * MakeTime(dm, grill ? 1 : 12) +
-               toppings * (2 * kTap + 0.5 * MakeTime(dm, grill ? 4 : 25));
+        return 4 * kTap + mt(grill ? 1 : 12) + toppings * (2 * kTap + mt(grill ? 4 : 25));
     }
-    if (id == 1 || id == 2) return 2 * kTap + 0.5 * MakeTime(dm, 3);
-    if (id == 28 || id == 29) return 2 * kTap + 0.5 * MakeTime(dm, 14);
-    if (id == 30) return 2 * kTap + 0.5 * MakeTime(dm, 15);
+    if (id == 1 || id == 2) return 2 * kTap + mt(3);
+    if (id == 28 || id == 29) return 2 * kTap + mt(14);
+    if (id == 30) return 2 * kTap + mt(15);
     return kTap;  // snacks
 }
 
@@ -109,19 +115,36 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level) {
         double clock = std::max(arrive, *seat);
         start = clock;
         double ready = clock + kOrderDelay;
-        // Summed in the generator's order, so both round alike.
-        double foods = 0;
-        for (int f : demands) foods += FoodWork(dm, f);
-        double done = std::max(ready, cook) + (foods + kGuestTaps * kTap);
-        if (done <= ready + g.waitTime && done <= l.clearanceTime) {
+        // The foods are made and handed over one by one; each one handed over gives back part
+        // of the patience, and a guest who runs out of it pays for what it got, without tip.
+        // (The same steps and sums as the generator's, so both round alike.)
+        const double wait = g.waitTime, end = l.clearanceTime;
+        double deadline = ready + wait;
+        double t = std::max(ready, cook);
+        std::vector<int> got;
+        bool calm = true;
+        for (int f : demands) {
+            double d = t + (FoodWork(dm, f, got.empty() ? kFirstShare : kLaterShare) + kTap);
+            if (d > deadline || d > end) break;
+            calm = calm && d <= deadline - 0.5 * wait;
+            got.push_back(f);
+            t = d;
+            deadline = d + std::min(wait, deadline - d + kPatienceBack * wait);
+        }
+        if (got.size() == demands.size()) {
+            double done = t + kTap;  // the coins
             income += GuestPay(dm, demands);
             ++b.served;
             cook = done;
             *seat = done + 1;
             leaves.push_back(done);
-            if (done > ready + 0.5 * g.waitTime) ++b.impatient;
+            if (!calm) ++b.impatient;
         } else {
-            *seat = ready + g.waitTime;
+            if (!got.empty()) {
+                for (int f : got) income += Price(dm, f);
+                cook = std::min(deadline, end);  // the cook was on the next food
+            }
+            *seat = deadline;
             leaves.push_back(*seat);
             ++b.impatient;
         }

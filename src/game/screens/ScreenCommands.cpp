@@ -54,6 +54,8 @@ void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
                 err = "upgrades are bought between levels";
                 return false;
             }
+            // The cards the stations opened so far unlock, as the screen's show does.
+            up->SetUnlock();
             up->Refresh();
             reply["bought"] = nullptr;
             // The screen's own rule (the first of the cheapest cards),
