@@ -9,9 +9,12 @@ has passed and a seat is free (the line stops while every seat is taken) and ord
 Its foods are handed over one by one, each giving back 0.3 of its patience; a guest is served if
 the last comes before its patience or the level time runs out, else it pays for what it got. The
 arrival timer starts again in full each time a guest sits and each time one leaves, so a guest's
-delay counts from the last of those. Prices are level-1 prices; a served guest pays them plus the
-whole part of 0.8 of them.
+delay counts from the last of those. Make times and prices are those of the kitchen a player has
+who goes on from level to level buying upgrades (progress.py); a served guest pays the prices plus
+the whole part of 0.8 of them.
 """
+
+import progress
 
 TAP = 1.5 + 0.6    # seconds per tap: the reaction, the walk there and the action
 ORDER_DELAY = 2.5  # walk to the seat and the order being written
@@ -24,10 +27,13 @@ SHORTEST = 90      # seconds: no level is shorter
 LONGEST = 300      # and none is longer
 
 
-def food_work(k, fid, share=0.5):
-    """Cook seconds for one food at level-1 stations; `share` of each make time is waited for."""
-    def mt(rec):
-        return share * k.records[rec]["makeTime"][0]
+def food_work(k, fid, share=0.5, kit=None):
+    """Cook seconds for one food with the kit's stations (level 1 without one); `share` of each
+    make time is waited for."""
+    kit = kit or progress.Kit(k)
+
+    def mt(card):
+        return share * kit.make_time(card)
 
     if fid in k.dishes:
         d = k.dishes[fid]
@@ -48,31 +54,34 @@ def guest_work(k, demands):
     return sum(food_work(k, f) for f in demands) + GUEST_TAPS * TAP
 
 
-def pay(k, demands):
-    price = sum(k.price(f) for f in demands)
+def pay(k, demands, kit=None):
+    kit = kit or progress.Kit(k)
+    price = sum(kit.price(f) for f in demands)
     return price + int(price * TIP)
 
 
-def serve(k, level, guests):
+def serve(k, level, guests, kit=None):
     """Runs the model; returns (income, served, impatient): impatient guests are those not
     served before half their patience (a no-angry level fails on the first of them)."""
-    return run(k, level, guests)[:3]
+    return run(k, level, guests, kit=kit)[:3]
 
 
-def finish(k, level, guests):
+def finish(k, level, guests, kit=None):
     """When the model's last guest is done with, served or not, given all the time it needs;
     also for a cook twice as quick, whose guests leave sooner and so hold back the next
     arrivals (each leave restarts the arrival timer)."""
     endless = dict(level, clearanceTime=float("inf"))
-    return max(run(k, endless, guests)[3], run(k, endless, guests, quick=0.5)[3])
+    return max(run(k, endless, guests, kit=kit)[3],
+               run(k, endless, guests, quick=0.5, kit=kit)[3])
 
 
-def seated(k, level, guests):
+def seated(k, level, guests, kit=None):
     """Guests at the counter in the model, on average over the level time."""
-    return run(k, level, guests)[4]
+    return run(k, level, guests, kit=kit)[4]
 
 
-def run(k, level, guests, quick=1.0):
+def run(k, level, guests, quick=1.0, kit=None):
+    kit = kit or progress.Kit(k)
     seats = [0.0] * max(1, level["barCounterNum"])
     start = cook = 0.0  # start: when the arrival timer last started
     leaves = []
@@ -98,7 +107,7 @@ def run(k, level, guests, quick=1.0):
         got = []
         calm = True
         for f in demands:
-            d = t + quick * (food_work(k, f, FIRST if not got else LATER) + TAP)
+            d = t + quick * (food_work(k, f, FIRST if not got else LATER, kit) + TAP)
             if d > deadline or d > end:
                 break
             calm = calm and d <= deadline - 0.5 * wait
@@ -107,7 +116,7 @@ def run(k, level, guests, quick=1.0):
             deadline = d + min(wait, deadline - d + BONUS * wait)
         if len(got) == len(demands):
             done = t + quick * TAP  # the coins
-            income += pay(k, demands)
+            income += pay(k, demands, kit)
             served += 1
             cook = done
             seats[i] = done + 1
@@ -116,7 +125,7 @@ def run(k, level, guests, quick=1.0):
                 impatient += 1
         else:
             if got:
-                income += sum(k.price(f) for f in got)
+                income += sum(kit.price(f) for f in got)
                 cook = min(deadline, end)  # the cook was on the next food when the guest left
             seats[i] = deadline
             leaves.append(seats[i])

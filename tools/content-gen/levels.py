@@ -4,6 +4,7 @@ import math
 import random
 
 import balance
+import progress
 
 LOOKS = 6  # guest templates 1..6
 
@@ -56,8 +57,12 @@ def breather(rt, level):
 
 def build(rt, k):
     level_rows, guest_table, figures = [], {}, []
+    player = progress.Player(k, rt["restaurant"])
     for level in range(1, rt["levels"] + 1):
         c = rt["curves"]
+        # Between levels the player buys what the gold allows, with the stations open so far.
+        player.shop(stations_at(rt, k, max(1, level - 1)))
+        kit = player.kit
         menu = menu_at(rt, k, level)
         weights = []
         for f in menu:
@@ -112,10 +117,10 @@ def build(rt, k):
             row = {"id": level, "barCounterNum": seats}
             # Long enough for the line as the model serves it, never past the level's longest
             # time: guests still in line then simply do not come.
-            paced = balance.finish(k, row, guests)
+            paced = balance.finish(k, row, guests, kit)
             time = int(math.ceil((paced + 10) / 10.0)) * 10
             row["clearanceTime"] = max(balance.SHORTEST, min(longest, time))
-            income, served, impatient = balance.serve(k, row, guests)
+            income, served, impatient = balance.serve(k, row, guests, kit)
             if (2 not in special or served == n) and (3 not in special or impatient == 0):
                 count = n
                 break
@@ -149,5 +154,7 @@ def build(rt, k):
         figures.append({"level": level, "type": row["targetType"], "target": target, "k1": k1,
                         "k2": k2, "model": model, "margin": margin, "time": row["clearanceTime"],
                         "seats": seats, "guests": count, "served": served,
-                        "seated": balance.seated(k, row, guests)})
+                        "seated": balance.seated(k, row, guests, kit),
+                        "upgrades": player.bought})
+        player.won(income)
     return level_rows, guest_table, figures

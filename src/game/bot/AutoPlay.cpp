@@ -55,6 +55,9 @@ void KeepOnScreen(eng::World& w, Sight& sight) {
     std::erase_if(v.coins, [&](const std::string& c) { return !Visible(w, sight, c); });
 }
 
+// What a person reckons a tap takes: the walk, the action and the reaction.
+constexpr float kSecondsPerTap = 2.f;
+
 }  // namespace
 
 std::optional<Pace> PaceNamed(const std::string& name) {
@@ -143,21 +146,26 @@ void AutoPlay::PlayInstant() {
 }
 
 // A person keeps to one guest's order until that guest is served or gone, then takes the least
-// patient guest on screen; a choice becomes a tap only once it has stood for the reaction
-// delay (a new choice starts the delay again), and never while the cook has more than a few
-// taps still to walk.
+// patient guest on screen who looks likely to wait long enough for it (at a glance: a couple of
+// seconds a tap), or the least patient of all when none does; a choice becomes a tap only once it
+// has stood for the reaction delay (a new choice starts the delay again), and never while the cook
+// has more than a few taps still to walk.
 void AutoPlay::PlayHuman() {
     Sight sight = LookAtLevel(world());
     KeepOnScreen(world(), sight);
     std::string focus;
-    const Guest* calmest = nullptr;
+    const Guest *hurried = nullptr, *hopeful = nullptr;
     for (const Guest& g : sight.view.guests) {
         auto it = sight.targets.find(g.name);
         if (it != sight.targets.end() && focus_ && it->second.get() == focus_.get()) focus = g.name;
-        if (!calmest || g.patience < calmest->patience) calmest = &g;
+        if (!hurried || g.patience < hurried->patience) hurried = &g;
+        const int taps = player_->TapsFor(sight.view, g);
+        if (taps >= 0 && g.patience > kSecondsPerTap * static_cast<float>(taps) &&
+            (!hopeful || g.patience < hopeful->patience))
+            hopeful = &g;
     }
-    if (focus.empty() && calmest) {
-        focus = calmest->name;
+    if (const Guest* next = hopeful ? hopeful : hurried; focus.empty() && next) {
+        focus = next->name;
         focus_ = sight.targets[focus];
     }
     PlayerController* cook = PlayerController::Existing(world());

@@ -67,6 +67,17 @@ std::optional<Item> StationWork(const RecipePlanner& planner, const Station& s) 
 
 }  // namespace
 
+int AutoPlayer::TapsFor(const View& v, const Guest& guest) const {
+    RecipePlanner planner(recipes_, v.stations);
+    int taps = 0;
+    for (int food : guest.demands) {
+        auto plan = planner.Plan(std::nullopt, food);
+        if (!plan) return -1;
+        taps += static_cast<int>(plan->size()) + 1;  // and handing it over
+    }
+    return taps;
+}
+
 Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (!v.coins.empty()) return Tap(v.coins.front(), "collect the coins");
     if (!v.cookIdle) return {};

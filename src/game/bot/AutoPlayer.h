@@ -23,6 +23,9 @@ class AutoPlayer {
   public:
     explicit AutoPlayer(Recipes recipes) : recipes_(std::move(recipes)) {}
     Action Decide(const View& view, const std::string& focus = {}) const;
+    // Taps still to make for a guest's open order from scratch (what a person reckons at a
+    // glance); -1 when some food cannot be made here.
+    int TapsFor(const View& view, const Guest& guest) const;
 
   private:
     Recipes recipes_;
