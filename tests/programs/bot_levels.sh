@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Every level of both restaurants is won by the instant bot, played headless as a player would;
-# the first levels of each are won at the first try by the human-paced bot as a player who goes
-# on from level to level buying upgrades, and the balance report is written. (The full run of
+# Played headless as a player would who goes on from level to level buying the upgrades the gold
+# allows, every level of both restaurants is won at the first try by the instant bot, and the
+# first levels of each by the human-paced bot; the balance report is written. (The full run of
 # both paces over all 120 levels is scripts/balance-report.)
 set -euo pipefail
 build=$1
 tool="$(dirname "$0")/../../tools/bot-levels"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-python3 "$tool" "$build" --quiet
+python3 "$tool" "$build" --quiet --progressing
 python3 "$tool" "$build" --quiet --pace human --progressing --levels 1-15 --report "$out"
 python3 - "$out" <<'PY'
 import json, os, sys

@@ -253,6 +253,35 @@ TEST_F(ContentCheck, UpgradeOnlyStationsCountOnceTheirCardCanBeBought) {
     EXPECT_TRUE(ct::CheckContent(in).ok());
 }
 
+// The player the targets are set for buys the cheapest card the open stations unlock while the
+// gold allows (300 at the start: the cola machine at 100, then the patties at 120; the bun's 120
+// is beyond the 80 left), never past a card's top level, and earns more with what it bought.
+TEST_F(ContentCheck, TheProgressingPlayerBuysTheCheapestUpgradesTheGoldAllows) {
+    for (int rt : {0, 1}) {
+        SCOPED_TRACE(rt);
+        const auto kitchens = ct::content::ProgressingKitchens(dm(), rt);
+        const auto& levels = rt == 0 ? dm()._levelDic : dm()._levelDic2;
+        ASSERT_EQ(kitchens.size(), levels.size());
+        size_t bought = 0;
+        for (const auto& [level, kit] : kitchens) {
+            size_t now = 0;
+            for (const auto& [card, lv] : kit) {
+                EXPECT_LE(lv, dm().craftingTableDic.at(card).maxLevel) << card;
+                EXPECT_EQ((card >= 12 && card <= 26), rt == 1) << card;
+                now += static_cast<size_t>(lv - 1);
+            }
+            EXPECT_GE(now, bought) << "level " << level << ": upgrades are never lost";
+            bought = now;
+        }
+        EXPECT_GT(bought, 0u);
+        const int last = levels.rbegin()->first;
+        const int upgraded = ct::content::ModelLevel(dm(), rt, last, kitchens.at(last)).income;
+        EXPECT_GT(upgraded, ct::content::ModelLevel(dm(), rt, last).income);
+    }
+    const ct::content::CardLevels first = ct::content::ProgressingKitchens(dm(), 0).at(1);
+    EXPECT_EQ(first, (ct::content::CardLevels{{3, 2}, {7, 2}}));
+}
+
 TEST(ContentSources, StationFoodsComeFromTheStationObjects) {
     auto foods = ct::StationFoodsFromPrefab(R"({"name":"R","children":[
         {"name":"A","components":[{"type":"CuttingTable","craftingName":13,"foodId":76}]},
