@@ -87,8 +87,10 @@ def restaurant_charts(rt, levels):
     first, last = min(l["level"] for l in ls), max(l["level"] for l in ls)
     paces = sorted({l["pace"] for l in ls})
     by = lambda pace, key: {l["level"]: l[key] for l in ls if l["pace"] == pace}  # noqa: E731
-    margins = [("%s bot" % p, COLOURS[p], by(p, "margin"), False) for p in paces]
-    top_margin = max(2.0, max(l["margin"] for l in ls))
+    gold = [l for l in ls if l["targetType"] == 1]
+    margins = [("%s bot" % p, COLOURS[p], {l["level"]: l["margin"] for l in gold if l["pace"] == p},
+                False) for p in paces]
+    top_margin = max([2.0] + [l["margin"] for l in gold])
     times = [("%s: time used" % p, COLOURS[p], by(p, "timeUsed"), False) for p in paces]
     times.append(("level time", COLOURS["seats"], by(paces[0], "time"), True))
     seated = [("%s: seated" % p, COLOURS[p], by(p, "seated"), False) for p in paces]
@@ -96,7 +98,7 @@ def restaurant_charts(rt, levels):
     ups = [("%s: upgrades" % p, COLOURS[p], by(p, "upgrades"), False) for p in paces
            if any("upgrades" in l for l in ls if l["pace"] == p)]
     out = []
-    out.append(chart("Margin: gold earned / target (guest levels: served / target)", margins,
+    out.append(chart("Gold margin: gold earned / target, gold-target levels", margins,
                      first, last, top_margin, guides=(1.0,)))
     out.append(chart("Level time and time used (s)", times, first, last,
                      max(300, max(l["time"] for l in ls))))
