@@ -9,7 +9,7 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: all deps configure build run test bench format clang clean content
+.PHONY: all deps configure build run test bench package format clang clean content
 
 all: build
 
@@ -29,6 +29,10 @@ run: build
 
 test: build
 	bash scripts/run-tests $(BUILD)
+
+# The Debian package of the game: $(BUILD)/countertop_<version>_<arch>.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

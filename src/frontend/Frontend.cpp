@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "frontend/EngineHooks.h"
@@ -24,8 +26,9 @@ Frontend::Frontend(eng::World& world, WindowOptions options)
     : world_(world),
       options_(std::move(options)),
       stepper_(eng::Clock::kFixedStep, options_.maxCatchUpSteps) {
-    if (options_.atlasDir.empty()) options_.atlasDir = std::string(CT_BUILD_ASSETS_DIR) + "/atlas";
-    if (options_.audioDir.empty()) options_.audioDir = std::string(CT_BUILD_ASSETS_DIR) + "/audio";
+    auto& paths = world_.Service<eng::Paths>();
+    if (options_.atlasDir.empty()) options_.atlasDir = paths.StreamingAsset("atlas");
+    if (options_.audioDir.empty()) options_.audioDir = paths.StreamingAsset("audio");
 }
 
 Frontend::~Frontend() {
@@ -169,6 +172,12 @@ int Frontend::Run() {
         // Vsync paces most displays; the cap keeps fast displays and vsync-less drivers at 60.
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
+    }
+    if (options_.rememberPlacement) {
+        eng::WorldScope scope(world_);
+        auto& prefs = world_.Service<eng::Preferences>();
+        window_.Placement().Save(prefs);
+        prefs.Save();
     }
     // Closing the window is the desktop's way of leaving the app: the game hears the focus
     // loss it saves on, as when a phone switches away.

@@ -25,8 +25,8 @@ namespace fe {
 
 struct WindowOptions {
     WindowSettings window;
-    std::string atlasDir;  // default: the build tree's assets/atlas
-    std::string audioDir;  // sound recipes; default: the build tree's assets/audio
+    std::string atlasDir;  // default: the World's streaming assets, atlas/
+    std::string audioDir;  // sound recipes; default: the World's streaming assets, audio/
     std::string screenshotDir = ".";
     bool audio = true;
     int maxFps = 60;
@@ -35,6 +35,9 @@ struct WindowOptions {
     // False: the World advances only when told (the control interface steps it); the window
     // still pumps events and draws.
     bool stepInRealTime = true;
+    // The window's size, place and fullscreen go to the World's preferences when Run ends
+    // (the program reads them back into `window` at the next start).
+    bool rememberPlacement = false;
 };
 
 class Frontend;

@@ -6,6 +6,7 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/core/Log.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "frontend/Frontend.h"
@@ -16,7 +17,7 @@
 namespace fe {
 
 OffscreenView::OffscreenView(std::string atlasDir) : atlasDir_(std::move(atlasDir)) {
-    if (atlasDir_.empty()) atlasDir_ = std::string(CT_BUILD_ASSETS_DIR) + "/atlas";
+    if (atlasDir_.empty()) atlasDir_ = eng::Paths::DefaultStreamingAssetsPath() + "/atlas";
 }
 
 OffscreenView::~OffscreenView() {

@@ -86,8 +86,10 @@ rm -rf "$levels"
 set +e
 "$bin" --frames abc >/dev/null 2>"$data/err"; rc=$?
 set -e
-[ $rc -eq 2 ] && grep -q usage "$data/err"
+[ $rc -eq 2 ] && grep -qi usage "$data/err"
 
-# The bounded headless demo ends by itself and prints what happened.
-"$bin" --headless --data-dir "$data" --seconds 1 | grep -q '"frame":60'
+# A bounded headless run ends by itself with its account; --print-state adds the snapshot.
+out=$("$bin" --headless --data-dir "$data" --seconds 1 --print-state)
+grep -q "^  saved in: $data/gamedb" <<<"$out"
+tail -n 1 <<<"$out" | grep -q '"frame":60'
 echo "control interface: ok"

@@ -45,4 +45,26 @@ assert shot["ok"] and (shot["width"], shot["height"]) == (640, 360), shot
 png = open(sys.argv[2], "rb").read()
 assert png[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", png[16:24]) == (640, 360)
 PY
+
+# The window keeps its size, place and fullscreen between runs, in the preferences; a run's
+# --window wins over what was kept. The first run above was 640x360.
+shot() {  # the size of the window's frame, opened without --window
+  printf '%s\n' "{\"cmd\":\"screenshot\",\"path\":\"$tmp/again.png\"}" '{"cmd":"quit"}' |
+    timeout 30 "$bin" --data-dir "$tmp/data" --control - 2>>"$tmp/err" | head -n 1 |
+    python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); print(r["width"], r["height"])'
+}
+pref() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' \
+  "$tmp/data/prefs.json" "$1"; }
+[ "$(pref window.width)x$(pref window.height)" = 640x360 ] || { echo "size not kept"; exit 1; }
+[ "$(shot)" = "640 360" ] || { echo "the kept size was not used: $(shot)"; cat "$tmp/err"; exit 1; }
+python3 - "$tmp/data/prefs.json" <<'PY'
+import json, sys
+p = json.load(open(sys.argv[1]))
+p["window.fullscreen"] = "1"
+json.dump(p, open(sys.argv[1], "w"))
+PY
+[ "$(shot)" = "1280 720" ] || { echo "not fullscreen again: $(shot)"; exit 1; }
+# Fullscreen keeps the windowed size for the run that leaves it.
+[ "$(pref window.fullscreen)" = 1 ] && [ "$(pref window.width)" = 640 ] ||
+  { echo "fullscreen lost the windowed size"; cat "$tmp/data/prefs.json"; exit 1; }
 echo "ok: windowed run on $DISPLAY"

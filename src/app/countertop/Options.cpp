@@ -7,18 +7,30 @@
 
 namespace app {
 
+// The same text is the manual page (help2man reads --help): options start their line with
+// two spaces and a dash; a line ending in a colon after a blank line opens a section, whose
+// text is indented.
 const char* Usage() {
-    return "usage: countertop [flags]\n"
+    return "Usage: countertop [OPTION]...\n"
+           "Countertop, a casual restaurant time-management cooking game: guests order at the\n"
+           "bar counter, you tap stations and guests, the cook walks there, cooks and serves.\n"
+           "With a display it opens a window; without one (or with --headless) a run with no\n"
+           "bounds is a short demo in which the bot plays the first level and tells how it went.\n"
+           "\n"
+           "Options:\n"
            "  --headless              run without a window (also when there is no display)\n"
            "  --data-dir DIR          persistent data (default $XDG_DATA_HOME/countertop)\n"
-           "  --assets DIR            streaming assets (default: the build tree's assets)\n"
+           "  --assets DIR            streaming assets (default: the installed share folder\n"
+           "                          beside the program, else the build tree's assets)\n"
            "  --seed N                seed every random draw (and the player's id)\n"
            "  --now \"yyyy-MM-dd HH:mm:ss\"  set the device clock at start; it then runs on\n"
            "  --frames N              stop after N frames\n"
            "  --seconds S             stop after S simulated seconds\n"
            "  --control FILE|-        read JSON-line commands, answer JSON lines (in a window\n"
            "                          too: the game then advances only by command)\n"
-           "  --window WxH            window (or headless virtual screen) size\n"
+           "  --print-state           end a headless run with the full game state (JSON)\n"
+           "  --window WxH            window (or headless virtual screen) size; a window\n"
+           "                          otherwise keeps the size and place it had last time\n"
            "  --fullscreen            start fullscreen (F11 toggles)\n"
            "  --lang CODE             interface language (zh, en), else from the locale\n"
            "  --cdn URL               content endpoint for configuration and package\n"
@@ -26,7 +38,17 @@ const char* Usage() {
            "                          (the default) or human (reacts in 0.6 s, one order at a\n"
            "                          time)\n"
            "  --dev                   enable developer aids\n"
-           "  --help, --version\n";
+           "  --help                  print this help and exit\n"
+           "  --version               print the version and exit\n"
+           "\n"
+           "Control interface:\n"
+           "  One JSON object per line in, one answer per line out: {\"cmd\":\"state\"} reads\n"
+           "  the game state, {\"cmd\":\"advance\",\"frames\":N} steps it, {\"cmd\":\"tap\",...}\n"
+           "  and {\"cmd\":\"click\",...} play, {\"cmd\":\"screenshot\",\"path\":P} takes a\n"
+           "  picture; the README (share/doc/countertop) lists every command.\n"
+           "\n"
+           "Keys in the window:\n"
+           "  Escape pauses or goes back, F11 toggles fullscreen, F12 saves a screenshot.\n";
 }
 
 namespace {
@@ -73,7 +95,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (i + 1 < argc &&
                 (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "instant"))
                 o.autoplayHuman = std::string(argv[++i]) == "human";
-        } else if (a == "--help" || a == "-h")
+        } else if (a == "--print-state")
+            o.printState = true;
+        else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--version")
             o.version = true;

@@ -25,6 +25,7 @@ struct Options {
     bool dev = false;
     bool autoplay = false;
     bool autoplayHuman = false;  // --autoplay human
+    bool printState = false;     // the full snapshot at the end of a headless run
     bool help = false;
     bool version = false;
 };

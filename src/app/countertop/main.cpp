@@ -8,26 +8,34 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "DemoSummary.h"
+#include "DemoAccount.h"
 #include "LineReader.h"
 #include "Options.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemInfo.h"
+#include "engine/io/File.h"
 #include "engine/io/Http.h"
 #include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
 #include "game/core/GameBoot.h"
 #include "game/screens/BackKey.h"
 #ifdef CT_HAVE_FRONTEND
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
+#include "frontend/WindowPlacement.h"
+#endif
+
+#ifndef CT_APP_ID
+#define CT_APP_ID "countertop"
 #endif
 
 namespace {
 
 constexpr double kDemoSeconds = 100.0;  // level 1 and its result
+constexpr int kLookEvery = 30;          // frames between two looks of the demo's account
 
 bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -53,7 +61,34 @@ int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, 
     return 0;
 }
 
+// The game's log of a headless run, in the data folder: on the terminal it would bury the
+// account. "" when it cannot be written (then it goes to the terminal after all).
+std::string WriteLog(eng::World& world) {
+    std::string text;
+    for (const eng::LogLine& l : world.Logs().Since(0))
+        text += (l.level == eng::LogLevel::Error ? "[error] " : "") + l.text + "\n";
+    const std::string path = world.Service<eng::Paths>().PersistentFile("countertop.log");
+    if (eng::File::WriteAtomic(path, text)) return path;
+    std::fputs(text.c_str(), stderr);
+    return {};
+}
+
 #ifdef CT_HAVE_FRONTEND
+// The window as the player left it last time; what this run's flags ask for wins.
+void ApplySavedPlacement(eng::World& world, const app::Options& o, fe::WindowSettings& w) {
+    auto saved = fe::WindowPlacement::Load(world.Service<eng::Preferences>());
+    if (!saved) return;
+    if (!o.windowSet) {
+        w.width = saved->width;
+        w.height = saved->height;
+        w.x = saved->x;
+        w.y = saved->y;
+        w.fitToDisplay = false;
+        w.keepOnDisplay = true;
+    }
+    if (!o.fullscreen) w.fullscreen = saved->fullscreen;
+}
+
 // The lines that arrived since the last frame; false when the run is over.
 bool RunControlLines(eng::World& world, eng::ControlInterface& ctl, app::LineReader& lines,
                      int64_t maxFrames) {
@@ -93,8 +128,9 @@ int main(int argc, char** argv) {
     wo.seed = opts->seed ? *opts->seed : eng::Random::EntropySeed();
     wo.screenWidth = opts->windowW;
     wo.screenHeight = opts->windowH;
-    // With the control interface on standard output, the log goes to stderr only on request.
-    wo.echoLog = opts->control.empty();
+    // With the control interface on standard output, the log goes to stderr only on request;
+    // a headless run keeps it for a file (WriteLog).
+    wo.echoLog = opts->control.empty() && !headless;
     eng::World world(wo);
     if (!opts->now.empty()) world.deviceClock().SetNow(*eng::DateTime::Parse(opts->now));
     auto& sys = world.Service<eng::SystemInfo>();
@@ -142,7 +178,8 @@ int main(int argc, char** argv) {
     }
 
 #ifdef CT_HAVE_FRONTEND
-    std::string atlasDir = opts->assetsDir.empty() ? "" : opts->assetsDir + "/atlas";
+    const auto& paths = world.Service<eng::Paths>();
+    const std::string atlasDir = paths.StreamingAsset("atlas");
     fe::Screenshots shots(world, atlasDir);
     fe::AddScreenshotCommand(ctl, shots);
     if (!headless) {
@@ -151,9 +188,13 @@ int main(int argc, char** argv) {
         win.window.height = opts->windowH;
         win.window.fullscreen = opts->fullscreen;
         win.window.fitToDisplay = !opts->windowSet;
+        win.window.iconPath = paths.StreamingAsset("icon.png");
+        win.window.appId = CT_APP_ID;
+        ApplySavedPlacement(world, *opts, win.window);
+        win.rememberPlacement = true;
         win.maxFrames = maxFrames;
         win.atlasDir = atlasDir;
-        if (!opts->assetsDir.empty()) win.audioDir = opts->assetsDir + "/audio";
+        win.audioDir = paths.StreamingAsset("audio");
         win.screenshotDir = world.Service<eng::Paths>().PersistentFile("screenshots");
         // Driven by commands, the World advances only when told, as it does headless.
         win.stepInRealTime = !control;
@@ -178,23 +219,42 @@ int main(int argc, char** argv) {
             return rc;
         }
         std::fprintf(stderr, "countertop: no window, running headless\n");
+        world.Logs().echo = false;
     }
 #endif
     if (control) return RunControl(world, ctl, *control, maxFrames);
 
     (void)headless;
-    // The demo with no bounds given: the bot plays the first level while you watch the log.
+    // The demo with no bounds given: the bot plays the first level, then the account says how
+    // it went.
     const bool demo = maxFrames < 0;
     if (demo) {
         maxFrames = static_cast<int64_t>(kDemoSeconds * 60);
         ctl.HandleLine(R"({"cmd":"autoplay","on":true})");
     }
-    std::printf("countertop %s: headless demo, %lld frames%s\n", CT_VERSION,
-                static_cast<long long>(maxFrames), demo ? ", the bot at the controls" : "");
-    for (int64_t i = 0; i < maxFrames; ++i) StepHeadless(world);
+    std::printf("countertop %s: headless %s, %lld frames (%.0f s of game time)%s\n", CT_VERSION,
+                demo ? "demo" : "run", static_cast<long long>(maxFrames), maxFrames / 60.0,
+                demo ? ", the bot at the controls" : "");
+    std::fflush(stdout);
+    app::DemoAccount account;
     nlohmann::json state;
-    ctl.FillState(state);
-    if (demo) app::PrintDemoSummary(state);
-    std::printf("%s\n", state.dump().c_str());
+    for (int64_t i = 0; i < maxFrames; ++i) {
+        StepHeadless(world);
+        if ((i + 1) % kLookEvery == 0 || i + 1 == maxFrames) {
+            state = nlohmann::json::object();
+            ctl.FillState(state);
+            account.Observe(state);
+        }
+    }
+    if (maxFrames == 0) ctl.FillState(state);
+    const std::string log = WriteLog(world);
+    // A game that could not start says why where the person who started it looks.
+    if (!booted)
+        for (const eng::LogLine& l : world.Logs().Since(0))
+            if (l.level == eng::LogLevel::Error)
+                std::fprintf(stderr, "countertop: %s\n", l.text.c_str());
+    std::fputs(account.Text(state, world.Service<eng::Paths>().persistentDataPath(), log).c_str(),
+               stdout);
+    if (opts->printState) std::printf("%s\n", state.dump().c_str());
     return booted ? 0 : 1;
 }

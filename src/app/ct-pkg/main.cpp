@@ -1,12 +1,4 @@
-// ct-pkg: builds and inspects content packages.
-//   ct-pkg build <description.json> <tables-dir> <out.data>   description: game.json or its "pkg"
-//   ct-pkg list <pkg.data>
-//   ct-pkg unpack <pkg.data> <dir>
-//   ct-pkg verify <pkg.data> [--ver N] [--sprites foodSpriteName.json]
-//   ct-pkg config <game.json>
-//   ct-pkg check <game.json> <tables-dir> [--sprites foodSpriteName.json] [--art DIR]
-//                [--prefabs DIR] [--report]   the content rules (ContentCheck.h)
-// Exit status: 0 fine, 1 content errors, 2 bad usage.
+// ct-pkg: builds, checks and inspects content packages. The commands are in kUsage below.
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -25,15 +17,33 @@
 
 namespace {
 
+// The same text is the manual page (help2man reads --help).
+const char* kUsage =
+    "Usage: ct-pkg COMMAND ARGUMENTS...\n"
+    "Builds, checks and inspects the content packages of Countertop: the LZMA-compressed\n"
+    "tables (levels, foods, guests, stations, upgrades) the game loads at start.\n"
+    "\n"
+    "Commands:\n"
+    "  build DESCRIPTION TABLES OUT\n"
+    "                          write the package of the JSON tables in the folder TABLES to OUT;\n"
+    "                          DESCRIPTION is game.json or its \"pkg\" object\n"
+    "  list PKG                the entries of a package and their sizes\n"
+    "  unpack PKG DIR          write a package's tables and description to DIR\n"
+    "  verify PKG [--ver N] [--sprites foodSpriteName.json]\n"
+    "                          decode a package, check its version and that its tables load\n"
+    "  config GAME_JSON        check that a configuration text names every value\n"
+    "  check GAME_JSON TABLES [--sprites NAMES] [--art DIR] [--prefabs DIR] [--report]\n"
+    "                          the content rules: every order can be made with the stations\n"
+    "                          unlocked by then, every sprite and sound named exists (NAMES:\n"
+    "                          foodSpriteName.json); --report prints each level's balance\n"
+    "  --help                  print this help and exit\n"
+    "  --version               print the version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0 fine, 1 content errors, 2 bad usage.\n";
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: ct-pkg build <description.json> <tables-dir> <out.data>\n"
-                 "       ct-pkg list <pkg.data>\n"
-                 "       ct-pkg unpack <pkg.data> <dir>\n"
-                 "       ct-pkg verify <pkg.data> [--ver N] [--sprites foodSpriteName.json]\n"
-                 "       ct-pkg config <game.json>\n"
-                 "       ct-pkg check <game.json> <tables-dir> [--sprites foodSpriteName.json]\n"
-                 "                    [--art DIR] [--prefabs DIR] [--report]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -282,6 +292,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) return Usage();
     const std::string& cmd = args[0];
+    if (cmd == "--help" || cmd == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (cmd == "--version") {
+        std::printf("ct-pkg %s\n", CT_VERSION);
+        return 0;
+    }
     if (cmd == "build" && args.size() == 4) return Build(args[1], args[2], args[3]);
     if (cmd == "list" && args.size() == 2) return List(args[1]);
     if (cmd == "unpack" && args.size() == 3) return Unpack(args[1], args[2]);

@@ -8,6 +8,12 @@
 
 #include "engine/io/File.h"
 
+// Where the install puts the assets, seen from the installed executable's folder (the build
+// sets it from the install layout).
+#ifndef CT_ASSETS_FROM_BINDIR
+#define CT_ASSETS_FROM_BINDIR "../share/countertop"
+#endif
+
 namespace eng {
 
 namespace {
@@ -60,7 +66,7 @@ std::string Paths::DefaultStreamingAssetsPath() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto share = exe.parent_path().parent_path() / "share" / std::string(kAppFolder);
+        auto share = (exe.parent_path() / CT_ASSETS_FROM_BINDIR).lexically_normal();
         if (std::filesystem::is_directory(share, ec)) return share.string();
     }
     return CT_BUILD_ASSETS_DIR;

@@ -27,8 +27,8 @@ class Paths {
     // $XDG_DATA_HOME/countertop when XDG_DATA_HOME is an absolute path (the XDG rule), else
     // $HOME/.local/share/countertop (the account's home folder when HOME is unset).
     static std::string DefaultPersistentDataPath();
-    // The installed share folder (<prefix>/share/countertop beside <prefix>/bin of this
-    // program) when it exists, else the build tree's assets folder.
+    // The installed assets folder as seen from this program's own folder (<prefix>/bin ->
+    // <prefix>/share/countertop) when it exists, else the build tree's assets folder.
     static std::string DefaultStreamingAssetsPath();
 
   private:

@@ -87,8 +87,7 @@ bool AutoPlay::FollowGuide() {
         return true;
     }
     if (eng::ClickUi(world(), target->Path())) {
-        ++taps;
-        lastWhy = "follow the guide: " + target->name;
+        Count("follow the guide", target->name);
     }
     guideWait_ = guideTapInterval;
     return true;
@@ -107,8 +106,7 @@ bool AutoPlay::StartSwipe(const std::vector<eng::Vec3>& path) {
     finger_ = in.FreeFingerId();
     in.TouchDown(finger_, swipe_.front());
     swipeAt_ = 1;
-    ++taps;
-    lastWhy = "follow the guide: swipe";
+    Count("follow the guide", "swipe");
     return true;
 }
 
@@ -188,9 +186,14 @@ bool AutoPlay::TapChoice(const Action& a, const Sight& sight) {
         eng::Log::Info("bot: cannot tap " + a.target);
         return false;
     }
-    ++taps;
-    lastWhy = a.why + ": " + a.target;
+    Count(a.why, a.target);
     return true;
+}
+
+void AutoPlay::Count(const std::string& why, const std::string& target) {
+    ++taps;
+    ++tapsByWhy[why];
+    lastWhy = why + ": " + target;
 }
 
 AutoPlay* AutoPlay::Find(eng::World& world) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,7 @@ class AutoPlay : public eng::Behaviour {
     float guideTapInterval = 0.6f;  // seconds between two taps on a guide's hand or box
     int taps = 0;
     std::string lastWhy;
+    std::map<std::string, int> tapsByWhy;  // "serve", "collect the coins", "follow the guide"...
 
     ~AutoPlay() override;
     void Update() override;
@@ -63,6 +65,7 @@ class AutoPlay : public eng::Behaviour {
     void PlayInstant();
     void PlayHuman();
     bool TapChoice(const Action& a, const Sight& sight);
+    void Count(const std::string& why, const std::string& target);
 
     std::unique_ptr<AutoPlayer> player_;
     float wait_ = 0;

@@ -40,10 +40,12 @@ void AddBotCommands(eng::ControlInterface& control, eng::World& world) {
         });
     control.AddStateProvider([w](nlohmann::json& state) {
         AutoPlay* bot = AutoPlay::Find(*w);
-        state["bot"] = {{"on", bot && bot->enabled()},
-                        {"pace", PaceName(bot ? bot->pace : Pace::Instant)},
-                        {"taps", bot ? bot->taps : 0},
-                        {"last", bot ? bot->lastWhy : std::string()}};
+        state["bot"] = {
+            {"on", bot && bot->enabled()},
+            {"pace", PaceName(bot ? bot->pace : Pace::Instant)},
+            {"taps", bot ? bot->taps : 0},
+            {"last", bot ? bot->lastWhy : std::string()},
+            {"byReason", bot ? nlohmann::json(bot->tapsByWhy) : nlohmann::json::object()}};
     });
 }
 

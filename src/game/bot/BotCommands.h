@@ -1,5 +1,5 @@
 // The control interface's bot switch {"cmd":"autoplay","on":true} and the snapshot's "bot"
-// section (on, taps made, the last reason).
+// section (on, taps made, the last reason, taps by reason).
 #pragma once
 
 namespace eng {

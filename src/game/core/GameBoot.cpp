@@ -155,6 +155,10 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
                            {"source", gm->configSource}};
             s["package"] = {{"version", gm->pkgVersion}, {"source", gm->pkgSource}};
         }
+        // The folders this run reads and writes: where an installed game found its assets.
+        const auto& paths = w->Service<eng::Paths>();
+        s["paths"] = {{"data", paths.persistentDataPath()},
+                      {"assets", paths.streamingAssetsPath()}};
         if (DB* db = DB::inst(); db && db->user) {
             auto player = nlohmann::json::parse(db->user->ToSnapshotJson(), nullptr, false);
             if (!player.is_discarded()) s["player"] = std::move(player);

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/Paths.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
@@ -27,7 +28,7 @@ eng::AudioSource* Live(const eng::Ref<eng::AudioSource>& s) {
 
 void AudioManager::Init() {
     InitSingleTon();
-    if (audioDir.empty()) audioDir = std::string(CT_BUILD_ASSETS_DIR) + "/audio";
+    if (audioDir.empty()) audioDir = world().Service<eng::Paths>().StreamingAsset("audio");
 }
 
 AudioManager::Clip AudioManager::GetResAudioClip(const std::string& name) {
@@ -35,7 +36,7 @@ AudioManager::Clip AudioManager::GetResAudioClip(const std::string& name) {
     auto& clips = eng::AudioClips::Of(world());
     if (auto c = clips.Find(name)) return c;
     // Headless runs start with no clips: synthesise the one asked for, once.
-    if (audioDir.empty()) audioDir = std::string(CT_BUILD_ASSETS_DIR) + "/audio";
+    if (audioDir.empty()) audioDir = world().Service<eng::Paths>().StreamingAsset("audio");
     if (missing_.count(name)) return nullptr;
     std::string path = eng::File::Join(audioDir, name + ".json");
     auto text = eng::File::Exists(path) ? eng::File::ReadAll(path) : std::nullopt;
