@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr double kDemoSeconds = 100.0;  // level 1 and its result
+constexpr double kDemoSeconds = 150.0;  // level 1 (its guide, then up to 110 s) and its result
 constexpr int kLookEvery = 30;          // frames between two looks of the demo's account
 
 bool HaveDisplay() {
