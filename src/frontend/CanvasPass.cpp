@@ -4,6 +4,7 @@
 
 #include "engine/ui/UiDrawList.h"
 #include "frontend/Renderer.h"
+#include "frontend/TextureAtlases.h"
 
 namespace fe {
 
@@ -33,6 +34,21 @@ eng::Vec2 Frame(const eng::UiDrawItem& d, eng::Affine2& m) {
     return {w / s, h / s};
 }
 
+// The largest rect of the sprite's shape inside the item's, centred in it.
+void FitAspect(const TextureAtlases& atlases, const std::string& sprite, eng::Affine2& m,
+               eng::Vec2& size) {
+    const SpriteRef ref = atlases.Find(sprite);
+    if (!ref.frame || ref.frame->w <= 0 || ref.frame->h <= 0) return;
+    const float want = static_cast<float>(ref.frame->w) / static_cast<float>(ref.frame->h);
+    eng::Vec2 fit = size;
+    if (size.x / size.y > want)
+        fit.x = size.y * want;
+    else
+        fit.y = size.x / want;
+    m = m * eng::Affine2{1, 0, 0, 1, (size.x - fit.x) / 2, (size.y - fit.y) / 2, 0};
+    size = fit;
+}
+
 }  // namespace
 
 void CanvasPass::Draw(Renderer& r, eng::World& world) {
@@ -56,6 +72,7 @@ void CanvasPass::Draw(Renderer& r, eng::World& world) {
             continue;
         }
         if (d.kind == eng::UiDrawItem::Kind::Image) {
+            if (d.preserveAspect) FitAspect(r.atlases(), d.sprite, m, size);
             q = {};
             q.sprite = d.sprite;
             q.transform = m;

@@ -58,6 +58,7 @@ class Renderer {
     Image ReadPixels();
     void Present();
 
+    const TextureAtlases& atlases() const { return atlases_; }
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
     // Pass units -> engine screen pixels.

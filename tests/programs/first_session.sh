@@ -4,8 +4,8 @@
 # finished and its guests alone do not reach the target, so the rest of the level is played at a
 # person's pace (the human-paced bot, tapping through the same input) until it is won. On the main screen the drink-upgrade guide pays the cola
 # machine's first upgrade and starts level 2, which runs out of time: the revive offer is
-# declined, the loss is confirmed, the upgrade screen closes onto the main screen, and the start
-# button leads through the level list and the loading screen into the level again.
+# declined, the loss is confirmed, the upgrade screen (over the main screen) closes onto it, and
+# the start button leads through the level list and the loading screen into the level again.
 set -euo pipefail
 build=$1
 bin="$build/countertop"
@@ -91,8 +91,11 @@ assert "UIGame/RevivePanel/Panel/btnReviveClose" in revive["screens"]["buttons"]
 assert failed["finish"]["panels"]["FailPanel"], failed["finish"]
 assert failed["level"]["hearts"] == 4, failed["level"]
 
-assert upgrade["screens"]["open"] == ["UILevelUp"], upgrade["screens"]
+# Over the main screen, whose gold and diamond bars show what the player can afford.
+assert upgrade["screens"]["open"] == ["UIMain", "UILevelUp"], upgrade["screens"]
 assert upgrade["screens"]["levelUp"]["cards"], upgrade["screens"]["levelUp"]
+shown = upgrade["screens"]["main"]
+assert shown["gold"] == str(upgrade["player"]["gold"]), shown
 
 assert main["screens"]["open"] == ["UIMain"], main["screens"]
 m = main["screens"]["main"]

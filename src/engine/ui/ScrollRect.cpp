@@ -47,6 +47,7 @@ void ScrollRect::Load(const nlohmann::json& f) {
     uijson::Read(f, "elasticity", elasticity);
     uijson::Read(f, "inertia", inertia);
     uijson::Read(f, "decelerationRate", decelerationRate);
+    uijson::Read(f, "snapStep", snapStep);
 }
 
 void ScrollRect::Awake() {
@@ -127,6 +128,7 @@ void ScrollRect::SetContentPosition(Vec2 p) {
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
     velocity = {};
+    snapping_ = false;
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
@@ -158,6 +160,7 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
     if (e.pointerId == dragPointer_) {
         dragging_ = false;
         dragPointer_ = -1;
+        snapping_ = snapStep.x > 0 || snapStep.y > 0;
     }
 }
 
@@ -192,6 +195,7 @@ void ScrollRect::LateUpdate() {
         }
         SetContentPosition(pos);
     }
+    if (snapping_ && !dragging_ && dt > 0) Snap(dt);
     Vec2 now = c->anchoredPosition();
     if (dragging_ && inertia && dt > 0 && havePrev_) {
         Vec2 fresh = (now - prevPosition_) / dt;
@@ -203,6 +207,30 @@ void ScrollRect::LateUpdate() {
     prevPosition_ = now;
     havePrev_ = true;
     if (moved) onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::Snap(float dt) {
+    // The glide slows first; below this speed the content heads for the nearest step.
+    constexpr float kSnapSpeed = 300;
+    RectTransform* c = content.get();
+    if (!c) return;
+    const float step[2] = {horizontal ? snapStep.x : 0, vertical ? snapStep.y : 0};
+    const float speed[2] = {velocity.x, velocity.y};
+    for (int a = 0; a < 2; ++a)
+        if (step[a] > 0 && std::fabs(speed[a]) > kSnapSpeed) return;
+    Vec2 pos = c->anchoredPosition();
+    Vec2 target = pos;
+    if (step[0] > 0) target.x = std::round(pos.x / step[0]) * step[0];
+    if (step[1] > 0) target.y = std::round(pos.y / step[1]) * step[1];
+    target += CalculateOffset(target - pos);  // never past an edge
+    velocity = {};
+    const Vec2 left = target - pos;
+    if (std::fabs(left.x) < 0.5f && std::fabs(left.y) < 0.5f) {
+        SetContentPosition(target);
+        snapping_ = false;
+        return;
+    }
+    SetContentPosition(pos + left * std::min(1.0f, dt * 12));
 }
 
 Vec2 ScrollRect::normalizedPosition() {

@@ -28,7 +28,10 @@ class ScrollRect : public UiBehaviour,
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept per second
     Vec2 velocity;                    // canvas units per second
-    UiEvent<Vec2> onValueChanged;     // the normalized position
+    // Where a released drag settles once its glide has slowed: content positions that are
+    // whole multiples of this, per axis (0: anywhere). A strip of equal cards snaps to a card.
+    Vec2 snapStep;
+    UiEvent<Vec2> onValueChanged;  // the normalized position
 
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
@@ -41,7 +44,10 @@ class ScrollRect : public UiBehaviour,
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float v);
     void SetVerticalNormalizedPosition(float v);
-    void StopMovement() { velocity = {}; }
+    void StopMovement() {
+        velocity = {};
+        snapping_ = false;
+    }
     bool dragging() const { return dragging_; }
 
     // The content's bounds and the viewport's rect, both in the viewport's local space.
@@ -58,7 +64,9 @@ class ScrollRect : public UiBehaviour,
     Vec2 CalculateOffset(Vec2 delta);
     void SetContentPosition(Vec2 p);
     void ResolveRefs();
+    void Snap(float dt);
     bool dragging_ = false;
+    bool snapping_ = false;
     int dragPointer_ = -1;
     Vec2 pointerStart_, contentStart_, prevPosition_;
     bool havePrev_ = false;

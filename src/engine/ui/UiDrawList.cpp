@@ -68,7 +68,9 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
             d.fillClockwise = img->fillClockwise;
             d.fillAmount = img->fillAmount;
             if (img->type == ImageType::Filled && img->fillAmount <= 0) continue;
-            if (img->preserveAspect) {
+            if (img->preserveAspect && !SpriteSize(img->world(), img->sprite)) {
+                d.preserveAspect = true;
+            } else if (img->preserveAspect) {
                 Rect r = img->DrawRect();
                 const Affine2& m = e.toScreen;
                 d.corners[0] = m.Apply({r.x, r.y});

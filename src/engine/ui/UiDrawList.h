@@ -30,6 +30,9 @@ struct UiDrawItem {
     // (screen pixels per art pixel); the corners are only its bounds.
     bool atlasSized = false;
     Affine2 partTransform;
+    // Keep the sprite's shape inside the corners; set when the World knows no sprite sizes (a
+    // headless run), so the front end fits it with its own atlas.
+    bool preserveAspect = false;
     ImageType imageType = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

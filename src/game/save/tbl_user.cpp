@@ -189,7 +189,8 @@ void tbl_user::UpgradeGrade(int id, int rt, const UserTables& tables) {
 void tbl_user::UpgradeGrade(int id, int /*rt*/, const UserTables::Station* station) {
     auto it = CraftingLv_.find(id);
     if (!station || it == CraftingLv_.end()) return;
-    if (it->second >= station->maxLevel) return;
+    // maxLevel counts upgrades: the stored level runs from 1 to maxLevel + 1.
+    if (it->second - 1 >= station->maxLevel) return;
     int level = ++it->second;
     for (int food : station->foodIdAry) {
         auto f = FoodsLv_.find(food);

@@ -41,6 +41,7 @@ void LeveUpItem::BindChildren() {
     lockPanel = Child(r, "LockPanel");
     lockIcon = Child(r, "LockPanel/LockIcon");
     leveText = Child(r, "LockPanel/LeveText");
+    lockNameText = Child(r, "LockPanel/NameText");
     unLockPanel = Child(r, "UnLockPanel");
     iconImage = Child(r, "UnLockPanel/Icon");
     nameText = Child(r, "UnLockPanel/NameText");
@@ -54,6 +55,7 @@ void LeveUpItem::BindChildren() {
     glodText = Child(r, "UnLockPanel/Btn/TwoPanel/GlodText");
     diamondText = Child(r, "UnLockPanel/Btn/TwoPanel/DiamondText");
     rewardBtn = Child(r, "UnLockPanel/RewardBtn");
+    maxText = Child(r, "UnLockPanel/MaxText");
     recommendImage = Child(r, "RecommendImage");
     tipIcon = Child(r, "TipIcon");
     upBlocks.clear();
@@ -78,9 +80,21 @@ void LeveUpItem::Init(int id_, ItemType t, UILevelUp* owner_) {
 }
 
 bool LeveUpItem::AtTop() const {
-    // Stored levels run from 1 to maxLevel (the record stops there), so the last upgrade leads
-    // to level index maxLevel - 1; a missing price is the top as well, never a free level.
-    return lv + 1 >= data.maxLevel || lv >= static_cast<int>(data.upGoldAry.size());
+    // A card counts maxLevel upgrades: stored levels run from 1 to maxLevel + 1. A missing
+    // price is the top as well, never a free level.
+    return lv >= data.maxLevel || lv >= static_cast<int>(data.upGoldAry.size());
+}
+
+int LeveUpItem::OpensAtLevel() const {
+    tbl_user* u = User();
+    const auto* levels = DataManager::Instance().levelDic(u ? u->Restaurant() : 0);
+    if (!levels) return 0;
+    for (const auto& [level, record] : *levels)
+        for (int station : record.unlockCrafting) {
+            const int card = ReturnCraftingId(static_cast<CraftingName>(station));
+            if (card != 0 && (card == id || CompanionCard(card) == id)) return level;
+        }
+    return 0;
 }
 
 bool LeveUpItem::Unlocked() const {
@@ -113,8 +127,12 @@ void LeveUpItem::Refresh() {
             SetActive(mark, static_cast<int>(i) < lv);
     std::string icon = data.iconName + "_" + Str(stored);
     if (!unlocked) {
+        // Its name, a padlock over its picture and the level that opens it, so a player knows
+        // what is coming.
         SetSprite(lockIcon.get(), icon, true);
-        SetText(leveText.get(), "");
+        SetText(lockNameText.get(), Loc(data.name));
+        const int opens = OpensAtLevel();
+        SetText(leveText.get(), opens > 0 ? Loc("upgrade_opens_at", {Str(opens)}) : "");
     } else {
         SetSprite(iconImage.get(), icon);
         SetText(nameText.get(), Loc(data.name));
@@ -133,6 +151,7 @@ void LeveUpItem::Refresh() {
                             : itemType == ItemType::Space  ? "202"
                                                            : "201";
         SetText(tipText.get(), Loc(label));
+        SetActive(maxText.get(), AtTop());
         if (!AtTop()) {
             SetActive(btn.get(), true);
             SetBtnShow();
@@ -147,6 +166,7 @@ void LeveUpItem::Refresh() {
         } else {
             SetActive(btn.get(), false);
             SetActive(rewardBtn.get(), false);
+            SetText(maxText.get(), Loc("upgrade_max"));
             if (itemType == ItemType::Crafting)
                 SetText(tipMsgText.get(), Str(at(data.makeTimeAry, lv)) + "s");
             else if (itemType == ItemType::Space)

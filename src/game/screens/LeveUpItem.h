@@ -22,10 +22,10 @@ class LeveUpItem : public eng::Behaviour {
     ItemType itemType = ItemType::Crafting;
     CraftingTableData data;
     int lv = 0;  // stored level - 1
-    eng::Ref<eng::Node> lockPanel, lockIcon, leveText;
+    eng::Ref<eng::Node> lockPanel, lockIcon, leveText, lockNameText;
     eng::Ref<eng::Node> unLockPanel, iconImage, nameText, tipText, tipMsgText;
     eng::Ref<eng::Node> btn, onePanel, oneIcon, oneText, twoPanel, glodText, diamondText;
-    eng::Ref<eng::Node> rewardBtn;
+    eng::Ref<eng::Node> rewardBtn, maxText;
     std::vector<eng::Ref<eng::Node>> upBlocks;
     eng::Ref<eng::Node> recommendImage, tipIcon;
     eng::Ref<UILevelUp> owner;
@@ -44,8 +44,11 @@ class LeveUpItem : public eng::Behaviour {
     bool GetRedShow() const;
     bool IsCurrentRt() const;
     bool Unlocked() const;
-    // No further level: the stored level is maxLevel.
+    // No further level: maxLevel upgrades made (stored level maxLevel + 1).
     bool AtTop() const;
+    // The first level of the current restaurant that opens this card's station (or the
+    // station this card comes with); 0 when no level does.
+    int OpensAtLevel() const;
 
   private:
     void BindChildren();

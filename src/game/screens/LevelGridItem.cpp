@@ -100,7 +100,9 @@ void LevelGridItem::UpdateView(const LevelGridModel& m) {
         SetActive(tipObj.get(), false);
     } else {
         SetActive(tipObj.get(), true);
-        SetSprite(tipImage.get(), SpiteName(unlock.front()), true);
+        // One badge size in every restaurant, whatever each picture's own size, clear of the
+        // level number.
+        SetSprite(tipImage.get(), SpiteName(unlock.front()));
     }
 }
 

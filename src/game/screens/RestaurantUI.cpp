@@ -10,8 +10,11 @@
 #include "game/config/DataManager.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/RestaurantCtrl.h"
+#include "game/presentation/CoinEffectMgr.h"
 #include "game/save/DB.h"
+#include "game/screens/MainScreenLookup.h"
 #include "game/screens/UIController.h"
+#include "game/screens/UIMain.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
 #include "game/services/MyAnalytics.h"
@@ -128,15 +131,20 @@ void RestaurantUI::OnBoxOpened() {
         .OnComplete([this] {
             if (rewardPanel) rewardPanel->localScale = {0, 0, 1};
             auto& h = UpgradeScreenHooks::inst();
+            UIMain* m = FindScreen<UIMain>(world());
             if (boxData.glod > 0) {
                 Sound("box_gold");
                 CallUpgradeHook(h.SetGoldBarOnTop, true);
+                FlyToBar(m && m->_goldText ? &m->_goldText->node() : nullptr, "ui/CurrencyCoin",
+                         kFlyingCoins);
             }
             if (boxData.gem > 0) {
                 Sound("box_gem");
                 CallUpgradeHook(h.SetDiamondBarOnTop, true);
+                FlyToBar(m && m->_diamondText ? &m->_diamondText->node() : nullptr,
+                         "ui/CurrencyDiamond", kFlyingGems);
             }
-            eng::Invoke(*this, "CreditBox", 1.5, [this] {
+            eng::Invoke(*this, "CreditBox", kFlyTime, [this] {
                 auto& hooks = UpgradeScreenHooks::inst();
                 auto* economy = NumericalValueManager::Instance();
                 if (boxData.glod > 0) {
@@ -150,6 +158,21 @@ void RestaurantUI::OnBoxOpened() {
                 CloseBox();
             });
         });
+}
+
+void RestaurantUI::FlyToBar(eng::Node* barText, const char* piece, int count) {
+    eng::Node* bar = barText ? barText->parent() : nullptr;
+    eng::Node* target = bar ? bar->FindDeep("Image_coin") : nullptr;
+    if (!target || !boxPanel || !rewardPanel) return;
+    // From where the reward panel was, on the box panel: the panel itself has shrunk away.
+    eng::Node* fx = Spawn(world(), "ui/CoinEffect", boxPanel.get());
+    auto* mgr = fx ? fx->GetComponent<CoinEffectMgr>() : nullptr;
+    if (!mgr) return;
+    fx->SetActive(true);
+    fx->SetPosition(rewardPanel->position());
+    mgr->Coin = piece;
+    mgr->targetPos = target;
+    mgr->StartEffect(fx->position(), count, kFlyTime, true);
 }
 
 void RestaurantUI::CloseBox() {

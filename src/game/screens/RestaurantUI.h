@@ -13,6 +13,12 @@ namespace ct {
 
 class RestaurantUI : public UIBase {
   public:
+    // The box's gold flies as ten coins and its diamonds as five gems, in 1.5 s; each is paid
+    // when its pieces land.
+    static constexpr int kFlyingCoins = 10;
+    static constexpr int kFlyingGems = 5;
+    static constexpr float kFlyTime = 1.5f;
+
     eng::Ref<eng::Node> closeBtn, boxPanel, box, rewardPanel, glodRow, glodText, diaRow, diaText;
     std::shared_ptr<RestaurantListAdapter> listAdapter;
     eng::Ref<eng::RecyclingList> listView;
@@ -30,6 +36,10 @@ class RestaurantUI : public UIBase {
     void OnBoxOpened();
     void CloseBox();
     void CloseBtnEvent();
+
+  private:
+    // Pieces fly from the reward panel's place to the "Image_coin" of the bar holding the text.
+    void FlyToBar(eng::Node* barText, const char* piece, int count);
 };
 
 // Switches restaurants through the level controller (or the hook that stands in for it).

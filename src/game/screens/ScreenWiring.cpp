@@ -29,6 +29,7 @@
 #include "game/screens/UILevelUp.h"
 #include "game/screens/UILoading.h"
 #include "game/screens/UIMain.h"
+#include "game/screens/UINotEnoughDiamond.h"
 #include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
@@ -239,6 +240,17 @@ void InstallOfferWiring(eng::World& world) {
         Fill(offer->levelUpActive, std::function<bool()>([w] {
                  auto* up = FindScreen<UILevelUp>(*w);
                  return up && up->IsShowing();
+             }));
+        // Opened from the decoration screen: its gold or diamond display takes the coins and
+        // the count, and its plus button comes back when the offer closes.
+        const bool diamond = dynamic_cast<UINotEnoughDiamond*>(offer) != nullptr;
+        Fill(offer->decorateDisplay, std::function<eng::Node*()>([w, diamond]() -> eng::Node* {
+                 auto* d = FindScreen<UIDecorate>(*w);
+                 return d ? (diamond ? d->_diamandRec : d->_goldRec).get() : nullptr;
+             }));
+        Fill(offer->showDecorateGetButton, std::function<void()>([w, diamond] {
+                 if (auto* d = FindScreen<UIDecorate>(*w))
+                     SetShown((diamond ? d->_getDiamandBtn : d->_getGoldBtn).get(), true);
              }));
         // Opened from the revive offer: the diamonds owned shown there.
         Fill(offer->hudText, std::function<eng::Text*()>([w]() -> eng::Text* {

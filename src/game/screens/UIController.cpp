@@ -1,5 +1,7 @@
 #include "game/screens/UIController.h"
 
+#include <algorithm>
+
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
@@ -160,6 +162,21 @@ std::vector<std::string> UIController::ScreenNames() const {
     for (const Entry& e : screens_)
         if (e.screen) out.push_back(e.name);
     return out;
+}
+
+void UIController::BringToFront(UIBase& screen) const {
+    eng::Node& n = screen.node();
+    eng::Node* parent = n.parent();
+    if (!parent) return;
+    n.SetAsLastSibling();
+    // Below the first of the layers that stay on top (indices as they stand with this screen
+    // last).
+    int top = static_cast<int>(parent->childCount()) - 1;
+    const UIBase* onTop[] = {_uiLoading.get(), _noviceGuideUI.get()};
+    for (const UIBase* layer : onTop)
+        if (layer && layer->node().parent() == parent)
+            top = std::min(top, layer->node().GetSiblingIndex());
+    n.SetSiblingIndex(top);
 }
 
 void UIController::HideScreen(std::string_view className) const {

@@ -85,6 +85,9 @@ class UIController : public LSingleTonMono<UIController> {
     UIBase* Screen(std::string_view className) const;
     void ShowScreen(std::string_view className, const std::vector<int>& values = {}) const;
     void HideScreen(std::string_view className) const;
+    // Puts the screen in front of every other screen but those that always stay on top (the
+    // loading screen and the guide layer), so an offer opened from another offer covers it.
+    void BringToFront(UIBase& screen) const;
     // The class names of the screens found, in canvas order.
     std::vector<std::string> ScreenNames() const;
     // Finds the canvas and the screens under it again (screens added after waking).

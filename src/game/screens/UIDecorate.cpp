@@ -56,6 +56,8 @@ void UIDecorate::init() {
         for (auto& c : tasks->children())
             if (auto* t = c->GetComponent<DecorateType>()) _taskContentList.emplace_back(t);
     _decorateDetailPanel = Child(r, "DetailPanel");
+    _goldRec = Child(r, "DetailPanel/GoldBar");
+    _diamandRec = Child(r, "DetailPanel/DiamondBar");
     _goldNumText = Child(r, "DetailPanel/GoldBar/Text");
     _diamandNumText = Child(r, "DetailPanel/DiamondBar/Text");
     _getGoldBtn = Child(r, "DetailPanel/GoldBar/PlusBtn");
@@ -332,12 +334,15 @@ void UIDecorate::ClickDiamandBtn() {
         OpenShortfall(true, 2);
         return;
     }
-    OwnSelected();
     economy->RefreshDiamond(-price);
     RefreshTotals();
     if (auto* a = MyAnalytics::Existing(world())) a->ConsumeCurrency_Task(1, 1, price);
     ShowPriceButtons(false, false, true);
     SetActive(rewardBtn.get(), false);
+    if (isTask)
+        HoldBought(*card, price);
+    else
+        OwnSelected();
     card->SetLock(true);
 }
 
@@ -352,10 +357,33 @@ void UIDecorate::PayRewardVideo(RewardTypeEnum type) {
 
 void UIDecorate::RewardUnLockCallBack() {
     if (!m_Decorater || _currentTypeIndex < 1 || _currentDetailIndex < 1) return;
-    OwnSelected();
+    DecorateItem* card = m_CurrentItem.get();
+    if (isTask && card)
+        HoldBought(*card, 0);
+    else
+        OwnSelected();
     ShowPriceButtons(false, false, true);
     SetActive(rewardBtn.get(), false);
-    if (DecorateItem* card = m_CurrentItem.get()) card->SetLock(true);
+    if (card) card->SetLock(true);
+}
+
+void UIDecorate::HoldBought(DecorateItem& card, int diamonds) {
+    held_.push_back({card.TypeIndex(), card.DetailIndex(), diamonds});
+}
+
+void UIDecorate::StoreHeld() {
+    if (m_Decorater)
+        for (const HeldStyle& h : held_) m_Decorater->SaveSceneUnlockData(h.point, h.style, 1);
+    held_.clear();
+}
+
+void UIDecorate::GiveUpHeld() {
+    int diamonds = 0;
+    for (const HeldStyle& h : held_) diamonds += h.diamonds;
+    held_.clear();
+    if (diamonds > 0)
+        if (auto* economy = NumericalValueManager::Existing(world()))
+            economy->RefreshDiamond(diamonds);
 }
 
 void UIDecorate::ClickConfirmBtn() {
@@ -368,6 +396,7 @@ void UIDecorate::ClickConfirmBtn() {
         auto* analytics = MyAnalytics::Existing(world());
         if (analytics) analytics->Decorate_User();
         if (DecorateType* t = _typeClass.get()) t->_isFinish = true;
+        StoreHeld();
         OwnSelected();
         if (auto* economy = NumericalValueManager::Existing(world())) {
             economy->RefreshDecorateCoin(-_costCoinNum);
@@ -451,6 +480,7 @@ void UIDecorate::ClickDetailPanelCloseBtn() {
 void UIDecorate::ClickDetailPanelBackBtn() {
     Sound("ui_click2");
     StopGlow();
+    GiveUpHeld();
     if (m_Decorater)
         if (DecorateScenePoint* p = m_Decorater->GetPoint(_currentTypeIndex)) {
             const int stored = m_Decorater->IsUnlock(_currentTypeIndex)
@@ -487,6 +517,7 @@ void UIDecorate::ClickGetDiamandBtn() {
 
 void UIDecorate::Hide() {
     UIBase::Hide();
+    GiveUpHeld();  // left without confirming
     _confirmClick = false;
     Wire(_closeDetailPanelBtn.get(), [this] { ClickDetailPanelBackBtn(); });
     SetActive(_hintPanel.get(), false);

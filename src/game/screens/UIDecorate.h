@@ -35,6 +35,8 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
         _coinNumText, _pageDescribeText, _taskCloseBtn, _goldNumText, _diamandNumText, _showImage,
         _confirmBtn, _closeDetailPanelBtn, _closeHintPanelBtn, _toGameBtn, _getGoldBtn,
         _getDiamandBtn, rewardBtn, diamandBtn, diamandBtnText, glodBtn, glodBtnText;
+    // The gold and diamond displays of the style view: the offers opened here pay into them.
+    eng::Ref<eng::Node> _goldRec, _diamandRec;
     std::vector<eng::Ref<DecorateType>> _taskContentList;
     std::vector<eng::Ref<DecorateItem>> _detailContentList;
     std::string _unChooseImage = "zs_card", _chooseImage = "zs_card_sel";
@@ -93,6 +95,16 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
     void RefreshTotals();
     void StopGlow();
     void OwnSelected();  // store and own the selected style of the edited point
+    // In the mission flow a style bought before the mission is confirmed (a video, diamonds)
+    // is owned only once the mission is paid: held here until the confirm stores it, given up
+    // (its diamonds back) when the player leaves the style view without confirming.
+    void HoldBought(DecorateItem& card, int diamonds);
+    void StoreHeld();
+    void GiveUpHeld();
+    struct HeldStyle {
+        int point = 0, style = 0, diamonds = 0;
+    };
+    std::vector<HeldStyle> held_;
     void AfterConfirm();
     bool changeWired_ = false;
 };

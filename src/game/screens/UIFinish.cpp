@@ -564,7 +564,17 @@ void UIFinish::ShowFailPanel() {
     PopInTitle("titleFail");
     float earned = Level(world()).GetLevelGold();
     int gold = static_cast<int>(earned);
-    if (auto* economy = NumericalValueManager::Existing(world())) economy->AddGold(gold);
+    if (auto* economy = NumericalValueManager::Existing(world())) {
+        economy->AddGold(gold);
+        // The player's money as it is now, the loss's gold paid (the frames still held a
+        // count from an earlier win).
+        shownGold = economy->GetGoldNum();
+        shownDiamonds = economy->GetDiamondNum();
+        SetText("txtCurGold", std::to_string(shownGold));
+        SetText("txtCurDiamond", std::to_string(shownDiamonds));
+        SetShown("CurGoldFrame", true);
+        SetShown("CurDiamondFrame", true);
+    }
     if (MyAnalytics* a = Analytics()) a->GetCurrency_Task(0, 0, gold);
     SetText("txtFailGold", std::to_string(gold));
     SetShown("btnFailContinue", true);

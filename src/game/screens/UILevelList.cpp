@@ -104,10 +104,9 @@ void UILevelList::Show(const std::vector<int>& values) {
     SetActive(hint.get(), false);
     SetData();
     int c = CurrentLevel();
-    if (grid && c - 1 > 3) {
-        int row = (c - 1) / 4 - 1;
-        if (row > 0) grid->ScrollToIndex(row * 4);
-    }
+    // The row before the current level's at the top (four cards a row), or the first row: the
+    // list never reopens where an earlier look left it.
+    if (grid) grid->ScrollToIndex(std::max(0, (c - 1) / 4 - 1) * 4);
     auto* economy = NumericalValueManager::Instance();
     int keys = economy->_levelKeyCount;
     int playing = SceneController::Instance()->_currentLevelIndex;

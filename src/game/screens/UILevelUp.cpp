@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -251,13 +252,19 @@ void UILevelUp::SelectTab(ItemType t, bool clicked) {
         eng::Ref<eng::RectTransform> c(content);
         eng::Ref<eng::ScrollRect> s(scrollRect.get());
         float toX = 0;
+        const float range = std::max(0.0f, content->size().x - scrollRect->viewRect()->size().x);
         if (t == ItemType::Space) {
-            float range = std::max(0.0f, content->size().x - scrollRect->viewRect()->size().x);
             toX = -0.4f * range;
         } else if (t == ItemType::Foods) {
-            LeveUpItem* first = GetFoodsIndex();
-            if (first) toX = -first->node().localPosition.x;
+            // The first foods card at the left edge of the view.
+            if (LeveUpItem* first = GetFoodsIndex()) {
+                auto* r = eng::RectOf(&first->node());
+                toX = -(first->node().localPosition.x - (r ? r->size().x * r->pivot.x : 0));
+            }
         }
+        // On a whole card, as a released drag settles: no card is cut at the view's edges.
+        if (const float step = scrollRect->snapStep.x; step > 0)
+            toX = std::clamp(std::round(toX / step) * step, -range, 0.0f);
         eng::TweenFloat(
             *this, [c] { return c ? c->anchoredPosition().x : 0.0f; },
             [c](float x) {

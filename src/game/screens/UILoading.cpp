@@ -150,7 +150,12 @@ void UILoading::ReturnMainSceneFCM() {
 
 void UILoading::ReturnLevelUp() {
     Hide();
-    if (UIController* ui = Controller()) ui->ShowScreen("UILevelUp");
+    // Over the main screen, whose gold and diamond bars the upgrade screen lifts above itself:
+    // the player sees what they can afford.
+    if (UIController* ui = Controller()) {
+        ui->ShowScreen("UIMain");
+        ui->ShowScreen("UILevelUp");
+    }
 }
 
 void UILoading::CloseWaring() {

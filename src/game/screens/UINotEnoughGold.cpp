@@ -16,6 +16,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/presentation/CoinEffectMgr.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UIMain.h"
 #include "game/services/MyAds.h"
 #include "game/services/MyAnalytics.h"
@@ -82,6 +83,7 @@ eng::Text* UINotEnoughCurrencyBase::LiftedText() const {
 
 void UINotEnoughCurrencyBase::Show(const std::vector<int>& values) {
     UIBase::Show(values);
+    if (auto* ui = UIController::Existing(world())) ui->BringToFront(*this);
     ShowOffer();
     type = values.empty() ? 1 : values[0];
     if (type != 3) LiftDisplay(LiftedDisplay(), true);

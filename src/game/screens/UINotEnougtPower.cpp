@@ -18,6 +18,7 @@
 #include "game/level/SceneController.h"
 #include "game/presentation/SkeletonAnimPlayer.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/UIController.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UINotEnoughDiamond.h"
 #include "game/services/MyAds.h"
@@ -91,6 +92,7 @@ void UINotEnougtPower::init() {
 
 void UINotEnougtPower::Show(const std::vector<int>& values) {
     UIBase::Show(values);
+    if (auto* ui = UIController::Existing(world())) ui->BringToFront(*this);
     int v = GameConfig().hyposthenia;
     if (v >= 0 && v <= 2) {
         if (_hintPanel) _hintPanel->SetActive(true);

@@ -40,10 +40,11 @@ TEST_F(PlayerTables, UpgradeGrade) {
     };
     const Case cases[] = {
         {"raises the station and its multi-price foods", 1, 1, 2, 2, 1},
-        {"reaches the max level from one below", 1, 2, 3, 3, 1},
-        {"at the max level nothing changes", 1, 3, 3, 1, 1},
-        {"above the max level nothing changes", 1, 4, 4, 1, 1},
-        {"another station moves its own foods", 2, 1, 2, 1, 2},
+        {"makes the last of its maxLevel upgrades", 1, 2, 3, 3, 1},
+        {"after maxLevel upgrades nothing changes", 1, 3, 3, 1, 1},
+        {"above the top nothing changes", 1, 4, 4, 1, 1},
+        {"a station of one upgrade moves its own foods", 2, 1, 2, 1, 2},
+        {"a station of one upgrade makes it once", 2, 2, 2, 1, 1},
         {"a station without foods", 5, 0, 0, 1, 1},
         {"not in the station table", 7, 1, 1, 1, 1},
         {"not in CraftingLv", 2, 0, 0, 1, 1},

@@ -29,7 +29,8 @@ inline std::string MakeTempDir() {
 inline UserTables SmallTables() {
     UserTables t;
     t.foods = {{101, 3}, {102, 1}, {103, 2}};
-    t.stations = {{1, 3, {101, 102}}, {2, 2, {103}}, {5, 1, {}}};
+    // maxLevel counts upgrades: a station of maxLevel 2 has levels 1 to 3, as food 101 prices.
+    t.stations = {{1, 2, {101, 102}}, {2, 1, {103}}, {5, 1, {}}};
     t.restaurants = {1, 2};
     for (int v = 0; v <= 34; ++v)
         if (v != 22) t.craftingNames.push_back(v);

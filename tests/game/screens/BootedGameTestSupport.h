@@ -164,6 +164,25 @@ class BootedGameTest : public ::testing::Test {
         ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
     }
 
+    // Back on the main screen, the notices that come up there one after another (some a moment
+    // after it opens) are closed and the wheel's first opening is spun, until the start button
+    // has been in reach for three seconds (looked at every tenth frame).
+    bool UntilMainSettles(double seconds = 40) {
+        int frame = 0, quiet = 0;
+        return Until(seconds, [this, &frame, &quiet] {
+            if (++frame % 10) return false;
+            bool closed = false;
+            for (const char* close : {"RtNewTipsUI/Panel/CloseBtn", "UIInfinitePower/nextBtn",
+                                      "UIPrizeWhell/Panel/startBtn", "UIPrizeWhell/Panel/closeBtn"})
+                if (CanClick(close)) {
+                    Click(close);
+                    closed = true;
+                }
+            quiet = closed || !CanClick(kStart) ? 0 : quiet + 1;
+            return quiet >= 18;
+        });
+    }
+
     eng::test::TempDir data_, assets_;
     eng::World w{{.seed = 7, .echoLog = false}};
     std::unique_ptr<eng::WorldScope> scope_;

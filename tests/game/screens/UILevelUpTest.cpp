@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/input/Input.h"
+#include "engine/io/File.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/ScreenHooks.h"
@@ -19,47 +20,40 @@ namespace {
 
 using CN = CraftingName;
 
-CraftingTableData Station(int id, int maxLevel, std::vector<int> gold, std::vector<int> dia,
-                          std::vector<int> foods = {-1}) {
-    CraftingTableData d;
-    d.id = id;
-    d.name = "st" + std::to_string(id);
-    d.maxLevel = maxLevel;
-    d.upGoldAry = std::move(gold);
-    d.upDiamondsAry = std::move(dia);
-    d.makeTimeAry = {8, 6, 4, 3};
-    d.foodIdAry = std::move(foods);
-    d.iconName = "icon" + std::to_string(id);
-    return d;
+std::string ShippedTable(const std::string& name) {
+    auto text = eng::File::ReadAll(std::string(CT_SOURCE_DIR) + "/content/tables/" + name);
+    return text ? *text : std::string();
 }
 
 class LevelUpScreen : public UpgradeScreenTest {
   protected:
+    // The cards of the shipped station and food tables, every station at level 1.
     void SetUp() override {
         BootScreens([](tbl_user& u) {
-            u.set_gold(500);
-            u.set_diamond(3);
+            u.set_gold(1000);
+            u.set_diamond(5);
         });
-        auto& t = DataManager::Instance().craftingTableDic;
-        t.clear();
-        t[1] = Station(1, 3, {0, 50}, {2, 0});  // diamonds only at first
-        t[2] = Station(2, 3, {400, 900}, {0, 0});
-        t[3] = Station(3, 2, {120}, {0});
-        t[4] = Station(4, 2, {60}, {0});
-        t[5] = Station(5, 2, {60}, {0});
-        t[6] = Station(6, 2, {300}, {1});
-        t[7] = Station(7, 3, {80, 90}, {0, 1}, {701});
-        t[11] = Station(11, 2, {30}, {0}, {1101});
-        for (int id : {14, 15, 16, 18, 19, 25}) t[id] = Station(id, 2, {10}, {0});
-        t[17] = Station(17, 2, {10}, {0});
-        DataManager::Instance().foodDic[701] = FoodData{701, {5, 7, 9, 11}, ""};
+        auto& dm = DataManager::Instance();
+        dm.craftingTableDic.clear();
+        dm.foodDic.clear();
+        ASSERT_TRUE(dm.ReadCraftingTableJson(ShippedTable("cr.json")));
+        ASSERT_TRUE(dm.ReadFoodJson(ShippedTable("food.json")));
         auto& lv = user().CraftingLv();
         lv.clear();
-        for (auto& [id, d] : t) lv[id] = 1;
-        user().FoodsLv()[701] = 1;
+        for (auto& [id, d] : dm.craftingTableDic) lv[id] = 1;
+        auto& foods = user().FoodsLv();
+        foods.clear();
+        for (auto& [id, f] : dm.foodDic)
+            if (f.priceAry.size() > 1) foods[id] = 1;
         auto& loc = GPLocalizeMgr::Instance()->localizedText;
         loc["203"] = "{0}->{1}";
         loc["200"] = "time";
+    }
+    const CraftingTableData& Record(int id) {
+        return DataManager::Instance().craftingTableDic.at(id);
+    }
+    int FoodPrice(int food, int level) {
+        return DataManager::Instance().foodDic.at(food).priceAry.at(level - 1);
     }
     void Open(std::map<int, bool> unlocks) {
         user().CarftingUnlock() = std::move(unlocks);
@@ -90,6 +84,9 @@ class LevelUpScreen : public UpgradeScreenTest {
     }
     std::string Card(int id) {
         return "Canvas/UILevelUp/Panel/Scroll View/Viewport/Content/Item_" + std::to_string(id);
+    }
+    std::string Text(int id, const std::string& child) {
+        return upui::TextOf(world().Find(Card(id) + "/" + child));
     }
     LeveUpItem* Item(int id) { return screen->GetItem(id); }
 
@@ -124,63 +121,119 @@ TEST_F(LevelUpScreen, UnlockedStationsOpenTheirCardsAndCompanions) {
 
 TEST_F(LevelUpScreen, CardsFollowTheTableTrayAndFoodKindsAndTheRestaurant) {
     Open({{static_cast<int>(CN::LuZao1), true}});
-    ASSERT_EQ(screen->itemtList.size(), 15u);
+    ASSERT_EQ(screen->itemtList.size(), DataManager::Instance().craftingTableDic.size());
     EXPECT_EQ(screen->GetSpaceIndex()->id, 6);
     EXPECT_EQ(Item(17)->itemType, ItemType::Space);
-    EXPECT_EQ(screen->GetFoodsIndex()->id, 7);
-    EXPECT_EQ(screen->itemtList.back()->id, 11);  // foods after every station
+    EXPECT_EQ(Item(1)->itemType, ItemType::Crafting);
+    EXPECT_EQ(Item(7)->itemType, ItemType::Foods);
+    // Foods after every station and tray.
+    bool food = false;
+    for (auto& c : screen->itemtList) {
+        if (c->itemType == ItemType::Foods) food = true;
+        EXPECT_TRUE(!food || c->itemType == ItemType::Foods) << c->id;
+    }
     EXPECT_TRUE(Shown(Card(1)));
     EXPECT_FALSE(Shown(Card(14)));  // second restaurant
-    // A locked card shows its picture and no level text.
+    // A locked card shows its picture; no level of this table opens it, so no level text.
     EXPECT_TRUE(Shown(Card(7) + "/LockPanel"));
     EXPECT_FALSE(Shown(Card(7) + "/UnLockPanel"));
-    EXPECT_EQ(upui::SpriteOf(world().Find(Card(7) + "/LockPanel/LockIcon")), "icon7_1");
-    EXPECT_EQ(upui::TextOf(world().Find(Card(7) + "/LockPanel/LeveText")), "");
+    EXPECT_EQ(upui::SpriteOf(world().Find(Card(7) + "/LockPanel/LockIcon")),
+              Record(7).iconName + "_1");
+    EXPECT_EQ(Text(7, "LockPanel/LeveText"), "");
     EXPECT_EQ(Item(7)->GetPirce(), INT_MAX);
 }
 
-TEST_F(LevelUpScreen, PayingWithGoldAndDiamondsRaisesTheLevelAndTakesThePrice) {
+// Every card takes maxLevel upgrades: the griddle its two steps (gold, then gold and
+// diamonds), a food its price rises.
+TEST_F(LevelUpScreen, EveryStepUpToMaxLevelIsPaidThenTheCardIsAtItsTop) {
     Open({{static_cast<int>(CN::LuZao1), true}, {static_cast<int>(CN::RouBing), true}});
-    // Card 1 costs only diamonds first: the one-currency face with the diamond icon.
+    const CraftingTableData& griddle = Record(1);
+    ASSERT_EQ(griddle.maxLevel, 2);
+    ASSERT_EQ(griddle.upDiamondsAry.at(0), 0) << "the first step costs gold only";
+    ASSERT_GT(griddle.upDiamondsAry.at(1), 0) << "the second costs gold and diamonds";
+    const auto time = [&](int level) { return std::to_string(griddle.makeTimeAry.at(level - 1)); };
+    EXPECT_TRUE(Shown(Card(1) + "/UnLockPanel/Btn/OnePanel"));
+    EXPECT_EQ(upui::SpriteOf(world().Find(Card(1) + "/UnLockPanel/Btn/OnePanel/OneIcon")), "jinbi");
+    EXPECT_EQ(Text(1, "UnLockPanel/Btn/OnePanel/OneText"), std::to_string(griddle.upGoldAry[0]));
+    EXPECT_EQ(Text(1, "UnLockPanel/TipMsgText"), time(1) + "->" + time(2));
+    ASSERT_TRUE(Click(Card(1) + "/UnLockPanel/Btn"));
+    EXPECT_EQ(user().CraftingLv().at(1), 2);
+    EXPECT_EQ(user().gold(), 1000 - griddle.upGoldAry[0]);
+    EXPECT_EQ(user().diamond(), 5);
+    EXPECT_TRUE(world().Find(Card(1) + "/UnLockPanel/UpBlocks/Pip0/Image")->activeSelf());
+    EXPECT_FALSE(world().Find(Card(1) + "/UnLockPanel/UpBlocks/Pip1/Image")->activeSelf());
+    EXPECT_EQ(upui::SpriteOf(world().Find(Card(1) + "/UnLockPanel/Icon")), griddle.iconName + "_2");
+
+    // The second step: both prices.
+    EXPECT_TRUE(Shown(Card(1) + "/UnLockPanel/Btn/TwoPanel"));
+    EXPECT_EQ(Text(1, "UnLockPanel/Btn/TwoPanel/GlodText"), std::to_string(griddle.upGoldAry[1]));
+    EXPECT_EQ(Text(1, "UnLockPanel/Btn/TwoPanel/DiamondText"),
+              std::to_string(griddle.upDiamondsAry[1]));
+    EXPECT_EQ(Text(1, "UnLockPanel/TipMsgText"), time(2) + "->" + time(3));
+    EXPECT_TRUE(Item(1)->GetRedShow());
+    ASSERT_TRUE(Click(Card(1) + "/UnLockPanel/Btn"));
+    EXPECT_EQ(user().CraftingLv().at(1), 3);
+    const int gold = 1000 - griddle.upGoldAry[0] - griddle.upGoldAry[1];
+    EXPECT_EQ(user().gold(), gold);
+    EXPECT_EQ(user().diamond(), 5 - griddle.upDiamondsAry[1]);
+
+    // The top: no buttons, no price, no red point; every pip reached, the last time shown.
+    EXPECT_FALSE(Shown(Card(1) + "/UnLockPanel/Btn"));
+    EXPECT_FALSE(Shown(Card(1) + "/UnLockPanel/RewardBtn"));
+    EXPECT_TRUE(world().Find(Card(1) + "/UnLockPanel/UpBlocks/Pip1/Image")->activeSelf());
+    EXPECT_EQ(Text(1, "UnLockPanel/TipMsgText"), time(3) + "s");
+    EXPECT_EQ(upui::SpriteOf(world().Find(Card(1) + "/UnLockPanel/Icon")), griddle.iconName + "_3");
+    EXPECT_EQ(Item(1)->GetPirce(), INT_MAX);
+    EXPECT_FALSE(Item(1)->GetRedShow());
+    Item(1)->BtnEvent();
+    EXPECT_EQ(user().CraftingLv().at(1), 3);
+    EXPECT_EQ(user().gold(), gold);
+
+    // A food: its price rises with the card.
+    const CraftingTableData& patty = Record(7);
+    const int food = patty.foodIdAry.at(0);
+    Reveal(7);
+    EXPECT_EQ(Text(7, "UnLockPanel/TipMsgText"),
+              std::to_string(FoodPrice(food, 1)) + "->" + std::to_string(FoodPrice(food, 2)));
+    ASSERT_TRUE(Click(Card(7) + "/UnLockPanel/Btn"));
+    EXPECT_EQ(user().gold(), gold - patty.upGoldAry[0]);
+    EXPECT_EQ(user().FoodsLv().at(food), 2);
+    EXPECT_EQ(Text(7, "UnLockPanel/TipMsgText"),
+              std::to_string(FoodPrice(food, 2)) + "->" + std::to_string(FoodPrice(food, 3)));
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ui_upgrade"), sounds.end());
+}
+
+// A step that costs diamonds only shows the one-currency face with the diamond icon.
+TEST_F(LevelUpScreen, AStepOfDiamondsOnlyShowsTheDiamondPrice) {
+    DataManager::Instance().craftingTableDic.at(1).upGoldAry.at(0) = 0;
+    Open({{static_cast<int>(CN::LuZao1), true}});
     EXPECT_TRUE(Shown(Card(1) + "/UnLockPanel/Btn/OnePanel"));
     EXPECT_EQ(upui::SpriteOf(world().Find(Card(1) + "/UnLockPanel/Btn/OnePanel/OneIcon")),
               "zuanshi");
-    EXPECT_EQ(upui::TextOf(world().Find(Card(1) + "/UnLockPanel/Btn/OnePanel/OneText")), "2");
-    EXPECT_EQ(upui::TextOf(world().Find(Card(1) + "/UnLockPanel/TipMsgText")), "8->6");
-    ASSERT_TRUE(Click(Card(1) + "/UnLockPanel/Btn"));
-    EXPECT_EQ(user().CraftingLv().at(1), 2);
-    EXPECT_EQ(user().diamond(), 1);
-    EXPECT_EQ(user().gold(), 500);
-    EXPECT_TRUE(world().Find(Card(1) + "/UnLockPanel/UpBlocks/Pip0/Image")->activeSelf());
-    EXPECT_FALSE(world().Find(Card(1) + "/UnLockPanel/UpBlocks/Pip1/Image")->activeSelf());
-    EXPECT_EQ(upui::SpriteOf(world().Find(Card(1) + "/UnLockPanel/Icon")), "icon1_2");
-    // Card 7 (a food) costs gold and diamonds at its second level: both prices.
-    Reveal(7);
-    ASSERT_TRUE(Click(Card(7) + "/UnLockPanel/Btn"));
-    EXPECT_EQ(user().gold(), 420);
-    EXPECT_EQ(user().FoodsLv().at(701), 2);
-    EXPECT_TRUE(Shown(Card(7) + "/UnLockPanel/Btn/TwoPanel"));
-    EXPECT_EQ(upui::TextOf(world().Find(Card(7) + "/UnLockPanel/Btn/TwoPanel/GlodText")), "90");
-    EXPECT_EQ(upui::TextOf(world().Find(Card(7) + "/UnLockPanel/TipMsgText")), "7->9");
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "ui_upgrade"), sounds.end());
+    EXPECT_EQ(Text(1, "UnLockPanel/Btn/OnePanel/OneText"),
+              std::to_string(Record(1).upDiamondsAry.at(0)));
 }
 
 TEST_F(LevelUpScreen, ShortCurrenciesOfferTheVideoAndAStillShownButtonOpensTheOffer) {
     Open({{static_cast<int>(CN::luZao2), true}, {static_cast<int>(CN::TuoPan1), true}});
     auto* economy = NumericalValueManager::Instance();
-    // The currencies drop while the tray card still shows its pay button (300 gold, 1 diamond).
+    const CraftingTableData& tray = Record(6);
+    const CraftingTableData& griddle = Record(2);
+    ASSERT_GT(tray.upDiamondsAry.at(0), 0);
+    // The currencies drop while the tray card still shows its pay button.
     EXPECT_TRUE(Shown(Card(6) + "/UnLockPanel/Btn"));
-    economy->RefreshDiamond(-3);
+    economy->RefreshDiamond(tray.upDiamondsAry[0] - 1 - economy->GetDiamondNum());
     ASSERT_TRUE(Click(Card(6) + "/UnLockPanel/Btn"));
     EXPECT_EQ(offers, std::vector<std::string>{"diamond:1"});
-    economy->RefreshDiamond(5);
-    economy->AddGold(-400);
+    economy->RefreshDiamond(5 - economy->GetDiamondNum());
+    economy->AddGold(tray.upGoldAry[0] - 1 - economy->GetGoldNum());
     ASSERT_TRUE(Click(Card(6) + "/UnLockPanel/Btn"));
     EXPECT_EQ(offers.back(), "gold:1");
     EXPECT_EQ(user().CraftingLv().at(6), 1);
     EXPECT_EQ(sounds.back(), "ui_click3");
-    // 400 gold for card 2: paid; its next level (900) is out of reach, so the video shows.
-    economy->AddGold(300);
+    // The griddle's first step paid to the last coin; its next is out of reach, so the video
+    // shows.
+    economy->AddGold(griddle.upGoldAry[0] - economy->GetGoldNum());
     ASSERT_TRUE(Click(Card(2) + "/UnLockPanel/Btn"));
     EXPECT_EQ(user().gold(), 0);
     EXPECT_FALSE(Shown(Card(2) + "/UnLockPanel/Btn"));
@@ -188,22 +241,26 @@ TEST_F(LevelUpScreen, ShortCurrenciesOfferTheVideoAndAStillShownButtonOpensTheOf
     EXPECT_FALSE(Shown(Card(6) + "/UnLockPanel/Btn"));
 
     // The video: nothing until it completes, then one level without taking currency.
-    int gold = user().gold();
     ASSERT_TRUE(Click(Card(2) + "/UnLockPanel/RewardBtn"));
     EXPECT_EQ(user().CraftingLv().at(2), 2);
     EXPECT_TRUE(screen->rewardUpgradeEvent);
     EXPECT_TRUE(RewardPayouts::Of(world()).Pay(static_cast<int>(RewardTypeEnum::Upgrade)));
     EXPECT_EQ(user().CraftingLv().at(2), 3);
-    EXPECT_EQ(user().gold(), gold);
+    EXPECT_EQ(user().gold(), 0);
+    EXPECT_EQ(user().diamond(), 5);
     EXPECT_FALSE(screen->rewardUpgradeEvent);
-    // The top level: no buttons, no price, no red point, no badge.
     EXPECT_FALSE(Shown(Card(2) + "/UnLockPanel/Btn"));
     EXPECT_FALSE(Shown(Card(2) + "/UnLockPanel/RewardBtn"));
-    EXPECT_EQ(upui::TextOf(world().Find(Card(2) + "/UnLockPanel/TipMsgText")), "4s");
     EXPECT_EQ(Item(2)->GetPirce(), INT_MAX);
-    EXPECT_FALSE(Item(2)->GetRedShow());
-    Item(2)->BtnEvent();
-    EXPECT_EQ(user().CraftingLv().at(2), 3);
+
+    // The tray's one step by video: the second tray opens, and the card is at its top.
+    ASSERT_TRUE(Click(Card(6) + "/UnLockPanel/RewardBtn"));
+    EXPECT_TRUE(RewardPayouts::Of(world()).Pay(static_cast<int>(RewardTypeEnum::Upgrade)));
+    EXPECT_EQ(user().CraftingLv().at(6), 2);
+    EXPECT_TRUE(user().CarftingUnlock().at(static_cast<int>(CN::TuoPan2)));
+    EXPECT_FALSE(Shown(Card(6) + "/UnLockPanel/Btn"));
+    EXPECT_FALSE(Shown(Card(6) + "/UnLockPanel/RewardBtn"));
+    EXPECT_EQ(Text(6, "UnLockPanel/TipMsgText"), "2");
 }
 
 TEST_F(LevelUpScreen, UpgradesOfCardsThreeSixAndSeventeenBringTheirStations) {
@@ -215,6 +272,9 @@ TEST_F(LevelUpScreen, UpgradesOfCardsThreeSixAndSeventeenBringTheirStations) {
     EXPECT_TRUE(unlock.at(static_cast<int>(CN::YinLiao_ChengZhi)));
     screen->GetItem(6)->RewardCallBack();
     EXPECT_TRUE(unlock.at(static_cast<int>(CN::TuoPan2)));
+    EXPECT_EQ(user().CraftingLv().at(6), 2);
+    screen->GetItem(6)->RewardCallBack();
+    EXPECT_EQ(user().CraftingLv().at(6), 2) << "the tray has one step";
     EXPECT_FALSE(unlock.count(static_cast<int>(CN::TuoPan2_2)));
     screen->GetItem(17)->RewardCallBack();
     EXPECT_TRUE(unlock.at(static_cast<int>(CN::TuoPan2_2)));
@@ -223,34 +283,44 @@ TEST_F(LevelUpScreen, UpgradesOfCardsThreeSixAndSeventeenBringTheirStations) {
 
 TEST_F(LevelUpScreen, TheCheapestOpenUpgradeIsRecommendedAndAffordableCardsAreRed) {
     Open({{static_cast<int>(CN::LuZao1), true},
-          {static_cast<int>(CN::XiangChang), true},
+          {static_cast<int>(CN::RouBing), true},
+          {static_cast<int>(CN::MianBao), true},
           {static_cast<int>(CN::Qie_ShengCai), true}});
-    // Open cards: 1 (0 gold, 2 diamonds), 4 and 5 (60 gold each); the sausage station's card 8
-    // is not in this table.
-    EXPECT_TRUE(Shown(Card(1) + "/RecommendImage"));
-    EXPECT_FALSE(Shown(Card(4) + "/RecommendImage"));
+    // Open cards: the griddle 1, the cutting board 4 with its toppings 5, the patty 7 and the
+    // bun 9, whose first steps cost the same and the least.
+    const int cheapest = Record(7).upGoldAry.at(0);
+    ASSERT_EQ(Record(9).upGoldAry.at(0), cheapest);
+    for (int id : {1, 4, 5}) ASSERT_GT(Record(id).upGoldAry.at(0), cheapest) << id;
+    EXPECT_TRUE(Shown(Card(7) + "/RecommendImage")) << "the first of the two";
+    EXPECT_FALSE(Shown(Card(9) + "/RecommendImage"));
     EXPECT_TRUE(Shown(Card(1) + "/TipIcon"));
     EXPECT_TRUE(Shown(Card(4) + "/TipIcon"));
-    EXPECT_FALSE(Shown(Card(7) + "/TipIcon"));  // locked
+    EXPECT_FALSE(Shown(Card(8) + "/TipIcon"));  // locked
     EXPECT_TRUE(mainUpgradeRed);
     // The selected stations tab shows no red point; the others light only for their cards.
     EXPECT_FALSE(Shown("Canvas/UILevelUp/Panel/Bottom/KitchenwareBtn/Red"));
-    EXPECT_FALSE(Shown("Canvas/UILevelUp/Panel/Bottom/FoodsBtn/Red"));
-    ASSERT_TRUE(Click(Card(1) + "/UnLockPanel/Btn"));
-    EXPECT_EQ(Item(1)->GetPirce(), 50);
-    EXPECT_TRUE(Shown(Card(1) + "/RecommendImage"));  // 50 < 60
-    user().CraftingLv()[1] = 3;
+    EXPECT_TRUE(Shown("Canvas/UILevelUp/Panel/Bottom/FoodsBtn/Red"));
+    EXPECT_FALSE(Shown("Canvas/UILevelUp/Panel/Bottom/SpaceBtn/Red"));
+    Reveal(7);
+    ASSERT_TRUE(Click(Card(7) + "/UnLockPanel/Btn"));
+    EXPECT_FALSE(Shown(Card(7) + "/RecommendImage"));
+    EXPECT_TRUE(Shown(Card(9) + "/RecommendImage"));
+    // At their tops the two foods have no price: the cheapest station's card takes the badge.
+    user().CraftingLv()[7] = 3;
+    user().CraftingLv()[9] = 3;
     screen->Refresh();
-    EXPECT_FALSE(Shown(Card(1) + "/RecommendImage"));
-    EXPECT_TRUE(Shown(Card(4) + "/RecommendImage"));  // the first of the two at 60
-    EXPECT_FALSE(Shown(Card(5) + "/RecommendImage"));
-    EXPECT_FALSE(Shown(Card(1) + "/TipIcon"));
+    int best = 1;
+    for (int id : {4, 5})
+        if (Record(id).upGoldAry[0] < Record(best).upGoldAry[0]) best = id;
+    EXPECT_TRUE(Shown(Card(best) + "/RecommendImage")) << best;
+    EXPECT_FALSE(Shown(Card(9) + "/RecommendImage"));
+    EXPECT_FALSE(Shown(Card(9) + "/TipIcon"));
     // Without gold no card is red, and the tab of a red card lights when not selected.
-    NumericalValueManager::Instance()->AddGold(-10000);
+    NumericalValueManager::Instance()->AddGold(-100000);
     screen->Refresh();
     EXPECT_FALSE(screen->AnyRed());
     EXPECT_FALSE(Shown(Card(4) + "/TipIcon"));
-    NumericalValueManager::Instance()->AddGold(100);
+    NumericalValueManager::Instance()->AddGold(1000);
     screen->SelectTab(ItemType::Foods, false);
     screen->ShowRed();
     EXPECT_TRUE(Shown("Canvas/UILevelUp/Panel/Bottom/KitchenwareBtn/Red"));

@@ -46,9 +46,10 @@ TEST_F(Loading, EachModeOpensAndEndsItsOwnWay) {
     // The age check runs on the first return to the main screen only.
     EXPECT_EQ(Run({2}), with({"MoveInitialPos", "UIMain.Show"}));
     EXPECT_EQ(Run({3}), with({"UIMain.Hide", "UIMain.Show"}));
-    EXPECT_EQ(Run({4}), with({"UILevelUp.init", "UILevelUp.Show"}));
+    // The upgrade screen over the main screen, whose currency bars it lifts.
+    EXPECT_EQ(Run({4}), with({"UIMain.Show", "UILevelUp.init", "UILevelUp.Show"}));
     // Any other mode keeps the transition chosen last.
-    EXPECT_EQ(Run({9}), with({"UILevelUp.Show"}));
+    EXPECT_EQ(Run({9}), with({"UIMain.Show", "UILevelUp.Show"}));
 }
 
 TEST_F(Loading, BarRunsThreeSecondsOfGameTimeAndStopsShortOfTheEnd) {
