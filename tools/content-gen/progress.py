@@ -38,9 +38,10 @@ class Kit:
         return self.k.price(fid, level)
 
 
-def top(rec):
-    """The highest stored level a card reaches: the upgrade screen stops at maxLevel."""
-    return rec.get("maxLevel", 2)
+def at_top(rec, lv):
+    """Whether a card at stored level lv goes no higher (CraftingTableData::AtTop): a card
+    counts maxLevel upgrades, and a missing price is the top as well."""
+    return lv - 1 >= rec.get("maxLevel", 2) or lv - 1 >= len(rec["gold"])
 
 
 class Player:
@@ -66,7 +67,7 @@ class Player:
             for c in self.cards:
                 rec = self.k.records[c]
                 lv = self.kit.level(c)
-                if c not in unlocked or lv >= top(rec) or lv > len(rec["gold"]):
+                if c not in unlocked or at_top(rec, lv):
                     continue
                 if best is None or rec["gold"][lv - 1] < price:
                     best, price = c, rec["gold"][lv - 1]

@@ -211,16 +211,16 @@ Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
             }
         }
     }
-    // Both hands full and the left item of no use: the trash can takes the left item first.
+    // Both hands full: park one on an empty tray (a later guest may want it), else the trash
+    // can takes the left item when it is of no use (throwing away costs its price).
+    if (freeHands == 0)
+        for (const Station& s : v.stations)
+            if (s.kind == StationKind::Tray && !s.item) return Tap(s.name, "park it");
     if (freeHands == 0 && trash >= 0) {
         bool leftUseful = false;
         for (const Work& w : work) leftUseful |= w.held && !w.right && w.demand >= 0;
         if (!leftUseful) return Tap(v.stations[trash].name, "free a hand");
     }
-    // Both hands full of things that wait for busy stations: park one on an empty tray.
-    if (freeHands == 0)
-        for (const Station& s : v.stations)
-            if (s.kind == StationKind::Tray && !s.item) return Tap(s.name, "park it");
     return {};
 }
 

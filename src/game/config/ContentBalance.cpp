@@ -208,10 +208,7 @@ std::map<int, CardLevels> ProgressingKitchens(const DataManager& dm, int restaur
             for (int c : cards) {
                 const CraftingTableData& rec = dm.craftingTableDic.at(c);
                 const int lv = LevelOf(kit, c);
-                // The screen stops a card at maxLevel.
-                if (!unlocked.count(c) || lv >= rec.maxLevel ||
-                    lv > static_cast<int>(rec.upGoldAry.size()))
-                    continue;
+                if (!unlocked.count(c) || rec.AtTop(lv - 1)) continue;
                 if (best < 0 || rec.upGoldAry[static_cast<size_t>(lv - 1)] < price) {
                     best = c;
                     price = rec.upGoldAry[static_cast<size_t>(lv - 1)];

@@ -129,6 +129,14 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
              guest(v, {40});
          },
          "LaJiTong"},
+        {"full hands of nothing anyone wants park on a free tray before the trash can",
+         [&](View& v) {
+             v.right = Item{1, ItemState::Ready};
+             v.left = Item{3, ItemState::Ready};
+             v.stations.push_back({"TuoPan1", StationKind::Tray, -1, StationState::Idle, {}});
+             guest(v, {40});
+         },
+         "TuoPan1"},
         {"a burger gets its bun",
          [&](View& v) {
              v.right = Item{23, ItemState::Cooked};

@@ -266,7 +266,7 @@ TEST_F(ContentCheck, TheProgressingPlayerBuysTheCheapestUpgradesTheGoldAllows) {
         for (const auto& [level, kit] : kitchens) {
             size_t now = 0;
             for (const auto& [card, lv] : kit) {
-                EXPECT_LE(lv, dm().craftingTableDic.at(card).maxLevel) << card;
+                EXPECT_LE(lv - 1, dm().craftingTableDic.at(card).maxLevel) << card;  // upgrades
                 EXPECT_EQ((card >= 12 && card <= 26), rt == 1) << card;
                 now += static_cast<size_t>(lv - 1);
             }
