@@ -69,7 +69,10 @@ class Screenshots {
     std::unique_ptr<OffscreenView> offscreen_;
 };
 
-// {"cmd": "screenshot", "path": P} -> {"ok": true, "path": P, "width": w, "height": h}.
-void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots);
+// {"cmd": "screenshot", "path": P} -> {"ok": true, "path": full path, "width": w, "height": h}.
+// P is relative to folder (created when missing): plain names through folders that exist, no
+// "..", never over anything but a regular file, since the command may come from anyone who
+// can write to the program's input.
+void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder);
 
 }  // namespace fe

@@ -345,14 +345,15 @@ TEST_F(FrameDrawFixture, ClickOnTheButtonPixelFiresItAndNotTheScene) {
 TEST_F(FrameDrawFixture, ScreenshotCommandWritesADecodablePngFromWindowOrOffscreen) {
     eng::ControlInterface ctl(world);
     fe::Screenshots shots(world);
-    fe::AddScreenshotCommand(ctl, shots);
     std::string dir = std::string(CT_BINARY_DIR) + "/test-screenshots";
+    fe::AddScreenshotCommand(ctl, shots, dir);
     for (bool window : {true, false}) {
         shots.SetWindow(window ? front.get() : nullptr);
-        std::string path = dir + (window ? "/window.png" : "/offscreen.png");
+        const std::string name = window ? "window.png" : "offscreen.png";
+        std::string path = dir + "/" + name;
         std::remove(path.c_str());
         auto reply = nlohmann::json::parse(
-            ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", path}}.dump()));
+            ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", name}}.dump()));
         ASSERT_TRUE(reply["ok"].get<bool>()) << reply.dump();
         EXPECT_EQ(reply["width"], 1280);
         EXPECT_FALSE(eng::File::Exists(path + ".tmp"));
@@ -383,10 +384,10 @@ TEST_F(FrameDrawFixture, AScreenFillingSpriteDrawsOffscreen) {
     bg->AddComponent<eng::Image>()->sprite = "loading_bg";
     eng::ControlInterface ctl(world);
     fe::Screenshots shots(world);
-    fe::AddScreenshotCommand(ctl, shots);
+    fe::AddScreenshotCommand(ctl, shots, std::string(CT_BINARY_DIR) + "/test-screenshots");
     std::string path = std::string(CT_BINARY_DIR) + "/test-screenshots/backdrop.png";
     auto reply = nlohmann::json::parse(
-        ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", path}}.dump()));
+        ctl.HandleLine(nlohmann::json{{"cmd", "screenshot"}, {"path", "backdrop.png"}}.dump()));
     ASSERT_TRUE(reply["ok"].get<bool>()) << reply.dump();
     SDL_Surface* s = IMG_Load(path.c_str());
     ASSERT_TRUE(s) << IMG_GetError();

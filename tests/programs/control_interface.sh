@@ -45,8 +45,9 @@ out=$(printf '{"cmd":"advance","frames":1}\n' | "$bin" --headless --data-dir "$d
 # A headless screenshot is drawn offscreen, without any display, and written whole.
 if ldd "$bin" | grep -q libSDL2; then
   out=$(printf '%s\n' '{"cmd":"advance","frames":2}' \
-    "{\"cmd\":\"screenshot\",\"path\":\"$data/shot.png\"}" '{"cmd":"screenshot"}' |
-    env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --data-dir "$data" --control -)
+    '{"cmd":"screenshot","path":"shot.png"}' '{"cmd":"screenshot"}' |
+    env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --data-dir "$data" --screenshots "$data" \
+      --control -)
   printf '%s\n' "$out" >"$data/out.jsonl"
   python3 - "$data/out.jsonl" "$data/shot.png" <<'PY'
 import json, struct, sys
@@ -58,7 +59,45 @@ assert png[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 assert struct.unpack(">II", png[16:24]) == (1920, 1080), "wrong size in the PNG header"
 PY
   [ ! -e "$data/shot.png.tmp" ]
+
+  # Screenshots stay inside their folder (by default <data>/screenshots) and write over nothing
+  # but an earlier picture: no way out, no new folders, no device, link or folder replaced.
+  shots="$data/data2/screenshots"
+  mkdir -p "$shots/old" "$data/outside"
+  ln -s /dev/null "$shots/device.png"
+  ln -s "$data/outside" "$shots/link"
+  printf '%s\n' '{"cmd":"screenshot","path":"../escape.png"}' \
+    "{\"cmd\":\"screenshot\",\"path\":\"$data/outside/absolute.png\"}" \
+    '{"cmd":"screenshot","path":"new/folder.png"}' '{"cmd":"screenshot","path":"device.png"}' \
+    '{"cmd":"screenshot","path":"link/through.png"}' '{"cmd":"screenshot","path":"old"}' \
+    '{"cmd":"screenshot","path":"bell\u0007.png"}' '{"cmd":"screenshot","path":"a/./b.png"}' \
+    '{"cmd":"screenshot","path":"old/fine.png"}' '{"cmd":"screenshot","path":"old/fine.png"}' |
+    env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --data-dir "$data/data2" \
+      --control - >"$data/shots.jsonl"
+  python3 - "$data/shots.jsonl" "$shots" <<'PY'
+import json, os, sys
+replies = [json.loads(l) for l in open(sys.argv[1])]
+assert len(replies) == 10, replies
+for r in replies[:8]:
+    assert not r["ok"] and r["error"], r
+for r in replies[8:]:
+    assert r["ok"] and r["path"] == os.path.join(sys.argv[2], "old/fine.png"), r
+PY
+  [ ! -e "$data/data2/escape.png" ] && [ ! -e "$data/outside/absolute.png" ]
+  [ ! -e "$shots/new" ] && [ -L "$shots/device.png" ] && [ -z "$(ls "$data/outside")" ]
+  [ -d "$shots/old" ] && [ -f "$shots/old/fine.png" ]
 fi
+
+# A folder given as the command file is an error, not an empty run.
+set +e
+"$bin" --headless --data-dir "$data" --control "$data" >/dev/null 2>"$data/err"; rc=$?
+set -e
+[ $rc -eq 2 ] && grep -q folder "$data/err"
+
+# A progress past the restaurant's last level is refused at once.
+out=$(printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"progress","level":1000000000}' |
+  timeout 20 "$bin" --headless --data-dir "$data" --control - | tail -1)
+python3 -c 'import json,sys; r=json.loads(sys.argv[1]); assert not r["ok"] and "up to" in r["error"], r' "$out"
 
 # A level of each restaurant starts through the level command with the shipped content.
 levels=$(mktemp -d)

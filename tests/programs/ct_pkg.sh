@@ -26,6 +26,20 @@ xz --format=lzma -dc "$build/assets/zh_android/pkg/$ver/pkg.data" >/dev/null || 
 "$tool" build "$tmp/un/pkg.json" "$tmp/un" "$tmp/again.data" >/dev/null || fail "rebuild"
 cmp -s "$tmp/again.data" "$build/assets/zh_android/pkg/$ver/pkg.data" || fail "rebuild differs"
 
+# An entry the game has no reader for is skipped by the game, so verify warns and passes.
+mkdir -p "$tmp/extra"
+cp "$tmp/un/"*.json "$tmp/extra/"
+echo '{"note":"a table of a newer game"}' >"$tmp/extra/future.json"
+python3 - "$tmp/extra/pkg.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["pkgdatas"].append({"n": "future", "dir": "", "v": "", "file": "future.json"})
+json.dump(d, open(sys.argv[1], "w"))
+PY
+"$tool" build "$tmp/extra/pkg.json" "$tmp/extra" "$tmp/extra.data" >/dev/null 2>&1 || fail "extra entry not built"
+"$tool" verify "$tmp/extra.data" 2>"$tmp/extra.err" >/dev/null || { cat "$tmp/extra.err"; fail "unknown entry failed verify"; }
+grep -q '^warning: .*future' "$tmp/extra.err" || fail "no warning for the unknown entry"
+
 # Wrong version, truncated and garbage packages are errors.
 "$tool" verify "$tmp/again.data" --ver $((ver + 1)) >/dev/null 2>&1 && fail "version mismatch passed"
 head -c 40 "$tmp/again.data" >"$tmp/cut.data"

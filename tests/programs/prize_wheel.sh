@@ -11,7 +11,7 @@ bin="$build/countertop"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-shot() { [ -n "$shots" ] && printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$shots" "$1"; true; }
+shot() { [ -n "$shots" ] && printf '{"cmd":"screenshot","path":"%s.png"}\n' "$1"; true; }
 click() { printf '{"cmd":"click","ui":"%s"}\n' "$1"; }
 
 out=$( {
@@ -30,7 +30,7 @@ out=$( {
   click UIMain/StoreUI/prizeWhellBtn; printf '%s\n' '{"cmd":"advance","seconds":1}' '{"cmd":"state"}'
   click UIPrizeWhell/Panel/startBtn; printf '%s\n' '{"cmd":"advance","seconds":1}' '{"cmd":"state"}'
 } | "$bin" --headless --window 1280x720 --data-dir "$data" --seed 5 --now "2026-03-01 10:00:00" \
-    --control -)
+    --screenshots "${shots:-$data/screenshots}" --control -)
 
 printf '%s\n' "$out" >"$data/out.jsonl"
 python3 - "$data/out.jsonl" <<'PY'

@@ -31,8 +31,8 @@ fi
 # With --control the window follows the commands between frames and takes screenshots itself.
 set +e
 out=$(printf '%s\n' '{"cmd":"advance","frames":5}' \
-  "{\"cmd\":\"screenshot\",\"path\":\"$tmp/shot.png\"}" '{"cmd":"quit"}' |
-  timeout 30 "$bin" --window 640x360 --data-dir "$tmp/data" --control - 2>"$tmp/err")
+  '{"cmd":"screenshot","path":"shot.png"}' '{"cmd":"quit"}' |
+  timeout 30 "$bin" --window 640x360 --data-dir "$tmp/data" --screenshots "$tmp" --control - 2>"$tmp/err")
 rc=$?
 set -e
 [ $rc -eq 0 ] || { echo "control in a window: exit $rc"; cat "$tmp/err"; exit 1; }
@@ -49,8 +49,9 @@ PY
 # The window keeps its size, place and fullscreen between runs, in the preferences; a run's
 # --window wins over what was kept. The first run above was 640x360.
 shot() {  # the size of the window's frame, opened without --window
-  printf '%s\n' "{\"cmd\":\"screenshot\",\"path\":\"$tmp/again.png\"}" '{"cmd":"quit"}' |
-    timeout 30 "$bin" --data-dir "$tmp/data" --control - 2>>"$tmp/err" | head -n 1 |
+  printf '%s\n' '{"cmd":"screenshot","path":"again.png"}' '{"cmd":"quit"}' |
+    timeout 30 "$bin" --data-dir "$tmp/data" --screenshots "$tmp" --control - 2>>"$tmp/err" |
+    head -n 1 |
     python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); print(r["width"], r["height"])'
 }
 pref() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get(sys.argv[2]))' \

@@ -7,6 +7,7 @@
 #include <strings.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -132,7 +133,55 @@ struct LoopbackServer::Impl {
             if (!SameName(k, "Content-Type")) res.set_header(k, v);
         if (!HasHeader(reply.headers, "Date")) res.set_header("Date", CurrentDate());
         std::string type = ContentTypeOf(reply.headers);
-        if (reply.fault == Reply::Fault::TruncateBody) {
+        if (reply.junkBytes > 0) {
+            const size_t total = reply.junkBytes;
+            auto chunk = [total](size_t offset, httplib::DataSink& sink) {
+                static const std::string block = [] {
+                    std::string b(64 * 1024, '\0');
+                    uint32_t x = 2463534242u;
+                    for (char& c : b) {
+                        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                        c = static_cast<char>(x);
+                    }
+                    return b;
+                }();
+                return sink.write(block.data(), std::min(block.size(), total - offset));
+            };
+            if (reply.fault == Reply::Fault::NoLength)
+                res.set_content_provider(type,
+                                         [total, chunk](size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= total) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             return chunk(offset, sink);
+                                         });
+            else
+                res.set_content_provider(total, type,
+                                         [chunk](size_t offset, size_t, httplib::DataSink& sink) {
+                                             return chunk(offset, sink);
+                                         });
+        } else if (reply.fault == Reply::Fault::NoLength ||
+                   reply.fault == Reply::Fault::TruncateNoLength) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            const bool half = reply.fault == Reply::Fault::TruncateNoLength;
+            res.set_content_provider(type, [body, half](size_t offset, httplib::DataSink& sink) {
+                size_t end = half ? body->size() / 2 : body->size();
+                if (offset < end) return sink.write(body->data() + offset, end - offset);
+                sink.done();
+                return true;
+            });
+        } else if (reply.fault == Reply::Fault::Drip) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            res.set_content_provider(
+                body->size(), type, [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                    std::unique_lock lock(mu);
+                    if (wake.wait_for(lock, std::chrono::seconds(1), [&] { return stopping; }))
+                        return false;
+                    lock.unlock();
+                    return sink.write(body->data() + offset, 1);
+                });
+        } else if (reply.fault == Reply::Fault::TruncateBody) {
             auto body = std::make_shared<std::string>(std::move(reply.body));
             res.set_content_provider(body->size(), type,
                                      [body](size_t offset, size_t, httplib::DataSink& sink) {

@@ -20,8 +20,11 @@ namespace eng::test {
 struct Reply {
     enum class Fault {
         None,
-        TruncateBody,     // sends the headers and half the body, then hangs up
-        CloseConnection,  // hangs up without answering at all
+        TruncateBody,      // sends the headers and half the body, then hangs up
+        CloseConnection,   // hangs up without answering at all
+        NoLength,          // sends the whole body without a Content-Length, ended by hanging up
+        TruncateNoLength,  // the same, but only half the body: the client cannot tell
+        Drip,              // one byte a second, for as long as the client listens
     };
     int status = 200;
     std::string body = {};
@@ -29,6 +32,9 @@ struct Reply {
     // wins over SetDate.
     std::map<std::string, std::string> headers = {};
     double delaySeconds = 0;  // waits this long before answering (Stop() cuts the wait short)
+    // When set, the body is this many bytes of junk made as they are sent (a huge answer costs
+    // the test no memory); `body` is then ignored.
+    size_t junkBytes = 0;
     Fault fault = Fault::None;
 };
 

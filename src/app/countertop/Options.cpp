@@ -28,6 +28,8 @@ const char* Usage() {
            "  --seconds S             stop after S simulated seconds\n"
            "  --control FILE|-        read JSON-line commands, answer JSON lines (in a window\n"
            "                          too: the game then advances only by command)\n"
+           "  --screenshots DIR       the folder the screenshot command writes into (default\n"
+           "                          <data>/screenshots); its paths are relative to it\n"
            "  --print-state           end a headless run with the full game state (JSON)\n"
            "  --window WxH            window (or headless virtual screen) size; a window\n"
            "                          otherwise keeps the size and place it had last time\n"
@@ -64,6 +66,7 @@ std::string* TextFlag(Options& o, const std::string& flag) {
     if (flag == "--data-dir") return &o.dataDir;
     if (flag == "--assets") return &o.assetsDir;
     if (flag == "--control") return &o.control;
+    if (flag == "--screenshots") return &o.screenshots;
     if (flag == "--lang") return &o.lang;
     if (flag == "--cdn") return &o.cdn;
     return nullptr;

@@ -16,7 +16,8 @@ struct Options {
     std::string now;  // "yyyy-MM-dd HH:mm:ss"
     std::optional<int64_t> frames;
     std::optional<double> seconds;
-    std::string control;  // file, or "-" for standard input
+    std::string control;      // file, or "-" for standard input
+    std::string screenshots;  // the one folder screenshots go to; default <data>/screenshots
     int windowW = 1920, windowH = 1080;
     bool windowSet = false;
     bool fullscreen = false;

@@ -170,6 +170,11 @@ int main(int argc, char** argv) {
         control.reset(&std::cin, [](std::istream*) {});
     } else if (!opts->control.empty()) {
         auto f = std::make_shared<std::ifstream>(opts->control);
+        if (eng::File::IsDirectory(opts->control)) {
+            std::fprintf(stderr, "countertop: --control %s is a folder, not a file of commands\n",
+                         opts->control.c_str());
+            return 2;
+        }
         if (!*f) {
             std::fprintf(stderr, "countertop: cannot read %s\n", opts->control.c_str());
             return 2;
@@ -181,7 +186,10 @@ int main(int argc, char** argv) {
     const auto& paths = world.Service<eng::Paths>();
     const std::string atlasDir = paths.StreamingAsset("atlas");
     fe::Screenshots shots(world, atlasDir);
-    fe::AddScreenshotCommand(ctl, shots);
+    const std::string shotDir = opts->screenshots.empty()
+                                    ? world.Service<eng::Paths>().PersistentFile("screenshots")
+                                    : opts->screenshots;
+    fe::AddScreenshotCommand(ctl, shots, shotDir);
     if (!headless) {
         fe::WindowOptions win;
         win.window.width = opts->windowW;
@@ -195,7 +203,7 @@ int main(int argc, char** argv) {
         win.maxFrames = maxFrames;
         win.atlasDir = atlasDir;
         win.audioDir = paths.StreamingAsset("audio");
-        win.screenshotDir = world.Service<eng::Paths>().PersistentFile("screenshots");
+        win.screenshotDir = shotDir;
         // Driven by commands, the World advances only when told, as it does headless.
         win.stepInRealTime = !control;
         fe::Frontend front(world, win);

@@ -76,10 +76,16 @@ bool LoadsCleanly(eng::World& world, const ct::PkgInfo& info, const std::string&
     bool ok = dm.LoadPkgJson(info);
     if (!spritesText.empty() && !dm.LoadFoodSpriteName(spritesText)) ok = false;
     for (const auto& line : world.Logs().Since(mark)) {
-        // An unknown entry is logged as an error by the game but does not fail it; say so.
-        std::fprintf(stderr, "%s%s\n", line.level == eng::LogLevel::Error ? "error: " : "",
+        // An entry the game has no reader for is logged as an error by the game but skipped,
+        // and the package still loads: a warning here, not a failure.
+        const bool skipped = line.text.starts_with("没有这个pkg解析:");
+        const bool error = line.level == eng::LogLevel::Error && !skipped;
+        std::fprintf(stderr, "%s%s\n",
+                     error     ? "error: "
+                     : skipped ? "warning: "
+                               : "",
                      line.text.c_str());
-        if (line.level == eng::LogLevel::Error) ok = false;
+        if (error) ok = false;
     }
     if (ok) {
         std::printf(

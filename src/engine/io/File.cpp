@@ -95,6 +95,58 @@ bool Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+std::string MoveAside(const std::string& path, const std::string& stamp) {
+    const std::string base = path + ".bad-" + stamp;
+    std::string aside = base;
+    for (int n = 1; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return Rename(path, aside) ? aside : std::string();
+}
+
+std::string PathInside(const std::string& folder, const std::string& relative, std::string& error) {
+    if (folder.empty()) {
+        error = "no folder for these files";
+        return "";
+    }
+    if (relative.empty() || relative.front() == '/') {
+        error = "the path must be relative to " + folder;
+        return "";
+    }
+    for (unsigned char c : relative)
+        if (c < 0x20 || c == 0x7f) {
+            error = "the path holds a control character";
+            return "";
+        }
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(folder, ec);
+    fs::path at = root;
+    const fs::path rel(relative);
+    for (auto it = rel.begin(); it != rel.end(); ++it) {
+        const std::string part = it->string();
+        if (part.empty() || part == "." || part == "..") {
+            error = "the path may not hold \".\" or \"..\"";
+            return "";
+        }
+        at /= part;
+        const bool last = std::next(it) == rel.end();
+        fs::file_status st = fs::symlink_status(at, ec);
+        if (last) {
+            if (fs::exists(st) && !fs::is_regular_file(st)) {
+                error = at.string() + " is not a regular file";
+                return "";
+            }
+        } else if (!fs::is_directory(st)) {
+            // Never creates folders, and never follows a link out of the folder.
+            error = at.string() + " is not a folder inside " + folder;
+            return "";
+        }
+    }
+    if (!fs::is_directory(root, ec)) {
+        error = folder + " is not a folder";
+        return "";
+    }
+    return at.string();
+}
+
 std::vector<std::string> List(const std::string& dir) {
     std::vector<std::string> out;
     std::error_code ec;

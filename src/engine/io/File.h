@@ -19,6 +19,14 @@ std::optional<std::string> ReadAll(const std::string& path);
 bool WriteAtomic(const std::string& path, const std::string& data);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
+// Renames a file that could not be used to path + ".bad-" + stamp (with "-1", "-2"... when
+// that exists), kept for a report. The new path, or "" when it could not be moved.
+std::string MoveAside(const std::string& path, const std::string& stamp);
+// A file named by someone outside the program (a command, a script) inside folder: a relative
+// path of plain names, no "." or "..", no control characters, through folders that already
+// exist inside it, naming nothing but a regular file if anything. The full path, or "" and
+// the reason.
+std::string PathInside(const std::string& folder, const std::string& relative, std::string& error);
 std::vector<std::string> List(const std::string& dir);  // file names, sorted
 std::string Join(const std::string& a, const std::string& b);
 std::string Parent(const std::string& path);

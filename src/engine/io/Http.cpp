@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/io/File.h"
 
 namespace eng {
 
@@ -37,12 +39,33 @@ struct Request {
     Pending<HttpResponse> pending;
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
+    size_t maxBytes = 0;
+    bool tooLarge = false;
+    std::FILE* file = nullptr;
+    bool fileFailed = false;
+
+    ~Request() {
+        if (file) std::fclose(file);
+    }
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<Request*>(user);
-    r->response.body.append(data, size * count);
-    return size * count;
+    size_t n = size * count;
+    if (r->maxBytes && r->response.bodySize + n > r->maxBytes) {
+        r->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    if (r->file) {
+        if (std::fwrite(data, 1, n, r->file) != n) {
+            r->fileFailed = true;
+            return 0;
+        }
+    } else {
+        r->response.body.append(data, n);
+    }
+    r->response.bodySize += n;
+    return n;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -83,10 +106,18 @@ struct Http::Impl {
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         r->response.status = static_cast<int>(status);
-        r->response.ok = code == CURLE_OK;
+        if (r->file && std::fclose(r->file) != 0) r->fileFailed = true;
+        r->file = nullptr;
+        r->response.ok = code == CURLE_OK && !r->fileFailed;
         if (!r->response.ok) {
-            r->response.error = r->errorText[0] ? r->errorText : curl_easy_strerror(code);
+            if (r->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+                r->response.error = "body larger than " + std::to_string(r->maxBytes) + " bytes";
+            else if (r->fileFailed)
+                r->response.error = "cannot write " + r->response.bodyFile;
+            else
+                r->response.error = r->errorText[0] ? r->errorText : curl_easy_strerror(code);
             Log::Error("HTTP GET " + r->url + " failed: " + r->response.error);
+            if (!r->response.bodyFile.empty()) File::Remove(r->response.bodyFile);
         }
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
@@ -105,6 +136,11 @@ Http::~Http() {
     for (auto& [easy, r] : impl_->requests) {
         curl_multi_remove_handle(impl_->multi, easy);
         curl_easy_cleanup(easy);
+        if (r->file) {
+            std::fclose(r->file);
+            r->file = nullptr;
+            File::Remove(r->response.bodyFile);
+        }
         r->response = HttpResponse{};
         r->response.error = "cancelled";
         r->pending.Resolve(std::move(r->response));
@@ -114,16 +150,34 @@ Http::~Http() {
 }
 
 Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
+    return Get(url, HttpOptions{.timeoutSeconds = timeoutSeconds});
+}
+
+Pending<HttpResponse> Http::Get(const std::string& url, const HttpOptions& options) {
+    const double timeoutSeconds = options.timeoutSeconds;
     auto r = std::make_unique<Request>();
     r->url = url;
+    r->maxBytes = options.maxBytes;
     Pending<HttpResponse> result = r->pending;
-    CURL* easy = impl_->multi ? curl_easy_init() : nullptr;
-    if (!easy) {
-        r->response.error = "cannot start a request";
+    auto fail = [&](std::string why) {
+        if (r->file) {
+            std::fclose(r->file);
+            r->file = nullptr;
+            File::Remove(options.bodyFile);
+        }
+        r->response.error = std::move(why);
         Log::Error("HTTP GET " + url + " failed: " + r->response.error);
         result.Resolve(std::move(r->response));
         return result;
+    };
+    if (!options.bodyFile.empty()) {
+        File::CreateDirectories(File::Parent(options.bodyFile));
+        r->file = std::fopen(options.bodyFile.c_str(), "wb");
+        if (!r->file) return fail("cannot write " + options.bodyFile);
+        r->response.bodyFile = options.bodyFile;
     }
+    CURL* easy = impl_->multi ? curl_easy_init() : nullptr;
+    if (!easy) return fail("cannot start a request");
     r->easy = easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -137,6 +191,9 @@ Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
         long ms = std::max(1L, std::lround(timeoutSeconds * 1000.0));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
     }
+    if (options.maxBytes)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(options.maxBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -144,10 +201,7 @@ Pending<HttpResponse> Http::Get(const std::string& url, double timeoutSeconds) {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorText);
     if (CURLMcode mc = curl_multi_add_handle(impl_->multi, easy); mc != CURLM_OK) {
         curl_easy_cleanup(easy);
-        r->response.error = curl_multi_strerror(mc);
-        Log::Error("HTTP GET " + url + " failed: " + r->response.error);
-        result.Resolve(std::move(r->response));
-        return result;
+        return fail(curl_multi_strerror(mc));
     }
     impl_->requests.emplace(easy, std::move(r));
     return result;

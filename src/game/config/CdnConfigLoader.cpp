@@ -28,11 +28,20 @@ bool Contains(const std::string& text, const std::string& part) {
     return !part.empty() && text.find(part) != std::string::npos;
 }
 
+// Without a package version a configuration cannot start the game, and a cached one would
+// stop every later offline start: it is neither taken nor cached.
+bool NamesAPackage(const std::optional<configJson>& c, const char* source) {
+    if (!c || c->pkg) return true;
+    eng::Log::Error(std::string("game.json without pkg refused (") + source + ")");
+    return false;
+}
+
 // The three tests of a stored copy: not empty, carries "suc", parses, recent enough.
-std::optional<configJson> AcceptStored(const std::string& text) {
+std::optional<configJson> AcceptStored(const std::string& text, const char* source) {
     if (text.empty() || text.find("\"suc\"") == std::string::npos) return std::nullopt;
     auto c = initCdnConfig(text, 0);
     if (!c || c->ver < globalData::inst().allowMinVerGameJson) return std::nullopt;
+    if (!NamesAPackage(c, source)) return std::nullopt;
     return c;
 }
 
@@ -131,6 +140,10 @@ bool ApplyContentSettings(const std::string& text) {
         if (!it->is_string()) return false;
         *field = it->get<std::string>();
     }
+    if (auto it = doc.find("maxDownloadBytes"); it != doc.end() && !it->is_null()) {
+        if (!it->is_number_unsigned() || it->get<uint64_t>() == 0) return false;
+        next.maxDownloadBytes = static_cast<size_t>(it->get<uint64_t>());
+    }
     globalData::inst() = std::move(next);
     return true;
 }
@@ -210,7 +223,7 @@ CdnConfigResult Choose(const std::string& url, const std::optional<eng::HttpResp
         const std::string& text = response->body;
         if (text.find("\"suc\"") == std::string::npos) {
             eng::Log::Error("Http获取远程参数请求失败");
-        } else if (auto c = initCdnConfig(text, 1)) {
+        } else if (auto c = initCdnConfig(text, 1); c && NamesAPackage(c, "network")) {
             result.config = std::move(c);
             result.source = "network";
             if (result.config->state == "suc" && sources.writeCache)
@@ -218,7 +231,7 @@ CdnConfigResult Choose(const std::string& url, const std::optional<eng::HttpResp
         }
     }
     if (!result.config) {
-        if (auto c = AcceptStored(sources.readCache ? sources.readCache() : "")) {
+        if (auto c = AcceptStored(sources.readCache ? sources.readCache() : "", "cache")) {
             result.config = std::move(c);
             result.source = "cache";
         }
@@ -226,22 +239,32 @@ CdnConfigResult Choose(const std::string& url, const std::optional<eng::HttpResp
     if (!result.config) {
         eng::Log::Error("读取本地缓存失败，开始尝试读取本地存储");
         auto builtIn = sources.readBuiltIn ? sources.readBuiltIn() : std::nullopt;
-        if (auto c = AcceptStored(builtIn.value_or(""))) {
+        if (auto c = AcceptStored(builtIn.value_or(""), "built-in")) {
             result.config = std::move(c);
             result.source = "built-in";
         }
     }
     if (!result.config) return result;
-
-    configJson& c = *result.config;
-    if (c.saveTime >= 10) configJson::gAutoSaveTime() = c.saveTime;
-    if (!c.cdnUrl.empty()) g.setResUrl(c.cdnUrl, configJson::lan_sys());
-    if (!c.webUrl.empty()) g.setWebUrl(c.webUrl);
-    ApplyChannel(c, sources);
+    ApplyAcceptedConfig(*result.config, sources);
     result.ok = true;
     return result;
 }
 }  // namespace
+
+void ApplyAcceptedConfig(configJson& c, const CdnConfigSources& sources) {
+    globalData& g = globalData::inst();
+    if (c.saveTime >= 10) configJson::gAutoSaveTime() = c.saveTime;
+    if (!c.cdnUrl.empty()) g.setResUrl(c.cdnUrl, configJson::lan_sys());
+    if (!c.webUrl.empty()) g.setWebUrl(c.webUrl);
+    ApplyChannel(c, sources);
+}
+
+std::optional<configJson> AcceptBuiltInConfig(const CdnConfigSources& sources) {
+    auto text = sources.readBuiltIn ? sources.readBuiltIn() : std::nullopt;
+    auto c = AcceptStored(text.value_or(""), "built-in");
+    if (c) ApplyAcceptedConfig(*c, sources);
+    return c;
+}
 
 CdnConfigResult LoadCdnConfigWith(
     const PreferenceAccess& prefs, const std::string& lang, const std::string& ConfigCdnVer,

@@ -57,7 +57,8 @@ struct CdnConfigResult {
 };
 
 // The deployment settings file of the streaming-assets folder: {"resUrl", "webUrl",
-// "officeNetPrefix", "testServerHost"}. False (settings unchanged) when it is malformed.
+// "officeNetPrefix", "testServerHost", "maxDownloadBytes"}. False (settings unchanged) when it is
+// malformed.
 bool ApplyContentSettings(const std::string& text);
 
 // lan_sys from the preference "lan_sys", or lang + "_android" written there at once.
@@ -74,6 +75,12 @@ std::string BeginLoadCdnConfig(const PreferenceAccess& prefs, const std::string&
 CdnConfigResult FinishLoadCdnConfig(const std::string& url,
                                     const std::optional<eng::HttpResponse>& response,
                                     const CdnConfigSources& sources);
+
+// The settings a chosen configuration brings: auto-save interval, endpoints, channel block.
+void ApplyAcceptedConfig(configJson& config, const CdnConfigSources& sources);
+// The built-in copy with its settings applied, when it passes the tests of a stored copy: what
+// start-up falls back to when no package of another configuration's version can be had.
+std::optional<configJson> AcceptBuiltInConfig(const CdnConfigSources& sources);
 
 // Both halves with a synchronous fetch (tests, tools).
 CdnConfigResult LoadCdnConfigWith(

@@ -37,11 +37,18 @@ bool ProcessPKG(std::string_view bytes, const configJson& config, DataManager& d
                         std::to_string(info->pkgver) + ",game.json:" + std::to_string(want));
         return false;
     }
-    return data.LoadPkgJson(*info);
+    DataManager trial = data;
+    if (!trial.LoadPkgJson(*info)) return false;
+    data = std::move(trial);
+    return true;
 }
 
-PkgLoader::PkgLoader(const configJson& config, PkgFolders folders, DataManager& data, int abBucket)
-    : config_(config), folders_(std::move(folders)), data_(data) {
+PkgLoader::PkgLoader(const configJson& config, PkgFolders folders, DataManager& data, int abBucket,
+                     std::string asideStamp)
+    : config_(config),
+      folders_(std::move(folders)),
+      data_(data),
+      asideStamp_(std::move(asideStamp)) {
     if (config_.pkg) lpath_ = PkgLpath(config_.pkg->pkgver, abBucket);
 }
 
@@ -59,27 +66,49 @@ std::string PkgLoader::DownloadUrl() const {
     return base.empty() ? std::string() : base + "/" + lpath_;
 }
 
-std::optional<bool> PkgLoader::TryCache() {
-    if (!HasPackage()) return std::nullopt;
-    auto bytes = eng::File::ReadAll(CachePath());
-    if (!bytes) return std::nullopt;  // nothing cached: silent, the download comes next
-    source_ = "cache";
-    return ProcessPKG(*bytes, config_, data_);
+bool PkgLoader::TryCache() {
+    if (!HasPackage()) return false;
+    const std::string path = CachePath();
+    auto bytes = eng::File::ReadAll(path);
+    if (!bytes) return false;  // nothing cached: silent, the download comes next
+    if (ProcessPKG(*bytes, config_, data_)) {
+        source_ = "cache";
+        return true;
+    }
+    std::string aside = eng::File::MoveAside(path, asideStamp_);
+    if (aside.empty())
+        eng::Log::Error("cached package refused and cannot be moved aside: " + path);
+    else
+        eng::Log::Error("cached package refused, kept as " + aside);
+    return false;
 }
 
-std::optional<bool> PkgLoader::OnDownload(const std::optional<eng::HttpResponse>& response) {
-    if (!HasPackage()) return std::nullopt;
+bool PkgLoader::OnDownload(const std::optional<eng::HttpResponse>& response) {
+    if (!HasPackage()) return false;
+    const bool inFile = response && !response->bodyFile.empty();
     if (!HttpSucceeded(response)) {
         eng::Log::Error(HttpErrorText(response) + ",json pkg local not found,URL下载失败了" +
                         DownloadUrl());
-        return std::nullopt;
+        if (inFile) eng::File::Remove(response->bodyFile);
+        return false;
+    }
+    std::optional<std::string> read;
+    if (inFile) read = eng::File::ReadAll(response->bodyFile);
+    const std::string& bytes = inFile ? read.value_or(std::string()) : response->body;
+    const std::string path = CachePath();
+    if (!ProcessPKG(bytes, config_, data_)) {
+        eng::Log::Error("downloaded package refused, not cached: " + DownloadUrl());
+        if (inFile) eng::File::Remove(response->bodyFile);
+        return false;
     }
     source_ = "network";
-    bool ok = ProcessPKG(response->body, config_, data_);
-    const std::string path = CachePath();
-    if (!eng::File::WriteAtomic(path, response->body))
+    bool cached = inFile ? eng::File::Rename(response->bodyFile, path)
+                         : eng::File::WriteAtomic(path, response->body);
+    if (!cached) {
         eng::Log::Error("文件写入失败:" + path + " Error:cannot write the file");
-    return ok;
+        if (inFile) eng::File::Remove(response->bodyFile);
+    }
+    return true;
 }
 
 bool PkgLoader::TryBuiltIn() {
@@ -106,11 +135,11 @@ PkgLoadResult RunAll(
         eng::Log::Error("game.json没有pkg,无法选择PKG");
         return {};
     }
-    if (auto cached = loader.TryCache()) return {*cached, loader.source(), {}};
+    if (loader.TryCache()) return {true, loader.source(), {}};
     std::string url = loader.DownloadUrl();
     std::optional<eng::HttpResponse> response;
     if (!url.empty() && fetch) response = fetch(url);
-    if (auto downloaded = loader.OnDownload(response)) return {*downloaded, loader.source(), {}};
+    if (loader.OnDownload(response)) return {true, loader.source(), {}};
     bool ok = loader.TryBuiltIn();
     return {ok, loader.source(), {}};
 }

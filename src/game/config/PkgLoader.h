@@ -22,6 +22,8 @@ std::string PkgName(int abBucket);
 std::string PkgLpath(int pkgver, int abBucket);
 
 // Decompresses, unpacks, checks the version against the configuration's and loads the tables.
+// All or nothing: a package that fails leaves the tables as they were, so the next source can
+// still load.
 bool ProcessPKG(std::string_view bytes, const configJson& config, DataManager& data);
 
 struct PkgFolders {
@@ -31,21 +33,25 @@ struct PkgFolders {
 
 class PkgLoader {
   public:
-    // abBucket: the player's ConfigAB bucket, -1 when none is set.
-    PkgLoader(const configJson& config, PkgFolders folders, DataManager& data, int abBucket = -1);
+    // abBucket: the player's ConfigAB bucket, -1 when none is set. asideStamp names a refused
+    // cached package kept for a report (pkg.data.bad-<stamp>).
+    PkgLoader(const configJson& config, PkgFolders folders, DataManager& data, int abBucket = -1,
+              std::string asideStamp = "refused");
 
     // False when the configuration names no package: the load fails before any source.
     bool HasPackage() const { return config_.pkg.has_value(); }
-    // The device cache. None when there is no cached file (try the download next); otherwise
-    // the final result, a refused cached package included.
-    std::optional<bool> TryCache();
+    // The device cache. True when it loaded. A cached package that fails for any reason is
+    // moved aside, so that it cannot stop this start or a later one: the download comes next.
+    bool TryCache();
     // The download address; empty when no content address is set.
     std::string DownloadUrl() const;
-    // The download's answer (none when no request was made). None when it failed (try the
-    // built-in copy next); otherwise the final result. The bytes are cached either way.
-    std::optional<bool> OnDownload(const std::optional<eng::HttpResponse>& response);
+    // The download's answer (none when no request was made), in memory or in DownloadFile().
+    // True when it loaded; only then is it cached. False: the built-in copy comes next.
+    bool OnDownload(const std::optional<eng::HttpResponse>& response);
     bool TryBuiltIn();
 
+    // Where the download is streamed before it is known to be good.
+    std::string DownloadFile() const { return CachePath() + ".part"; }
     std::string CachePath() const;
     std::string BuiltInPath() const;
     const std::string& source() const { return source_; }  // "cache", "network", "built-in"
@@ -55,6 +61,7 @@ class PkgLoader {
     PkgFolders folders_;
     DataManager& data_;
     std::string lpath_;
+    std::string asideStamp_;
     std::string source_;
 };
 

@@ -15,6 +15,7 @@
 #include "game/core/GameBoot.h"
 #include "game/core/SplashADSample.h"
 #include "game/core/globalData.h"
+#include "game/economy/NumericalValueManager.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
@@ -29,7 +30,7 @@ namespace ct {
 
 namespace {
 
-UserTables TablesForUser(const DataManager& dm) {
+UserTables TablesForUser(DataManager& dm) {
     UserTables t;
     for (const auto& [id, f] : dm.foodDic) t.foods.push_back({f.id, f.priceAry.size()});
     for (const auto& [id, c] : dm.craftingTableDic)
@@ -37,6 +38,10 @@ UserTables TablesForUser(const DataManager& dm) {
     for (const auto& [id, s] : dm.shopDic) t.restaurants.push_back(s.id);
     for (int v = 0; v <= 34; ++v)
         if (IsCraftingName(v)) t.craftingNames.push_back(v);
+    for (int rt = 0; rt < static_cast<int>(dm.shopDic.size()); ++rt) {
+        const auto* levels = dm.levelDic(rt);
+        t.lastLevels.push_back(levels && !levels->empty() ? levels->rbegin()->first : 0);
+    }
     return t;
 }
 
@@ -130,9 +135,24 @@ eng::Routine GameManager::SubSystemInit() {
         co_return;
     }
     eng::Log::Info("<color=#5f769e>加载PKG --- 结束</color>");  // 12
-    DB::inst()->user->InitDBUser(TablesForUser(DataManager::Instance()));
+    const UserTables tables = TablesForUser(DataManager::Instance());
+    DB::inst()->user->InitDBUser(tables);
+    DB::inst()->user->ValidateOnLoad(tables, NumericalValueManager::kMaxHeart);
     InitGame();
 }
+
+namespace {
+CdnConfigSources ConfigSources(eng::World& w) {
+    CdnConfigSources sources;
+    sources.readCache = [] { return tbl_db::read(configJson::lan_sys()); };
+    sources.writeCache = [](const std::string& text) { tbl_db::save(text, configJson::lan_sys()); };
+    sources.readBuiltIn = [&w] { return w.Service<eng::TextAssets>().Load("game"); };
+    sources.channelName = [] { return PlatformFun::GetChannelName(); };
+    sources.deviceNow = w.deviceClock().Now();
+    sources.gameDate = w.deviceClock().Now().AddSeconds(w.clock().time());
+    return sources;
+}
+}  // namespace
 
 eng::Routine GameManager::LoadCdnConfig(std::shared_ptr<bool> result) {
     eng::World& w = world();
@@ -148,17 +168,12 @@ eng::Routine GameManager::LoadCdnConfig(std::shared_ptr<bool> result) {
 
     std::optional<eng::HttpResponse> answer;
     if (!url.empty()) {
-        auto pending = w.System<eng::Http>().Get(url, kCdnConfigTimeoutSeconds);
+        auto pending = w.System<eng::Http>().Get(
+            url, eng::HttpOptions{.timeoutSeconds = kCdnConfigTimeoutSeconds,
+                                  .maxBytes = globalData::inst().maxDownloadBytes});
         answer = co_await pending;
     }
-    CdnConfigSources sources;
-    sources.readCache = [] { return tbl_db::read(configJson::lan_sys()); };
-    sources.writeCache = [](const std::string& text) { tbl_db::save(text, configJson::lan_sys()); };
-    sources.readBuiltIn = [&w] { return w.Service<eng::TextAssets>().Load("game"); };
-    sources.channelName = [] { return PlatformFun::GetChannelName(); };
-    sources.deviceNow = w.deviceClock().Now();
-    sources.gameDate = w.deviceClock().Now().AddSeconds(w.clock().time());
-    CdnConfigResult r = FinishLoadCdnConfig(url, answer, sources);
+    CdnConfigResult r = FinishLoadCdnConfig(url, answer, ConfigSources(w));
     if (r.clock && onServerTime) onServerTime(r.clock->timeType, r.clock->time);
     if (r.ok && r.config) {
         config = std::move(r.config);
@@ -175,22 +190,43 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
         co_return;
     }
     int bucket = abBucket ? abBucket() : -1;
-    PkgLoader loader(*config, {settings.persistentDataPath, settings.streamingAssetsPath},
-                     DataManager::Instance(), bucket);
-    std::optional<bool> ok = loader.TryCache();
+    const PkgFolders folders{settings.persistentDataPath, settings.streamingAssetsPath};
+    const std::string stamp = w.deviceClock().Now().ToString("yyyyMMdd-HHmmss");
+    PkgLoader loader(*config, folders, DataManager::Instance(), bucket, stamp);
+    bool ok = loader.TryCache();
     if (!ok) {
         std::string url = loader.DownloadUrl();
         std::optional<eng::HttpResponse> answer;
         if (!url.empty()) {
-            auto pending = w.System<eng::Http>().Get(url, kCdnConfigTimeoutSeconds);
+            auto pending = w.System<eng::Http>().Get(
+                url, eng::HttpOptions{.timeoutSeconds = kCdnConfigTimeoutSeconds,
+                                      .maxBytes = globalData::inst().maxDownloadBytes,
+                                      .bodyFile = loader.DownloadFile()});
             answer = co_await pending;
         }
         ok = loader.OnDownload(answer);
     }
     if (!ok) ok = loader.TryBuiltIn();
-    *result = *ok;
-    if (*ok) {
-        pkgSource = loader.source();
+    std::string source = loader.source();
+    if (!ok && configSource != "built-in") {
+        // No package of the version this configuration names can be had: the built-in
+        // configuration and its own package start the game instead, never the built-in
+        // package under a configuration that names another version.
+        if (auto builtIn = AcceptBuiltInConfig(ConfigSources(w))) {
+            PkgLoader fallback(*builtIn, folders, DataManager::Instance(), bucket, stamp);
+            if (fallback.TryBuiltIn()) {
+                eng::Log::Error("no package of version " + std::to_string(config->pkg->pkgver) +
+                                "; started on the built-in configuration");
+                config = std::move(builtIn);
+                configSource = "built-in";
+                source = fallback.source();
+                ok = true;
+            }
+        }
+    }
+    *result = ok;
+    if (ok) {
+        pkgSource = source;
         pkgVersion = config->pkg->pkgver;
     }
 }

@@ -3,6 +3,7 @@
 // the developer switch of the frame-rate overlay, the cheat panel and the idle watcher.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ct {
@@ -18,6 +19,9 @@ struct globalData {
     // Answers from these hosts are not a trusted clock. Empty = none configured.
     std::string officeNetPrefix;
     std::string testServerHost;
+    // The most a configuration or package download may bring, far above any real package (a
+    // few kilobytes); a longer answer is junk and fails its request.
+    size_t maxDownloadBytes = 16u << 20;
     // The developer aids act only with this set (the program's --dev); off as in a release.
     bool developerMode = false;
 

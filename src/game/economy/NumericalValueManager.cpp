@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
@@ -179,7 +180,7 @@ void NumericalValueManager::PhysicalPowerReduce(int value) {
 void NumericalValueManager::AddGold(int value, bool refreshUI) {
     tbl_user* u = User();
     if (!u) return;
-    _goldCount = std::max(0, _goldCount + value);
+    _goldCount = std::max(0, eng::SaturatingAdd(_goldCount, value));
     u->set_gold(_goldCount);
     auto& h = EconomyHooks::inst();
     CallHook(h.TotalCoins_User, u->gold());
@@ -189,7 +190,7 @@ void NumericalValueManager::AddGold(int value, bool refreshUI) {
 void NumericalValueManager::RefreshDiamond(int diamond) {
     tbl_user* u = User();
     if (!u) return;
-    _diamondCount = std::max(0, _diamondCount + diamond);
+    _diamondCount = std::max(0, eng::SaturatingAdd(_diamondCount, diamond));
     u->set_diamond(_diamondCount);
     auto& h = EconomyHooks::inst();
     CallHook(h.TotalGems_User, _diamondCount);
@@ -199,7 +200,7 @@ void NumericalValueManager::RefreshDiamond(int diamond) {
 void NumericalValueManager::RefreshDecorateCoin(int value) {
     tbl_user* u = User();
     if (!u) return;
-    _decorateCount = std::max(0, _decorateCount + value);
+    _decorateCount = std::max(0, eng::SaturatingAdd(_decorateCount, value));
     u->set_decorateCoin(_decorateCount);
     CallHook(EconomyHooks::inst().TotalStars_User, u->decorateCoin());
 }
@@ -207,14 +208,14 @@ void NumericalValueManager::RefreshDecorateCoin(int value) {
 void NumericalValueManager::RefreshLevelKey(int value) {
     tbl_user* u = User();
     if (!u) return;
-    _levelKeyCount = std::max(0, _levelKeyCount + value);
+    _levelKeyCount = std::max(0, eng::SaturatingAdd(_levelKeyCount, value));
     u->set_levelKeys(_levelKeyCount);
 }
 
 void NumericalValueManager::RefreshDecorateKey(int value) {
     tbl_user* u = User();
     if (!u) return;
-    _decorateKeyCount = std::max(0, _decorateKeyCount + value);
+    _decorateKeyCount = std::max(0, eng::SaturatingAdd(_decorateKeyCount, value));
     u->set_decorateKeys(_decorateKeyCount);
 }
 

@@ -101,6 +101,15 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         }
         const int upTo = it->get<int>();
         const int rt = db->user->Restaurant();
+        // Past the last level there is nothing to have won: such a number would only write
+        // levels that do not exist into the save.
+        const auto* levels = DataManager::Instance().levelDic(rt);
+        const int last = levels && !levels->empty() ? levels->rbegin()->first : 0;
+        if (upTo > last + 1) {
+            err = "restaurant " + std::to_string(rt) + " has levels up to " + std::to_string(last) +
+                  ": \"level\" goes up to " + std::to_string(last + 1);
+            return false;
+        }
         tbl_user& user = *db->user;
         // The stations open by then as the content rules count them (the level's own ones open
         // when it starts anyway).

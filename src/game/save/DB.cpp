@@ -110,7 +110,8 @@ void DB::initUserData() {
 void DB::saveUser(std::string_view /*skm*/, bool /*need2web*/) {
     if (!user || !user->needsave()) return;
     user->set_needsave(false);
-    tbl_db::save(user->ToString(), tbl_user::type);
+    // Still due when the write failed: the next interval tries again.
+    if (!tbl_db::save(user->ToString(), tbl_user::type)) user->set_needsave(true);
 }
 
 }  // namespace ct

@@ -25,6 +25,9 @@ struct SaveState {
     std::unique_ptr<UserData> userData;  // UserData.inst
     // Record types whose unreadable file could not be moved aside: never overwritten this run.
     std::set<std::string, std::less<>> blocked;
+    // Writes that failed this run (a read-only folder, a full disk): the screens tell the
+    // player when it grows.
+    int failedWrites = 0;
 };
 
 // The current World's save state; none without a current World.

@@ -162,7 +162,7 @@ void UserData::checkPassDay() {
 void UserData::saveuserData(std::string_view /*skm*/) {
     if (!needsave()) return;
     set_needsave(false);
-    save(ToString(), type);
+    if (!save(ToString(), type)) set_needsave(true);  // the next interval tries again
 }
 
 void UserData::set_loginnum(int v) {

@@ -24,6 +24,8 @@ struct UserTables {
     std::vector<Station> stations;
     std::vector<int> restaurants;  // DataManager.shopDic: ShopData.id of every restaurant, in order
     std::vector<int> craftingNames;  // every CraftingName value, ascending
+    // Per restaurant index with a level table: its last level number (0 when it has none).
+    std::vector<int> lastLevels;
 
     const Station* FindStation(int id) const {
         for (const auto& s : stations)

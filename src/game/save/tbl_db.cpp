@@ -86,6 +86,7 @@ bool tbl_db::save(const std::string& data, std::string_view type) {
     std::string text = s->settings.needjiami ? CChangeStr::jja(data, s->settings.scramble) : data;
     if (!eng::File::WriteAtomic(path, text)) {
         eng::Log::Info("文件写入失败:" + path + " Error:" + "the file could not be written whole");
+        ++s->failedWrites;
         return false;
     }
     return true;

@@ -40,6 +40,11 @@ class tbl_user : public tbl_db {
     // Fills the per-table collections that are still empty (a loaded record keeps its values),
     // and the device record's restaurant hints when those are empty.
     void InitDBUser(const UserTables& tables);
+    // A loaded record checked against the tables: each value out of its range (a restaurant or
+    // level that does not exist, hearts past 0..maxHeart, a negative currency, a station or
+    // food level past its table) falls back to its start value with one log line; the rest is
+    // kept. A hand-edited or damaged file must not load into a game that cannot be played.
+    void ValidateOnLoad(const UserTables& tables, int maxHeart);
     // One level up for station `id`, lifting its multi-price foods to the new level. `rt` is
     // not used.
     void UpgradeGrade(int id, int rt, const UserTables& tables);

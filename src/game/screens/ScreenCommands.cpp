@@ -8,6 +8,7 @@
 #include "game/screens/BetweenLevelState.h"
 #include "game/screens/LeveUpItem.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UILevelUp.h"
@@ -24,6 +25,8 @@ void FillScreenState(eng::World& world, nlohmann::json& out) {
         if (UIBase* s = ui->Screen(name); s && s->IsShowing() && !IsPartOfScreen(*s))
             open.push_back(name);
     out["open"] = std::move(open);
+    if (auto* notice = ui->node().GetComponentInChildren<SaveNotice>(true))
+        out["saveNotice"] = notice->Shown();
     out["isPad"] = ui->isPad;
     out["reference"] = {ui->UIWidth(), ui->UIHeight()};
     if (UILoading* l = ui->_uiLoading.get())

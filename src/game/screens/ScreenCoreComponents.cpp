@@ -5,6 +5,7 @@
 #include "game/presentation/ParticleTargetMove.h"
 #include "game/presentation/UICurrencyCollect.h"
 #include "game/screens/BoxHintCtrl.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/ShowNumberUI.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UILoading.h"
@@ -15,6 +16,7 @@ void RegisterScreenCoreComponents(eng::ComponentRegistry& r) {
     r.Register<UIController>("UIController");
     r.Register<UILoading>("UILoading");
     r.Register<ShowNumberUI>("ShowNumberUI");
+    r.Register<SaveNotice>("SaveNotice");
     r.Register<BoxHintCtrl>("BoxHintCtrl");
     r.Register<CoinEffectMgr>("CoinEffectMgr");
     r.Register<UICurrencyCollect>("UICurrencyCollect");

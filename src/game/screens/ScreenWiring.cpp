@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "engine/time/Routines.h"
+#include "engine/time/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,6 +34,7 @@
 #include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
+#include "game/tutorial/NoviceGuideController.h"
 
 namespace ct {
 
@@ -291,6 +293,16 @@ void InstallMainScreenWiring(eng::World& world) {
              UIMain* m = Main(*w);
              if (!m) return false;
              UIController* ui = UIController::Existing(*w);
+             // Time may stand still under the HUD's pause menu or revive offer, and a running
+             // guide would go on leading (into the upgrade screen) over the new level: both
+             // end first, as the screens' own way out of a level ends them.
+             if (UIGame* game = FindScreen<UIGame>(*w)) game->CloseOverlays();
+             if (auto* guides = NoviceGuideController::Existing(*w); guides && guides->IsRunning())
+                 guides->AbandonNovice();
+             // A slide of the main screen under way ends in the screen it was leading to (the
+             // guide's first tap opens the upgrade screen that way); the main screen slides
+             // back to rest when it next shows.
+             w->System<eng::Tweens>().KillAll(m);
              // From wherever the game is (a result screen, a level), as if back on the main
              // screen: what is open goes, as the screens that lead there hide themselves.
              if (ui)

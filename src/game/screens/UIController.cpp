@@ -12,10 +12,12 @@
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/SaveNotice.h"
 #include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/ShowNumberUI.h"
 #include "game/screens/UIBase.h"
+#include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
 #include "game/screens/NoviceGuideUI.h"
@@ -99,6 +101,13 @@ void UIController::Init() {
             isPad ? eng::Vec2{padUIWidth, padUIHeight} : eng::Vec2{defaultUIWidth, defaultUIHeight};
         scaler->SetEnabled(true);
     }
+    // The kitchen's gain and loss numbers (coins taken, food thrown away) float up here.
+    eng::Ref<UIController> self(this);
+    Kitchen(world()).floatNumber = [self](eng::Vec3 at, int value) {
+        if (self) self->ShowNumber(at, value);
+    };
+    if (!world().Service<eng::PrefabLibrary>().Instantiate(world(), SaveNotice::kTemplate, &node()))
+        eng::Log::Error(std::string("UIController: no ") + SaveNotice::kTemplate);
     ShowFirstUI();
 }
 

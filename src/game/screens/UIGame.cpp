@@ -343,6 +343,15 @@ void UIGame::OnPause() {
     world().clock().SetTimeScale(0);
 }
 
+void UIGame::CloseOverlays() {
+    eng::CancelInvoke(*this, "EnergyLoss");
+    for (const char* p :
+         {"EnergyLossPanel", "PausePanel", "RetryPanel", "QuitPanel", "RevivePanel"})
+        SetShown(p, false);
+    CallHook(LevelScreenHooks::inst().PauseAllEffects, false);
+    world().clock().SetTimeScale(1);
+}
+
 void UIGame::OnContinue(bool close) {
     world().clock().SetTimeScale(1);
     CallHook(LevelScreenHooks::inst().PauseAllEffects, false);

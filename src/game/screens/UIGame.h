@@ -47,6 +47,10 @@ class UIGame : public LevelScreen, public IRewardVideoPayout {
     void ClearData();
     void ShowResurgencePanel();
     void ResurgenceSuccess();
+    // Closes the pause menu, the revive offer and their confirmations and lets time run again,
+    // as leaving the level through them does: a level started from outside them (the control
+    // interface) must not start with time standing still.
+    void CloseOverlays();
     void PlayMoneyEffect(eng::Vec3 pos);
     void CloseTargetPanel();
     void SetPauseButtonShown(bool shown);

@@ -1,5 +1,7 @@
 #include "game/stations/KitchenState.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
@@ -109,6 +111,25 @@ void FillKitchenState(eng::World& world, json& out) {
         stations.push_back(std::move(j));
     }
     out["stations"] = std::move(stations);
+    // Foods in the restaurant that neither a station nor a hand holds (nor a dish they are part
+    // of): none should ever be left lying about.
+    std::set<const FoodsBase*> held;
+    for (auto& ref : rc->currentRt->craftingTable)
+        if (const CraftingTableBase* s = ref.get())
+            for (const FoodsBase* f : s->HeldFoods()) held.insert(f);
+    if (auto* cook = PlayerController::Existing(world); cook && cook->hands) {
+        held.insert(cook->hands->rightFood.get());
+        held.insert(cook->hands->leftFood.get());
+    }
+    json loose = json::array();
+    for (const FoodsBase* f : rc->currentRt->node().GetComponentsInChildren<FoodsBase>()) {
+        bool owned = false;
+        for (const eng::Node* n = &f->node(); n && !owned; n = n->parent())
+            for (const FoodsBase* g : n->GetComponents<FoodsBase>())
+                if (held.count(g)) owned = true;
+        if (!owned) loose.push_back(PathOf(f->node()));
+    }
+    out["looseFoods"] = std::move(loose);
     if (auto* cook = PlayerController::Existing(world)) {
         eng::Vec3 p = cook->node().position();
         out["cook"] = {{"position", {p.x, p.y}},

@@ -130,6 +130,13 @@ void NoviceGuideController::CloseNovice() {
     if (auto act = std::exchange(afterClose, nullptr)) act();
 }
 
+void NoviceGuideController::AbandonNovice() {
+    if (!IsRunning()) return;
+    afterClose = nullptr;
+    if (NoviceGuideUI* overlay = Overlay()) overlay->Hide();  // OnOverlayHidden forgets it
+    currentNovice = -1;
+}
+
 void NoviceGuideController::OnOverlayHidden() {
     if (closing_ || !IsRunning()) return;
     currentNovice = -1;

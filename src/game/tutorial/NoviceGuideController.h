@@ -36,6 +36,9 @@ class NoviceGuideController : public LSingleTonMono<NoviceGuideController> {
     void Init() override;
     void OpenNovice(int noviceNum);
     void CloseNovice();
+    // Ends the running guide where it stands, without what it does on closing: a level
+    // started from outside the guide (the control interface) replaces what it led to.
+    void AbandonNovice();
     // The overlay was hidden: a guide it held that did not close itself (the level was left
     // under it) is over, unfinished.
     void OnOverlayHidden();

@@ -90,6 +90,39 @@ TEST_F(HttpTest, ASlowServerRunsIntoTheTimeOut) {
     EXPECT_TRUE(world.Logs().Contains("failed"));
 }
 
+// A capped request ends as soon as the body is known to pass the cap, whether the server states
+// the length or not, so junk costs neither the memory nor the disk of its full size.
+TEST_F(HttpTest, ABodyPastTheCapFailsTheRequestEarly) {
+    eng::test::TempDir dir;
+    server.Route("/stated", Reply{.junkBytes = 200u << 20});
+    server.Route("/unstated", Reply{.junkBytes = 200u << 20, .fault = Reply::Fault::NoLength});
+    server.Route("/fits", Reply{.body = std::string(4096, 'x'), .fault = Reply::Fault::NoLength});
+    for (const char* path : {"/stated", "/unstated"}) {
+        SCOPED_TRACE(path);
+        const std::string file = dir.File(std::string(path + 1) + ".part");
+        auto start = Clock::now();
+        auto p = http.Get(
+            server.Url(path),
+            eng::HttpOptions{.timeoutSeconds = 20, .maxBytes = 1u << 20, .bodyFile = file});
+        ASSERT_TRUE(StepUntilDone(world, p, 20));
+        EXPECT_FALSE(p.Get().ok);
+        EXPECT_EQ(p.Get().error, "body larger than 1048576 bytes");
+        EXPECT_LE(p.Get().bodySize, 1u << 20);
+        EXPECT_TRUE(p.Get().body.empty());
+        EXPECT_FALSE(eng::File::Exists(file));  // a failed transfer leaves no file behind
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    }
+    const std::string file = dir.File("fits.part");
+    auto p = http.Get(server.Url("/fits"),
+                      eng::HttpOptions{.timeoutSeconds = 5, .maxBytes = 4096, .bodyFile = file});
+    ASSERT_TRUE(StepUntilDone(world, p));
+    EXPECT_TRUE(p.Get().ok) << p.Get().error;
+    EXPECT_EQ(p.Get().bodyFile, file);
+    EXPECT_EQ(p.Get().bodySize, 4096u);
+    EXPECT_TRUE(p.Get().body.empty());
+    EXPECT_EQ(eng::File::ReadAll(file), std::string(4096, 'x'));
+}
+
 TEST_F(HttpTest, TransportFailuresGiveErrorText) {
     server.Route("/cut",
                  Reply{.body = std::string(10000, 'x'), .fault = Reply::Fault::TruncateBody});

@@ -100,7 +100,7 @@ TEST_F(CdnConfig, StoredLanSysWinsOverTheDeviceLanguage) {
 }
 
 TEST_F(CdnConfig, NetworkCopyWithoutSucFallsToTheCacheButStillSetsTheClock) {
-    cache = R"({"state":"suc","ver":2,"testInt":7})";
+    cache = R"({"state":"suc","ver":2,"testInt":7,"pkg":{"pkgver":2}})";
     auto r = Load(Answer(R"({"state":"fail","ver":9})"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.source, "cache");
@@ -112,7 +112,7 @@ TEST_F(CdnConfig, NetworkCopyWithoutSucFallsToTheCacheButStillSetsTheClock) {
 }
 
 TEST_F(CdnConfig, NetworkCopyNotInStateSucIsUsedWithoutVersionTestButNotCached) {
-    auto r = Load(Answer(R"({"state":"maintenance","note":"suc","ver":0})"));
+    auto r = Load(Answer(R"({"state":"maintenance","note":"suc","ver":0,"pkg":{"pkgver":2}})"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.source, "network");
     EXPECT_EQ(r.config->ver, 0);
@@ -120,8 +120,8 @@ TEST_F(CdnConfig, NetworkCopyNotInStateSucIsUsedWithoutVersionTestButNotCached) 
 }
 
 TEST_F(CdnConfig, CachedCopyOfVersionZeroIsRefusedAndTheBuiltInUsed) {
-    cache = R"({"state":"suc","ver":0,"testInt":7})";
-    builtIn = R"({"state":"suc","ver":1,"testInt":8})";
+    cache = R"({"state":"suc","ver":0,"testInt":7,"pkg":{"pkgver":2}})";
+    builtIn = R"({"state":"suc","ver":1,"testInt":8,"pkg":{"pkgver":2}})";
     auto r = Load(std::nullopt);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.source, "built-in");
@@ -159,6 +159,27 @@ TEST_F(CdnConfig, AllThreeUnusableIsAFailure) {
     EXPECT_TRUE(Logged("CdnConfig error"));  // the network copy's parse failure is logged
 }
 
+// A "suc" copy without a package version could never start the game: it is neither taken nor
+// cached from any source, and the next source is tried.
+TEST_F(CdnConfig, ACopyWithoutPkgIsNeitherTakenNorCached) {
+    cache = R"({"state":"suc","ver":3,"testInt":7})";
+    builtIn = R"({"state":"suc","ver":1,"testInt":8,"pkg":{"pkgver":2}})";
+    auto r = Load(Answer(R"({"state":"suc","ver":5,"testInt":6})"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.source, "built-in");
+    EXPECT_EQ(r.config->testInt, 8);
+    EXPECT_EQ(cacheWrites, 0);
+    EXPECT_TRUE(Logged("game.json without pkg refused (network)"));
+    EXPECT_TRUE(Logged("game.json without pkg refused (cache)"));
+
+    cache = R"({"state":"suc","ver":3,"testInt":7,"pkg":{"pkgver":2}})";
+    r = Load(Answer(R"({"state":"suc","ver":5,"testInt":6})"));
+    EXPECT_EQ(r.source, "cache");
+    builtIn = R"({"state":"suc","ver":1})";
+    cache.clear();
+    EXPECT_FALSE(Load(std::nullopt).ok);
+}
+
 TEST_F(CdnConfig, ClockFromTheDeviceForTrustedHostsOrWithoutDate) {
     ct::globalData::inst().testServerHost = "cdn.example";
     auto r = Load(Answer(R"({"state":"suc"})"));
@@ -177,8 +198,8 @@ TEST_F(CdnConfig, ClockFromTheDeviceForTrustedHostsOrWithoutDate) {
 
 TEST_F(CdnConfig, NoContentBaseMeansNoRequest) {
     ct::globalData::inst()._resUrl = "";
-    builtIn = R"({"state":"suc"})";
-    auto r = Load(Answer(R"({"state":"suc"})"));
+    builtIn = R"({"state":"suc","pkg":{"pkgver":2}})";
+    auto r = Load(Answer(R"({"state":"suc","pkg":{"pkgver":2}})"));
     EXPECT_TRUE(requested.empty());
     EXPECT_EQ(r.source, "built-in");
 }
@@ -187,13 +208,14 @@ TEST_F(CdnConfig, AutoSaveIntervalTakesOnlyTenSecondsOrMore) {
     for (auto [saveTime, want] : {std::pair{9, 60}, {10, 10}, {600, 600}}) {
         eng::World w({.echoLog = false});
         ct::globalData::inst()._resUrl = "http://cdn.example/ct";
-        Load(Answer(R"({"state":"suc","saveTime":)" + std::to_string(saveTime) + "}"));
+        Load(Answer(R"({"state":"suc","pkg":{"pkgver":2},"saveTime":)" + std::to_string(saveTime) +
+                    "}"));
         EXPECT_EQ(ct::configJson::gAutoSaveTime(), want) << saveTime;
     }
 }
 
 TEST_F(CdnConfig, ChannelBlockOfTheDeviceOrElseBlockZero) {
-    const std::string channels = R"({"state":"suc","apk_channel":{
+    const std::string channels = R"({"state":"suc","pkg":{"pkgver":2},"apk_channel":{
         "huawei":{"apkautoupdate":1,"apkvercode":"12","apkurl":"http://h","ad_version":"x"},
         "0":{"apkvercode":3,"apkver":"1.0.3","store_icon":2}}})";
     auto r = Load(Answer(channels));

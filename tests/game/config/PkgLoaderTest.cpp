@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Random.h"
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "game/config/JsonPackage.h"
@@ -86,23 +87,75 @@ TEST_F(PkgLoad, DownloadIsLoadedAndCachedRawThenTheCacheServesTheNextStart) {
     EXPECT_EQ(ct::DataManager::Instance()._levelDic.at(1).clearanceTime, 60);
 }
 
-TEST_F(PkgLoad, VersionMismatchFromTheDownloadIsCachedAndFailsAgainWithoutADownload) {
+// A download the game cannot load is never cached: the next start would read it first and fail
+// again, online or not.
+TEST_F(PkgLoad, ARefusedDownloadIsNotCachedAndTheBuiltInCopyLoads) {
     Serve(Package(2, kTables));
+    PutBuiltIn(Package(3, kTables));
     auto r = Load();
-    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.source, "built-in");
     EXPECT_TRUE(Logged("Pkg版本出现问题,包里的版本和game.json版本不符,pkg:2,game.json:3"));
-    EXPECT_EQ(r.log, std::vector<std::string>{
-                         "Pkg版本出现问题,包里的版本和game.json版本不符,pkg:2,game.json:3"});
-    EXPECT_TRUE(eng::File::Exists((root / "data/pkg/3/pkg.data").string()));
-    EXPECT_TRUE(ct::DataManager::Instance().foodDic.empty());
+    EXPECT_TRUE(Logged("downloaded package refused, not cached: http://cdn.example"));
+    EXPECT_FALSE(eng::File::Exists((root / "data/pkg/3/pkg.data").string()));
+    EXPECT_EQ(ct::DataManager::Instance()._levelDic.at(1).clearanceTime, 60);
 
     requested.clear();
-    Serve(Package(3, kTables));  // the server is fixed, but the cache is read first
-    PutBuiltIn(Package(3, kTables));
+    Serve(Package(3, kTables));  // the server is fixed: the next start downloads again
+    eng::World next({.echoLog = false});
+    ct::globalData::inst()._nowResUrl = "http://cdn.example/ct/zh_android";
     auto again = Load();
-    EXPECT_FALSE(again.ok);
-    EXPECT_EQ(again.source, "cache");
-    EXPECT_TRUE(requested.empty());
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.source, "network");
+    EXPECT_EQ(requested.size(), 1u);
+}
+
+// Every way a cached package can be bad: it is kept aside for a report and the download loads,
+// into tables the bad package left as they were.
+TEST_F(PkgLoad, ABadCachedPackageIsMovedAsideAndTheDownloadLoads) {
+    std::string good = Package(3, kTables);
+    std::string corrupt = good;
+    for (size_t i = 15; i < corrupt.size(); i += 5)
+        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5a);
+    eng::Random noise(11);
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk += static_cast<char>(noise.Range(0, 256));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"5,000 random bytes", junk, "Pkg解压失败:"},
+        {"truncated", good.substr(0, good.size() - 4), "Pkg解压失败:"},
+        {"header only", good.substr(0, 10), "Pkg解压失败:"},
+        {"corrupt", corrupt, "Pkg解压失败:"},
+        {"wrong version", Package(2, kTables), "Pkg版本出现问题"},
+        {"repeated name", Package(3, {{"food", "[]"}, {"food", "[]"}}),
+         "Pkg解包失败:repeated entry"},
+        // The food table reads before the level table fails: a partial load would make the
+        // download's foods repeated ids.
+        {"bad table", Package(3, {{"food", kTables[0].second}, {"level", R"([{"id":"x"}])"}}),
+         "解析出错:level"},
+    };
+    for (const auto& c : cases) {
+        eng::World w({.echoLog = false});
+        ct::globalData::inst()._nowResUrl = "http://cdn.example/ct/zh_android";
+        fs::remove_all(root / "data");
+        PutCached(c.bytes);
+        Serve(good);
+        auto r = Load(ct::DataManager::Instance());
+        EXPECT_TRUE(r.ok) << c.what;
+        EXPECT_EQ(r.source, "network") << c.what;
+        EXPECT_TRUE(w.Logs().Contains(c.log)) << c.what;
+        EXPECT_TRUE(w.Logs().Contains("cached package refused, kept as " +
+                                      (root / "data/pkg/3/pkg.data.bad-refused").string()))
+            << c.what;
+        EXPECT_EQ(eng::File::ReadAll((root / "data/pkg/3/pkg.data.bad-refused").string()), c.bytes)
+            << c.what;
+        EXPECT_EQ(eng::File::ReadAll((root / "data/pkg/3/pkg.data").string()), good) << c.what;
+        EXPECT_EQ(ct::DataManager::Instance().synthesisFoodsDic.at("1,2"), 9) << c.what;
+    }
 }
 
 TEST_F(PkgLoad, UnwritableCacheIsLoggedAndTheDownloadStillLoads) {
@@ -131,31 +184,15 @@ TEST_F(PkgLoad, NoSourceAtAllFails) {
     EXPECT_TRUE(Logged("json pkg local not found,URL下载失败了" + folders.streamingAssets));
 }
 
-TEST_F(PkgLoad, BadPackagesFailTheLoadCleanly) {
-    std::string good = Package(3, kTables);
-    std::string corrupt = good;
-    for (size_t i = 15; i < corrupt.size(); i += 5)
-        corrupt[i] = static_cast<char>(corrupt[i] ^ 0x5a);
-    struct Case {
-        const char* what;
-        std::string bytes;
-        const char* log;
-    };
-    const Case cases[] = {
-        {"truncated", good.substr(0, good.size() - 4), "Pkg解压失败:"},
-        {"header only", good.substr(0, 10), "Pkg解压失败:"},
-        {"corrupt", corrupt, "Pkg解压失败:"},
-        {"repeated name", Package(3, {{"food", "[]"}, {"food", "[]"}}),
-         "Pkg解包失败:repeated entry"},
-        {"bad table", Package(3, {{"level", R"([{"id":"x"}])"}}), "解析出错:level"},
-    };
-    for (const auto& c : cases) {
-        eng::World w({.echoLog = false});
-        PutCached(c.bytes);
-        auto r = Load(ct::DataManager::Instance());
-        EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_TRUE(w.Logs().Contains(c.log)) << c.what;
-    }
+TEST_F(PkgLoad, BadPackagesEverywhereFailTheLoadAndLeaveTheTablesEmpty) {
+    PutCached("junk");
+    Serve("more junk");
+    PutBuiltIn(Package(3, {{"food", kTables[0].second}, {"level", R"([{"id":"x"}])"}}));
+    auto r = Load();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Logged("解析出错:level"));
+    EXPECT_TRUE(ct::DataManager::Instance().foodDic.empty());
+    EXPECT_FALSE(eng::File::Exists((root / "data/pkg/3/pkg.data").string()));
 }
 
 TEST_F(PkgLoad, ZeroEntryPackageLoadsWithEveryTableEmpty) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Random.h"
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiClick.h"
@@ -63,6 +64,29 @@ TEST(Startup, OfflineBootReachesStartOnTheBuiltInCopies) {
     b.w.RunFrames(2);
     EXPECT_EQ(b.w.Find("Splash/SplashCanvas/rectSplash"), nullptr);
     EXPECT_TRUE(b.w.Logs().Contains("<color=#5f769e>关闭Splash场景 --- 结束</color>"));
+}
+
+// The worst of the old faults: a cached package that fails used to stop every later start on
+// the error panel, online or not, until the player deleted files.
+TEST(Startup, OfflineARandomCachedPackageIsKeptAsideAndTheBuiltInCopyStarts) {
+    eng::test::TempDir data;
+    eng::Random noise(22);
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk += static_cast<char>(noise.Range(0, 256));
+    ASSERT_TRUE(eng::File::WriteAtomic(data.File("pkg/2/pkg.data"), junk));
+    Boot b(data.path());
+    ASSERT_TRUE(b.RunToStart());
+    EXPECT_EQ(b.gm().pkgSource, "built-in");
+    EXPECT_FALSE(ct::DataManager::Instance().levelDic(0)->empty());
+    EXPECT_FALSE(eng::File::Exists(data.File("pkg/2/pkg.data")));
+    std::vector<std::string> kept = eng::File::List(data.File("pkg/2"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].starts_with("pkg.data.bad-")) << kept[0];
+    EXPECT_EQ(eng::File::ReadAll(data.File("pkg/2/" + kept[0])), junk);
+
+    Boot again(data.path());  // and the next start is as good
+    ASSERT_TRUE(again.RunToStart());
+    EXPECT_EQ(again.gm().pkgSource, "built-in");
 }
 
 TEST(Startup, TheFirstAutoSaveWritesTheDeviceRecordAndTheNextStartCountsTheLogin) {

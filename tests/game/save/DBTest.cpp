@@ -192,7 +192,7 @@ TEST_F(Database, AFailedWriteIsLoggedAndKeepsThePreviousFile) {
     ASSERT_TRUE(eng::File::CreateDirectories(UserFile() + ".tmp"));
     db.user->set_gold(20);
     db.saveUser("update", true);
-    EXPECT_FALSE(db.user->needsave());  // marked clean before the write, as designed
+    EXPECT_TRUE(db.user->needsave());  // still due: the next interval tries again
     EXPECT_TRUE(world().Logs().Contains("文件写入失败:" + UserFile()));
     EXPECT_EQ(json::parse(ReadPlain(UserFile()))["gold"], 10);
 }
