@@ -52,11 +52,21 @@ void FitAspect(const TextureAtlases& atlases, const std::string& sprite, eng::Af
 }  // namespace
 
 void CanvasPass::Draw(Renderer& r, eng::World& world) {
-    std::vector<eng::UiDrawItem> items = eng::BuildUiDrawList(world);
+    Draw(r, eng::BuildUiDrawList(world), nullptr);
+}
+
+void CanvasPass::Draw(Renderer& r, const std::vector<eng::UiDrawItem>& items,
+                      const WorldLayerDraw& drawLayer) {
     r.BeginCanvas();
     QuadItem q;
     TextItem t;
     for (const eng::UiDrawItem& d : items) {
+        if (d.kind == eng::UiDrawItem::Kind::WorldLayer) {
+            if (!drawLayer) continue;
+            drawLayer(d.worldLayer);
+            r.BeginCanvas();
+            continue;
+        }
         eng::Affine2 m;
         eng::Vec2 size = Frame(d, m);
         if (size.x <= 0 || size.y <= 0) continue;

@@ -56,6 +56,7 @@ void WorldPass::Walk(const eng::Node& n, const eng::Affine2& parentWorld,
                 e.source = r;
                 e.transform = m;
                 e.color = r->color;
+                e.layer = &r->sortingLayerName;
                 if (r->kind() == eng::Renderer::Kind::Sprite) {
                     if (static_cast<const eng::SpriteRenderer*>(r)->sprite.empty()) continue;
                     e.kind = Entry::Kind::Sprite;
@@ -73,6 +74,7 @@ void WorldPass::Walk(const eng::Node& n, const eng::Affine2& parentWorld,
                 for (const eng::PosePart& p : tPose) {  // already back to front
                     Entry e;
                     e.kind = Entry::Kind::Part;
+                    e.layer = &s->sortingLayer;
                     e.sprite = p.sprite;
                     e.transform = p.world;
                     e.color = p.color;
@@ -87,6 +89,7 @@ void WorldPass::Walk(const eng::Node& n, const eng::Affine2& parentWorld,
                     if (p.color.a <= 0 || p.size <= 0) continue;
                     Entry e;
                     e.kind = Entry::Kind::Particle;
+                    e.layer = &ps->sortingLayer;
                     e.sprite = &ps->spriteName;
                     e.transform = eng::Affine2::FromTRS({p.position.x, p.position.y, 0}, p.rotation,
                                                         eng::Vec3::One());
@@ -110,58 +113,82 @@ void WorldPass::Collect(eng::World& world) {
     for (uint64_t k : keys_) sorted_.push_back(entries_[k & kSeqMask]);
 }
 
-void WorldPass::Draw(Renderer& r, eng::World& world) {
+void WorldPass::Draw(Renderer& r, eng::World& world, const std::vector<std::string>& leftToSlots) {
     eng::Camera* cam = eng::Camera::Main(world);
     if (!cam) return;
     Collect(world);
     r.BeginWorld(*cam);
-    QuadItem q;  // reused: its sprite string keeps its buffer
-    TextItem t;
     for (const Entry& e : sorted_) {
-        switch (e.kind) {
-            case Entry::Kind::Sprite: {
-                auto* s = static_cast<const eng::SpriteRenderer*>(e.source);
-                q = {};
-                q.sprite = s->sprite;
-                q.transform = e.transform;
-                q.color = e.color;
-                q.flipX = s->flipX;
-                q.flipY = s->flipY;
-                if (s->drawMode == eng::SpriteDrawMode::Sliced) {
-                    q.sliced = true;
-                    q.size = s->size;
-                }
-                r.Draw(q);
-                break;
+        if (!leftToSlots.empty() && e.layer &&
+            std::find(leftToSlots.begin(), leftToSlots.end(), *e.layer) != leftToSlots.end())
+            continue;
+        DrawEntry(r, e);
+    }
+}
+
+void WorldPass::DrawLayer(Renderer& r, eng::World& world, const std::string& layer) {
+    eng::Camera* cam = eng::Camera::Main(world);
+    if (!cam) return;
+    r.BeginWorld(*cam);
+    for (const Entry& e : sorted_)
+        if (e.layer && *e.layer == layer) DrawEntry(r, e);
+}
+
+void WorldPass::DrawEntry(Renderer& r, const Entry& e) {
+    QuadItem& q = quad_;  // reused: its sprite string keeps its buffer
+    TextItem& t = text_;
+    switch (e.kind) {
+        case Entry::Kind::Sprite: {
+            auto* s = static_cast<const eng::SpriteRenderer*>(e.source);
+            q = {};
+            q.sprite = s->sprite;
+            q.transform = e.transform;
+            q.color = e.color;
+            q.flipX = s->flipX;
+            q.flipY = s->flipY;
+            if (s->drawMode == eng::SpriteDrawMode::Sliced) {
+                q.sliced = true;
+                q.size = s->size;
             }
-            case Entry::Kind::Part:
-            case Entry::Kind::Particle:
-                q = {};
-                if (e.sprite) q.sprite = *e.sprite;
-                q.transform = e.transform;
-                q.color = e.color;
-                if (e.kind == Entry::Kind::Particle) {
-                    q.size = e.size;
-                    q.pivot = eng::Vec2{0.5f, 0.5f};
-                }
-                r.Draw(q);
-                break;
-            case Entry::Kind::Text: {
-                auto* w = static_cast<const eng::WorldText*>(e.source);
-                t = {};
-                t.text = w->text;
-                t.fontSize = w->fontSize;
-                t.sizeIsLineHeight = true;
-                t.color = e.color;
-                t.transform = e.transform;
-                t.align = AlignOf(w->alignment);
-                t.anchor = {t.align == TextAlign::Left    ? 0.0f
-                            : t.align == TextAlign::Right ? 1.0f
-                                                          : 0.5f,
-                            0.5f};
-                r.Draw(t);
-                break;
+            if (s->fillMethod != eng::SpriteFillMethod::None) {
+                q.fill.method =
+                    s->fillMethod == eng::SpriteFillMethod::Horizontal ? FillMethod::Horizontal
+                    : s->fillMethod == eng::SpriteFillMethod::Vertical ? FillMethod::Vertical
+                                                                       : FillMethod::Radial360;
+                q.fill.origin = s->fillOrigin;
+                q.fill.amount = s->fillAmount;
+                q.fill.clockwise = s->fillClockwise;
             }
+            r.Draw(q);
+            break;
+        }
+        case Entry::Kind::Part:
+        case Entry::Kind::Particle:
+            q = {};
+            if (e.sprite) q.sprite = *e.sprite;
+            q.transform = e.transform;
+            q.color = e.color;
+            if (e.kind == Entry::Kind::Particle) {
+                q.size = e.size;
+                q.pivot = eng::Vec2{0.5f, 0.5f};
+            }
+            r.Draw(q);
+            break;
+        case Entry::Kind::Text: {
+            auto* w = static_cast<const eng::WorldText*>(e.source);
+            t = {};
+            t.text = w->text;
+            t.fontSize = w->fontSize;
+            t.sizeIsLineHeight = true;
+            t.color = e.color;
+            t.transform = e.transform;
+            t.align = AlignOf(w->alignment);
+            t.anchor = {t.align == TextAlign::Left    ? 0.0f
+                        : t.align == TextAlign::Right ? 1.0f
+                                                      : 0.5f,
+                        0.5f};
+            r.Draw(t);
+            break;
         }
     }
 }

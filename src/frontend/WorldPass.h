@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Transform.h"
+#include "frontend/DrawItems.h"
 
 namespace eng {
 class Node;
@@ -22,8 +23,12 @@ class Renderer;
 
 class WorldPass {
   public:
-    // Starts the world pass under eng::Camera::Main and draws; nothing without a camera.
-    void Draw(Renderer& renderer, eng::World& world);
+    // Starts the world pass under eng::Camera::Main and draws; nothing without a camera. The
+    // sorting layers in leftToSlots are left out: the interface draws them at its slots.
+    void Draw(Renderer& renderer, eng::World& world,
+              const std::vector<std::string>& leftToSlots = {});
+    // The entries of one sorting layer from the last Draw, under the same camera.
+    void DrawLayer(Renderer& renderer, eng::World& world, const std::string& layer);
 
     struct Entry {
         enum class Kind : uint8_t { Sprite, Text, Part, Particle } kind = Kind::Sprite;
@@ -31,7 +36,8 @@ class WorldPass {
         const std::string* sprite = nullptr;  // parts and particles
         eng::Affine2 transform;
         eng::Color color;
-        eng::Vec2 size;  // particles
+        eng::Vec2 size;                      // particles
+        const std::string* layer = nullptr;  // the sorting layer's name
     };
     // The sorted list of the last Draw (or Collect), for tests.
     const std::vector<Entry>& entries() const { return sorted_; }
@@ -42,8 +48,11 @@ class WorldPass {
     void Walk(const eng::Node& node, const eng::Affine2& parentWorld,
               const eng::SortingLayers& layers);
     void Add(const Entry& e, int layer, int order);
+    void DrawEntry(Renderer& r, const Entry& e);
 
     std::vector<Entry> entries_, sorted_;
+    QuadItem quad_;
+    TextItem text_;
     std::vector<uint64_t> keys_;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldLayerSlot.h"
 #include "frontend/FrameDrawScene.h"
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
@@ -325,6 +326,29 @@ TEST_F(FrameDrawFixture, SortingDecidesWhichSpriteIsOnTop) {
         EXPECT_TRUE(Near(got, c.top)) << c.coinLayer << c.coinOrder << " vs " << c.heartLayer
                                       << c.heartOrder << ": " << Hex(got);
     }
+}
+
+// A world layer the interface has a slot for is drawn at the slot: over the interface drawn
+// before it, under what comes after, and with the world again once the slot is gone.
+TEST_F(FrameDrawFixture, AWorldLayerSlotDrawsThatLayerBetweenTheInterfacesItems) {
+    scene.coin->sortingLayerName = "Marks";
+    // Over the coin at (-4, 0), screen (240, 360): a panel, the slot, then a later panel.
+    eng::Node* panel = Element("Panel", nullptr, {-600, 0}, {60, 60});
+    panel->AddComponent<eng::Image>()->color = kRed;
+    eng::Node* slot = Element("Slot", nullptr, {0, 0}, {1920, 1080});
+    slot->AddComponent<eng::WorldLayerSlot>()->sortingLayer = "Marks";
+    eng::Node* screen = Element("Screen", nullptr, {-600, 0}, {60, 60});
+    screen->AddComponent<eng::Image>()->color = kBlue;
+    screen->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {-4, 0}), kGold)) << "over the panel";
+    screen->SetActive(true);
+    world.Step();
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {-4, 0}), kBlue)) << "under the later screen";
+    screen->SetActive(false);
+    slot->SetActive(false);
+    world.Step();
+    EXPECT_TRUE(Near(WorldPixel(Frame(), {-4, 0}), kRed)) << "with the world, under the panel";
 }
 
 TEST_F(FrameDrawFixture, ClickOnTheButtonPixelFiresItAndNotTheScene) {

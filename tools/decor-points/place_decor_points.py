@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the "Decorations" node of both restaurant prefabs: the dining hall's decoration points
 (tables between the seat pairs, plants, wall pictures, lamps, windows and rugs), one per mission
-of the restaurant, in mission order; the café's pictures carry the prefix "rt2_". Only that node changes; the rest of each file keeps its text.
+of the restaurant, in mission order; the café's pictures carry the prefix "rt2_". Each strolling
+guests' seat beside a table is bound to that table's point, so a guest sits there once the table
+is placed. Only those nodes change; the rest of each file keeps its text.
 
 usage: tools/decor-points/place_decor_points.py [REPO]
 """
@@ -12,7 +14,7 @@ from pathlib import Path
 # Sprite sizes in world units (art px / 100) and how each kind is drawn.
 KINDS = {
     #  kind        ui name        (w, h) of style 1, 2          pivot    layer, order
-    "table":   ("zs_zhuozi",   [(1.70, 1.24), (1.80, 1.22)], "bottom", ("SceneTable", 990)),
+    "table":   ("zs_zhuozi",   [(1.70, 1.24), (1.80, 1.22)], "bottom", ("SceneTable", 1001)),
     "plant":   ("zs_penzai",   [(1.30, 1.82), (1.24, 2.12)], "bottom", ("SceneTable", 995)),
     "picture": ("zs_huakuang", [(1.64, 1.24), (1.32, 1.32)], "center", ("SceneTable", 900)),
     "lamp":    ("zs_deng",     [(0.96, 2.42), (0.96, 2.42)], "bottom", ("SceneTable", 985)),
@@ -78,6 +80,36 @@ def decorations(count, prefix):
             "children": points}
 
 
+# A seat belongs to the table whose point is this close (the pairs sit 1.2 units either side).
+SEAT_REACH = 2.0
+# Where a seated guest's node stands from its table: a seated body sinks 2.5 units, so its feet
+# come to rest just behind the table's foot and the table (drawn over seated guests, under
+# walking ones) hides the legs; the pair face each other across it.
+SEAT_OFFSET = (0.8, 2.85)
+
+
+def bind_seats(root, decor):
+    tables = [(p["position"][0], p["position"][1], p["name"]) for p in decor["children"]
+              if p["components"][0]["uiName"].endswith("zs_zhuozi")]
+    stroll = next(c for c in root["children"] if c["name"] == "StrollGuests")
+    seats = next(c for c in stroll["children"] if c["name"] == "SitPoints")
+    for seat in seats["children"]:
+        x, y = seat["position"][0], seat["position"][1]
+        # A seat already placed by this script stands SEAT_OFFSET above its table.
+        near = [(abs(tx - x) + min(abs(ty - y), abs(ty + SEAT_OFFSET[1] - y)), name)
+                for tx, ty, name in tables
+                if abs(tx - x) <= SEAT_REACH
+                and min(abs(ty - y), abs(ty + SEAT_OFFSET[1] - y)) <= SEAT_REACH / 2]
+        sit = next(c for c in seat["components"] if c["type"] == "SitAiPoint")
+        sit.pop("_bindPoint", None)
+        if near:
+            name = min(near)[1]
+            sit["_bindPoint"] = "Decorations/" + name
+            tx, ty = next((tx, ty) for tx, ty, n in tables if n == name)
+            side = 1 if sit.get("_isLeft") else -1
+            seat["position"] = [round(tx + side * SEAT_OFFSET[0], 2), round(ty + SEAT_OFFSET[1], 2), 0]
+
+
 def main():
     repo = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2])
     missions = json.loads((repo / "content/tables/dem.json").read_text(encoding="utf-8"))
@@ -89,8 +121,10 @@ def main():
         path = repo / ("content/prefabs/restaurants/Restaurant%d.json" % rt)
         root = json.loads(path.read_text(encoding="utf-8"))
         kids = [c for c in root["children"] if c["name"] != "Decorations"]
-        kids.append(decorations(count, "rt2_" if rt else ""))
+        decor = decorations(count, "rt2_" if rt else "")
+        kids.append(decor)
         root["children"] = kids
+        bind_seats(root, decor)
         path.write_text(json.dumps(root, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
         print("Restaurant%d: %d decoration points" % (rt, count))
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/assets/ArtAudit.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -133,6 +134,8 @@ const AnimationData* AnimationState::Lookup(std::string_view name, const char* o
     if (!a) {
         Log::Error(std::string(op) + ": no animation \"" + std::string(name) + "\" in skeleton \"" +
                    (data_ ? data_->name : std::string("(none)")) + "\"");
+        if (ArtAudit* audit = ArtAudit::Current())
+            audit->MissingAnimation(data_ ? data_->name : std::string("(none)"), name);
     }
     return a;
 }

@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include "engine/assets/ArtAudit.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ bool Skeleton::SetSkin(std::string_view name) {
     const SkinData* s = name.empty() ? &data_->defaultSkin() : data_->FindSkin(name);
     if (!s) {
         Log::Error("Skeleton \"" + data_->name + "\": no skin \"" + std::string(name) + "\"");
+        if (ArtAudit* audit = ArtAudit::Current()) audit->MissingSkin(data_->name, name);
         return false;
     }
     skin_ = s;

@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonLibrary.h"
 
+#include "engine/assets/ArtAudit.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 
@@ -21,6 +22,7 @@ std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(std::string_view name) 
         data = ParseSkeletonData(*text, name);
     } else {
         Log::Error("Skeleton data \"" + std::string(name) + "\" not found (" + path + ")");
+        if (ArtAudit* audit = ArtAudit::Current()) audit->MissingSkeleton(name);
     }
     // A failure is remembered too, so a missing file is reported once, not every frame.
     cache_.emplace(std::string(name), data);

@@ -9,6 +9,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/WorldLayerSlot.h"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
     r.Register<Image>("Image");
     r.Register<SkeletonGraphic>("SkeletonGraphic");
     r.Register<Text>("Text");
+    r.Register<WorldLayerSlot>("WorldLayerSlot");
     r.Register<Button>("Button");
     r.Register<Toggle>("Toggle");
     r.Register<ToggleGroup>("ToggleGroup");

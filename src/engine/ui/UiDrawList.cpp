@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiWalk.h"
+#include "engine/ui/WorldLayerSlot.h"
 
 namespace eng {
 
@@ -59,7 +60,11 @@ std::vector<UiDrawItem> BuildUiDrawList(World& world) {
             AppendSkeleton(*sk, e, d, out);
             continue;
         }
-        if (auto* img = dynamic_cast<Image*>(g)) {
+        if (auto* slot = dynamic_cast<WorldLayerSlot*>(g)) {
+            if (slot->sortingLayer.empty()) continue;
+            d.kind = UiDrawItem::Kind::WorldLayer;
+            d.worldLayer = slot->sortingLayer;
+        } else if (auto* img = dynamic_cast<Image*>(g)) {
             d.kind = UiDrawItem::Kind::Image;
             d.sprite = img->sprite;
             d.imageType = img->type;

@@ -13,7 +13,8 @@
 namespace eng {
 
 struct UiDrawItem {
-    enum class Kind { Image, Text } kind = Kind::Image;
+    // WorldLayer: the world's renderers of `worldLayer` are drawn here (a WorldLayerSlot).
+    enum class Kind { Image, Text, WorldLayer } kind = Kind::Image;
     Node* node = nullptr;
     Vec2 corners[4];     // screen pixels: lower left, upper left, upper right, lower right
     Rect screenRect;     // bounding box of the corners
@@ -38,6 +39,7 @@ struct UiDrawItem {
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1;
+    std::string worldLayer;
     // Text
     std::string font;
     std::vector<std::string> lines;

@@ -160,8 +160,11 @@ Money* BarController::PutCoins(BarSeat& seat, int moneyValue, bool hasTip) {
         if (n) world().Destroy(n);
         return nullptr;
     }
-    // On the counter top, beside the seat.
-    n->localPosition = {CurrentRestaurant() == 1 ? 3.3f : 2.9f, 2, 0};
+    // On the counter top in front of the guest who paid (a seat without its point: beside it).
+    if (eng::Node* at = seat.node().Find(kMoneyPoint))
+        n->localPosition = at->localPosition;
+    else
+        n->localPosition = {CurrentRestaurant() == 1 ? 3.3f : 2.9f, 2, 0};
     PlaySound("guest_goldgive");
     money->PlayMoneyAnimation(hasTip);
     money->_moneyValue = moneyValue;

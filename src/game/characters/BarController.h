@@ -30,6 +30,8 @@ class BarController : public LSingleTonMono<BarController>, public ILevelBar {
     // The seats in seat order; taken from the current restaurant's "BarSeats" when it changes.
     std::vector<eng::Ref<BarSeat>> _seatList;
     std::string _moneyTemplate = "foods/Money";
+    // The child of each seat where its coins land.
+    static constexpr const char* kMoneyPoint = "MoneyPoint";
     std::vector<eng::Ref<Money>> _sceneMoneyList;
     int _barOpenCount = 0;
 

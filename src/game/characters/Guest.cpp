@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
+#include "engine/scene/Collider2D.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -238,6 +240,10 @@ void Guest::SetFrameWidth(float width) {
     int slots = static_cast<int>(std::lround((width - narrowest) / _xOffset)) + 1;
     slots = std::clamp(slots, 1, static_cast<int>(_maxDemand));
     fr->sprite = frameSpritePrefix + std::to_string(slots);
+    // The bubble is part of the guest's tap area: its box follows the picture's size.
+    if (auto* box = fr->node().GetComponent<eng::BoxCollider2D>())
+        if (const eng::SpriteFrame* pic = eng::SpriteAtlases::Of(world()).Find(fr->sprite))
+            box->size = pic->size;
     const float art = frameArtWidth + frameArtStep * static_cast<float>(slots - 1);
     fr->node().localPosition.x = frameLeft_ + art * frameScaleX_ / 2;
 }

@@ -28,13 +28,13 @@ bool IsRawCookable(const FoodsBase* f) {
     return f && f->isComposite && f->foodState == FoodState::Living;
 }
 
-// The text test of the orders: a demand uses an id when its recipe text contains it.
+// A demand uses an item when its recipe holds the item's id or the item's whole recipe.
 bool DemandUses(const FoodsBase* demand, const FoodsBase* item) {
     const std::string& recipe = demand->data.compositeId;
     if (CompositeContains(recipe, item->Id())) return true;
     // A plain food's "-1" is no recipe: it would match every plain order.
     const std::string& own = item->data.compositeId;
-    return !own.empty() && own != "-1" && recipe.find(own) != std::string::npos;
+    return own != "-1" && CompositeContains(recipe, own);
 }
 }  // namespace
 
@@ -212,7 +212,7 @@ FoodsBase* PlayerHands::PutDownCutting(int cuttingFoodId) {
             if (!f || !f->IsHaveSyntheticCooked()) continue;
             std::string recipe = RecipeKeyAdding(f->data.compositeId, cuttingFoodId);
             for (FoodsBase* d : wanted)
-                if (d->data.compositeId.find(recipe) != std::string::npos) return f;
+                if (CompositeContains(d->data.compositeId, recipe)) return f;
         }
     }
     auto fits = [&](FoodsBase* f) {

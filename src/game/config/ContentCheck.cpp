@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "game/config/DataManager.h"
+#include "game/foods/Recipe.h"
 
 namespace ct {
 
@@ -107,16 +108,18 @@ class Checker {
         for (int id : kCodeFoods)
             if (!dm_.foodDic.count(id))
                 Fail("food", Str(id), "id", "the game's code needs this food");
-        std::set<int> parts;
         for (const auto& [id, f] : dm_.foodDic) {
             if (f.priceAry.empty()) Fail("food", Str(id), "priceAry", "no price");
             if (f.compositeId == "-1") continue;
+            // The recipe lookups and the hands' whole-id search only know the sorted form.
+            if (!IsCanonicalRecipe(f.compositeId))
+                Fail("food", Str(id), "compositeId",
+                     "recipe " + f.compositeId + " is not sorted as text without repeats");
             auto pieces = Split(f.compositeId);
             for (const auto& p : pieces) {
                 int part = std::atoi(p.c_str());
                 if (!dm_.foodDic.count(part))
                     Fail("food", Str(id), "compositeId", "part " + p + " is no food");
-                parts.insert(part);
             }
             if (dm_.synthesisFoodsDic.count(f.compositeId) &&
                 dm_.synthesisFoodsDic.at(f.compositeId) != id)
@@ -129,14 +132,6 @@ class Checker {
                     pieces[1] != cooked)
                     Fail("food", Str(id), "compositeId",
                          "key " + f.compositeId + " must have " + cooked + " second");
-        }
-        // The hands search recipes as text: no food id may appear inside a part's id. The
-        // code's one-digit drinks and snacks are never parts, and 2 and 3 sit inside 23 anyway.
-        for (const auto& [id, f] : dm_.foodDic) {
-            if (id >= 1 && id <= 5) continue;
-            for (int part : parts)
-                if (part != id && Str(part).find(Str(id)) != std::string::npos)
-                    Fail("food", Str(id), "id", "appears inside part id " + Str(part) + " as text");
         }
         std::set<int> all0 = Makeable(dm_, AllStations(0), in_.stationFoods);
         std::set<int> all1 = Makeable(dm_, AllStations(1), in_.stationFoods);

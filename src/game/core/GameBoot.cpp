@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/control/ControlInterface.h"
@@ -92,6 +93,8 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
     world.Service<eng::PrefabLibrary>().LoadFolder(eng::File::Join(assets, "prefabs"));
     world.Service<eng::SkeletonLibrary>().SetFolder(eng::File::Join(assets, "anim"));
     eng::AudioClips::Of(world).LoadFolder(eng::File::Join(assets, "audio"));
+    // Sprite sizes and pivots: a headless game sizes tap areas and checks its art by them too.
+    eng::SpriteAtlases::Of(world).LoadFolder(eng::File::Join(assets, "atlas"));
 
     eng::Node* splash = world.Service<eng::PrefabLibrary>().Instantiate(world, "scenes/Splash");
     if (!splash) {

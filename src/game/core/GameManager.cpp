@@ -1,12 +1,15 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/TextAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/io/Http.h"
 #include "engine/io/Preferences.h"
+#include "engine/scene/JsonFields.h"
+#include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/DataManager.h"
@@ -16,6 +19,9 @@
 #include "game/core/SplashADSample.h"
 #include "game/core/globalData.h"
 #include "game/economy/NumericalValueManager.h"
+#include "game/level/CameraController.h"
+#include "game/level/Restaurant.h"
+#include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
@@ -94,8 +100,28 @@ void GameManager::GetGoogleId(const std::string& id) {
     eng::Log::Info("AccountId:" + id);
 }
 
+void GameManager::Load(const nlohmann::json& f) {
+    namespace jf = eng::json_fields;
+    jf::Read(f, "ConfigCdnVer", ConfigCdnVer);
+    jf::Read(f, "_closeDecorateScene", _closeDecorateScene);
+    jf::Read(f, "allUnLock", allUnLock);
+    jf::Read(f, "_decorateScene", _decorateScene);
+    if (auto it = f.find("_decorateControls"); it != f.end() && it->is_array()) {
+        _decorateControls.clear();
+        for (const auto& path : *it)
+            if (path.is_string()) _decorateControls.push_back(path.get<std::string>());
+    }
+}
+
 void GameManager::CloseDecorateScene() {
-    // The decoration scene and the main screen's decoration controls arrive with their screens.
+    eng::World& w = world();
+    if (auto* rc = RestaurantCtrl::Existing(w); rc && rc->currentRt)
+        if (eng::Node* hall = rc->currentRt->node().Find(_decorateScene)) hall->SetActive(false);
+    if (auto* cam = CameraController::Existing(w)) cam->SetOnlyGameModel();
+    eng::Node* main = w.root()->FindDeep("UIMain");
+    if (!main) return;
+    for (const std::string& path : _decorateControls)
+        if (eng::Node* n = main->Find(path)) n->SetActive(false);
 }
 
 eng::Routine GameManager::StartupEntry() {

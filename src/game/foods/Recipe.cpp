@@ -45,7 +45,20 @@ int FindSynthesisFood(const std::string& key) {
 }
 
 bool CompositeContains(std::string_view compositeId, int id) {
-    return compositeId.find(std::to_string(id)) != std::string_view::npos;
+    return CompositeContains(compositeId, std::to_string(id));
+}
+
+bool CompositeContains(std::string_view compositeId, std::string_view part) {
+    if (compositeId.empty() || part.empty()) return false;
+    std::string whole = "," + std::string(compositeId) + ",";
+    return whole.find("," + std::string(part) + ",") != std::string::npos;
+}
+
+bool IsCanonicalRecipe(std::string_view compositeId) {
+    std::vector<std::string> ids = SplitIds(compositeId);
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i].empty() || (i > 0 && !(ids[i - 1] < ids[i]))) return false;
+    return true;
 }
 
 }  // namespace ct

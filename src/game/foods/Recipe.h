@@ -17,7 +17,11 @@ std::string RecipeKeyOf(int foodId, int ingredientId);
 std::string RecipeKeyAdding(std::string_view compositeId, int ingredientId);
 // The food registered under the key, or -1 when no recipe has it.
 int FindSynthesisFood(const std::string& key);
-// A plain text search, as the order checks use it ("23" is found in "123").
+// Whole ids: the recipe uses X (an id, or a dish's whole recipe text) when ","+recipe+","
+// holds ","+X+",", so "2" is not found in "20,23" and a plain food's "-1" in nothing.
 bool CompositeContains(std::string_view compositeId, int id);
+bool CompositeContains(std::string_view compositeId, std::string_view part);
+// Sorted as text, no id twice, nothing empty: the only form the recipe lookups find.
+bool IsCanonicalRecipe(std::string_view compositeId);
 
 }  // namespace ct

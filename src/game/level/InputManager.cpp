@@ -61,14 +61,20 @@ void InputManager::TapGesture(const eng::TapGesture& g, eng::GestureState state)
     _tapHits = Keep(hits);
     if (hits.empty() || !GameStateIs(world(), EGameState::Playing)) return;
     PlayerController* cook = PlayerController::Instance();
-    // Every hit, in query order: two tappable objects on top of each other are both clicked.
+    // Every hit, in query order: two tappable objects on top of each other are both clicked,
+    // one object whose body and order bubble are both under the finger once.
+    std::vector<IClickInteraction*> clicked;
     for (auto& ref : Keep(hits)) {
         eng::Collider2D* c = ref.get();
         if (!c) continue;  // an earlier click removed it
         eng::Node& n = c->node();
         if (n.layer == "OperateObj" || n.layer == "Guest") {
             _currentObj = &n;
-            if (IClickInteraction* target = ClickTarget(n)) target->Click(cook, nullptr, nullptr);
+            IClickInteraction* target = ClickTarget(n);
+            if (!target || std::find(clicked.begin(), clicked.end(), target) != clicked.end())
+                continue;
+            clicked.push_back(target);
+            target->Click(cook, nullptr, nullptr);
         } else if (n.layer == "Money") {
             _currentObj = &n;
             takeBackMoney(&n);

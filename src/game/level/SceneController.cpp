@@ -1,9 +1,11 @@
 #include "game/level/SceneController.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/JsonFields.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Routines.h"
 #include "game/characters/PlayerController.h"
@@ -122,6 +124,10 @@ LevelData* SceneController::_levelData() const {
 float SceneController::GetDefaultLevelTime() const {
     LevelData* d = _levelData();
     return d ? static_cast<float>(d->clearanceTime) : 0.0f;
+}
+
+void SceneController::Load(const nlohmann::json& f) {
+    eng::json_fields::Read(f, "_mem", _mem);
 }
 
 void SceneController::Init() {

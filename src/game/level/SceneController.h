@@ -50,6 +50,8 @@ class SceneController : public LSingleTonMono<SceneController> {
     float _currentLevelKeys = 0;
 
     bool MemLite() const { return _mem <= 1024; }
+    // The scene settings: _mem.
+    void Load(const nlohmann::json& fields) override;
     bool IsPlayingOrPause() const {
         return _gameState == EGameState::Playing || _gameState == EGameState::Pause;
     }

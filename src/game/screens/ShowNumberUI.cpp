@@ -21,6 +21,9 @@ void ShowNumberUI::ShowNumber(eng::Vec3 worldPosition, int num) {
     eng::RectTransform* parentRect = node().parent() ? eng::RectOf(node().parent()) : nullptr;
     if (cam && parentRect)
         parentRect->ScreenToLocalPoint(cam->WorldToScreenPoint(worldPosition), local);
+    // A number just made takes its place from its anchors at its first layout: settle that now,
+    // or it would put the number back in the middle of the screen.
+    if (eng::RectTransform* own = eng::RectOf(&node())) own->Sync();
     eng::Random& r = world().random();
     local += eng::Vec2(static_cast<float>(r.Range(-30, 30)), static_cast<float>(r.Range(-30, 30)));
     node().localPosition = eng::Vec3(local, 0);

@@ -4,8 +4,8 @@
 
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/time/Tweens.h"
-#include "engine/ui/Graphic.h"
 #include "game/foods/ChildRef.h"
 
 namespace ct {
@@ -36,8 +36,8 @@ void CraftingTimer::Awake() {
 
 // A dial built hidden has not woken yet when a station first uses it.
 void CraftingTimer::Resolve() {
-    if (!timeImage) timeImage = ComponentAt<eng::Image>(node(), timeImagePath);
-    if (!bg) bg = ComponentAt<eng::Image>(node(), bgPath);
+    if (!timeImage) timeImage = ComponentAt<eng::SpriteRenderer>(node(), timeImagePath);
+    if (!bg) bg = ComponentAt<eng::SpriteRenderer>(node(), bgPath);
     if (!shakeAnim) shakeAnim = ChildAt(node(), shakePath);
     if (!fireAnimObj && !firePath.empty()) fireAnimObj = node().Find(firePath);
     if (!zhen && !zhenPath.empty()) zhen = node().Find(zhenPath);
@@ -87,23 +87,23 @@ void CraftingTimer::StartTiming(float time, TimerType type, Action callBack) {
     node().localScale = {0, 0, 1};
     scaleUp_ = eng::TweenScale(node(), {1, 1, 1}, kShowTime).SetOwner(this);
     StopShake();
-    if (eng::Image* ring = timeImage.get()) ring->SetFillAmount(0);
+    if (eng::SpriteRenderer* ring = timeImage.get()) ring->SetFillAmount(0);
     ResetNeedle();
 
     if (type == TimerType::Urgent) {
-        if (eng::Image* ring = timeImage.get()) ring->color = Hex(0xF94000);
-        if (eng::Image* b = bg.get()) b->color = Hex(0xFFC154);
+        if (eng::SpriteRenderer* ring = timeImage.get()) ring->color = Hex(0xF94000);
+        if (eng::SpriteRenderer* b = bg.get()) b->color = Hex(0xFFC154);
         StartShake();
         if (eng::Node* fire = fireAnimObj.get()) fire->SetActive(true);
     } else {
-        if (eng::Image* ring = timeImage.get()) ring->color = Hex(0xACEC3D);
-        if (eng::Image* b = bg.get()) b->color = Hex(0xFFFFFF);
+        if (eng::SpriteRenderer* ring = timeImage.get()) ring->color = Hex(0xACEC3D);
+        if (eng::SpriteRenderer* b = bg.get()) b->color = Hex(0xFFFFFF);
     }
     if (time == -1) return;
 
     if (eng::Node* z = zhen.get())
         tween_rota = eng::TweenRotate(*z, -360, time).SetEase(eng::Ease::Linear).SetOwner(this);
-    eng::Ref<eng::Image> ring = timeImage;
+    eng::Ref<eng::SpriteRenderer> ring = timeImage;
     eng::Ref<CraftingTimer> self(this);
     tween_fill = eng::TweenFloat(
                      *this, [ring] { return ring ? ring->fillAmount : 0.0f; },

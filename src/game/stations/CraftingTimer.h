@@ -1,5 +1,6 @@
 // The dial over a timed station: a ring that fills and a needle that turns while the station
 // works; the urgent dial is orange, shakes and shows fire while something is about to spoil.
+// Its pieces are world sprites over the station, drawn with the kitchen.
 #pragma once
 
 #include <functional>
@@ -11,8 +12,8 @@
 #include "game/stations/CraftingName.h"
 
 namespace eng {
-class Image;
 class Node;
+class SpriteRenderer;
 }  // namespace eng
 
 namespace ct {
@@ -21,8 +22,8 @@ class CraftingTimer : public eng::Behaviour {
   public:
     using Action = std::function<void()>;
 
-    eng::Ref<eng::Image> timeImage;  // the filling ring
-    eng::Ref<eng::Image> bg;
+    eng::Ref<eng::SpriteRenderer> timeImage;  // the filling ring
+    eng::Ref<eng::SpriteRenderer> bg;
     eng::Ref<eng::Node> shakeAnim;  // the part that shakes
     eng::Ref<eng::Node> fireAnimObj;
     eng::Ref<eng::Node> zhen;  // the needle

@@ -71,7 +71,9 @@ void PlaceTable::PutDown() {
     std::string sortingName = tray ? tray->sortingLayerName : "SceneTable";
     int order = tray ? tray->sortingOrder : 0;
     food->SetLayer(sortingName, order + 1);
-    food->SetSortingLayerName(sortingName, order);
+    // Above the tray's own order too: at the same order the pictures of the middle table that
+    // come later in the scene would cover the parked food.
+    food->SetSortingLayerName(sortingName, order + 1);
     currentFoods = food;
     state = CraftingState::Place;
 }

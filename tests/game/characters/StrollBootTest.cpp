@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/characters/AssistantController.h"
+#include "game/characters/StrollGuest.h"
 #include "game/characters/StrollGuestController.h"
 #include "game/core/GameBoot.h"
 #include "game/level/Restaurant.h"
@@ -39,7 +40,11 @@ TEST(StrollBoot, StartUpBuildsTheHiddenAssistantAndFillsTheDiningHall) {
     ASSERT_TRUE(rc && rc->currentRt);
     auto* strollers = dynamic_cast<ct::StrollGuestController*>(rc->currentRt->strollGuestCtrl());
     ASSERT_NE(strollers, nullptr);
-    EXPECT_GE(strollers->ActiveGuests().size(), 7u);
+    // A new player's hall has no table yet: one or two guests walk, nobody sits.
+    const auto guests = strollers->ActiveGuests();
+    EXPECT_GE(guests.size(), 1u);
+    EXPECT_LE(guests.size(), 2u);
+    for (const ct::StrollGuest* g : guests) EXPECT_EQ(g->_type, ct::EStrollType::Stand);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST(StrollRestaurant, BuildingTheRestaurantFillsFreeStandPointsAndSeats) {
         // The last guest sent off holds its target (earlier targets are held again on arrival).
         EXPECT_EQ(walkers.back()->_nextStart->_currentGuest.get(), walkers.back());
 
-        // Every seat of the prefab is plain, so all m drawn guests find one.
+        // Every seat of the prefab belongs to a table: nobody sits before the tables stand.
+        EXPECT_TRUE(rw.Active(EStrollType::Sit).empty());
+        rw.PlaceTables();
         auto sitters = rw.Active(EStrollType::Sit);
         EXPECT_GE(sitters.size(), 6u);
         EXPECT_LE(sitters.size(), 12u);
@@ -85,10 +87,11 @@ TEST(StrollRestaurant, SameSeedSameGuestsDifferentSeedOtherGuests) {
 
 TEST(StrollRestaurant, LevelStartSendsThemAwayAndTheLevelsEndRefillsFromThePool) {
     StrollRestaurantWorld rw(0, 3);
+    rw.PlaceTables();
     StrollGuestController& c = *rw.strollers();
     size_t firstCount = c.ActiveGuests().size();
     size_t poolAfterFirst = c.strollGuestPoolList.size();
-    ASSERT_EQ(firstCount, poolAfterFirst);
+    ASSERT_LE(firstCount, poolAfterFirst);  // the hall was filled once before the tables stood
 
     rw.restaurant()->RecycleAllStrollGuest();
     EXPECT_TRUE(c.ActiveGuests().empty());

@@ -54,6 +54,15 @@ struct StrollRestaurantWorld {
     StrollGuestController* strollers() const {
         return dynamic_cast<StrollGuestController*>(restaurant()->strollGuestCtrl());
     }
+    // Every table the seats are bound to stands in the hall (as its decoration mission placed
+    // it), and the hall is filled again.
+    void PlaceTables() {
+        for (SitAiPoint* seat : restaurant()->node().GetComponentsInChildren<SitAiPoint>(true))
+            if (eng::Node* table = seat->_bindPoint.get())
+                if (auto* pic = table->GetComponentInChildren<eng::SpriteRenderer>(true))
+                    pic->sprite = "zs_zhuozi_1";
+        restaurant()->RefreshDecorateSceneGuest();
+    }
     std::vector<StrollGuest*> Active(EStrollType type) const {
         std::vector<StrollGuest*> out;
         for (StrollGuest* g : strollers()->ActiveGuests())

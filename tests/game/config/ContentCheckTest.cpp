@@ -138,11 +138,12 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
         {"a café station in the burger bar",
          [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(2).unlockCrafting = {33}; },
          "level 2 unlockCrafting: 33 is no station of restaurant 0"},
-        {"an id inside a part's id",
-         [](ct::DataManager& dm, ContentCheck&) {
-             dm.foodDic[7] = {7, {5}, "-1"};
-         },
-         "food 7 id: appears inside part id 27 as text"},
+        {"a recipe not sorted as text",
+         [](ct::DataManager& dm, ContentCheck&) { dm.foodDic.at(40).compositeId = "6,23"; },
+         "food 40 compositeId: recipe 6,23 is not sorted as text without repeats"},
+        {"a recipe with an id twice",
+         [](ct::DataManager& dm, ContentCheck&) { dm.foodDic.at(40).compositeId = "23,23,6"; },
+         "food 40 compositeId: recipe 23,23,6 is not sorted as text without repeats"},
         {"the patty not second in a burger key",
          [](ct::DataManager& dm, ContentCheck&) { dm.foodDic.at(40).compositeId = "23,76"; },
          "food 40 compositeId: key 23,76 must have 23 second"},

@@ -28,11 +28,29 @@ TEST(RecipeKey, IdsAreSortedAsTextAndJoinedByCommas) {
     EXPECT_EQ(ct::RecipeKeyAdding("23,6", 10), "10,23,6");
 }
 
-TEST(RecipeKey, UsesIsAPlainTextSearch) {
-    EXPECT_TRUE(ct::CompositeContains("23,6", 6));
-    EXPECT_TRUE(
-        ct::CompositeContains("23,6", 2));  // part of "23": the ids must not contain one another
-    EXPECT_FALSE(ct::CompositeContains("23,6", 8));
+TEST(RecipeKey, UsesMatchesWholeIdsAndWholeRecipes) {
+    struct Case {
+        const char* recipe;
+        const char* part;
+        bool uses;
+    };
+    const Case cases[] = {
+        {"23,6", "6", true},        {"23,6", "23", true},      {"23,6", "2", false},
+        {"20,23", "2", false},      {"20,23", "3", false},     {"123,5", "23", false},
+        {"20,23,8", "20,23", true}, {"20,23,8", "23,8", true}, {"20,23,8", "20,8", false},
+        {"-1", "1", false},         {"-1", "-1", true},        {"23,6", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ct::CompositeContains(c.recipe, c.part), c.uses) << c.recipe << " / " << c.part;
+    EXPECT_TRUE(ct::CompositeContains("20,23", 20));
+    EXPECT_FALSE(ct::CompositeContains("20,23", 2));
+}
+
+TEST(RecipeKey, CanonicalRecipesAreSortedAsTextWithoutRepeats) {
+    for (const char* ok : {"23,6", "10,23,6", "5", "20,23,8"})
+        EXPECT_TRUE(ct::IsCanonicalRecipe(ok)) << ok;
+    for (const char* bad : {"6,23", "23,23", "", "23,", ",6", "8,20,23"})
+        EXPECT_FALSE(ct::IsCanonicalRecipe(bad)) << bad;
 }
 
 using Foods = ct::test::KitchenTest;

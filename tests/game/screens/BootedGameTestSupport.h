@@ -41,6 +41,9 @@ class BootedGameTest : public ::testing::Test {
 
     // Tables of the built-in package to replace before the game boots, by entry name ("shop").
     virtual void Fixture(std::map<std::string, std::string>& /*tables*/) {}
+    // Other files of the assets to change (scene prefabs), given the copy's folder.
+    virtual bool ChangesFiles() const { return false; }
+    virtual void FixtureFiles(const std::string& /*assetsDir*/) {}
 
     // The build's assets, with the package's tables as Fixture leaves them.
     std::string FixtureAssets() {
@@ -59,7 +62,7 @@ class BootedGameTest : public ::testing::Test {
         if (!pkg) return built;
         std::map<std::string, std::string> tables(pkg->data.begin(), pkg->data.end());
         Fixture(tables);
-        if (tables == pkg->data) return built;
+        if (tables == pkg->data && !ChangesFiles()) return built;
         std::vector<std::pair<std::string, std::string>> entries;
         for (const std::string& name : pkg->list) entries.emplace_back(name, tables[name]);
         for (const auto& [name, text] : tables)
@@ -67,6 +70,7 @@ class BootedGameTest : public ::testing::Test {
         fs::copy(built, assets_.path(), fs::copy_options::recursive);
         auto packed = LZMA4::Compress(JsonPackage::WritePkg(pkg->pkgver, entries));
         EXPECT_TRUE(packed && eng::File::WriteAtomic(assets_.File(pkgFile), *packed));
+        FixtureFiles(assets_.path());
         return assets_.path();
     }
 

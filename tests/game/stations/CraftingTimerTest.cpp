@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Graphic.h"
 #include "game/stations/CraftingTimer.h"
 
 namespace {
@@ -12,16 +12,16 @@ class Dial : public ::testing::Test {
   protected:
     eng::World world{{.echoLog = false}};
     ct::CraftingTimer* dial = nullptr;
-    eng::Image* ring = nullptr;
-    eng::Image* bg = nullptr;
+    eng::SpriteRenderer* ring = nullptr;
+    eng::SpriteRenderer* bg = nullptr;
     eng::Node* fire = nullptr;
     eng::Node* needle = nullptr;
     int calls = 0;
 
     void SetUp() override {
         eng::Node* n = world.CreateNode("dial");
-        ring = world.CreateNode("timeImage", n)->AddComponent<eng::Image>();
-        bg = world.CreateNode("bg", n)->AddComponent<eng::Image>();
+        ring = world.CreateNode("timeImage", n)->AddComponent<eng::SpriteRenderer>();
+        bg = world.CreateNode("bg", n)->AddComponent<eng::SpriteRenderer>();
         fire = world.CreateNode("fire", n);
         needle = world.CreateNode("zhen", n);
         dial = n->AddComponent<ct::CraftingTimer>();

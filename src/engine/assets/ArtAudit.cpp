@@ -1,0 +1,78 @@
+#include "engine/assets/ArtAudit.h"
+
+#include <vector>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/scene/DrawList.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace eng {
+
+namespace {
+std::string PathOf(const Node& n) {
+    std::string path = n.name;
+    for (const Node* p = n.parent(); p && p->parent(); p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+}  // namespace
+
+ArtAudit& ArtAudit::Of(World& world) {
+    return world.Service<ArtAudit>();
+}
+
+ArtAudit* ArtAudit::Current() {
+    World* w = World::Current();
+    return w ? &Of(*w) : nullptr;
+}
+
+void ArtAudit::Sprite(World& world, const std::string& name) {
+    if (!name.empty() && !SpriteAtlases::Of(world).Has(name)) missing_.insert("sprite " + name);
+}
+
+void ArtAudit::Scan(World& world) {
+    for (const DrawItem& d : BuildDrawList(world))
+        if (d.sprite) Sprite(world, d.sprite->sprite);
+    for (const UiDrawItem& d : BuildUiDrawList(world))
+        if (d.kind == UiDrawItem::Kind::Image) Sprite(world, d.sprite);
+    // Skeletons and particles are not in the draw list: walk the active tree for them.
+    std::vector<const Node*> nodes{world.root()};
+    std::vector<PosePart> pose;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node* n = nodes[i];
+        for (auto& c : n->components()) {
+            if (c->IsDestroyed() || !c->enabledSelf()) continue;
+            if (auto* s = dynamic_cast<const SkeletonAnimation*>(c.get())) {
+                pose.clear();
+                s->GetPose(pose);
+                for (const PosePart& p : pose)
+                    if (p.sprite && p.color.a > 0) Sprite(world, *p.sprite);
+            } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+                if (ps->particleCount() == 0) continue;
+                if (ps->spriteName.empty())
+                    missing_.insert("particles without a sprite at " + PathOf(*n));
+                else
+                    Sprite(world, ps->spriteName);
+            }
+        }
+        for (auto& child : n->children())
+            if (child->activeSelf() && !child->IsDestroyed()) nodes.push_back(child.get());
+    }
+}
+
+void ArtAudit::MissingAnimation(std::string_view skeleton, std::string_view animation) {
+    missing_.insert("animation " + std::string(skeleton) + "/" + std::string(animation));
+}
+
+void ArtAudit::MissingSkin(std::string_view skeleton, std::string_view skin) {
+    missing_.insert("skin " + std::string(skeleton) + "/" + std::string(skin));
+}
+
+void ArtAudit::MissingSkeleton(std::string_view skeleton) {
+    missing_.insert("skeleton " + std::string(skeleton));
+}
+
+}  // namespace eng
