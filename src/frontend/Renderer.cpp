@@ -213,10 +213,26 @@ void Renderer::EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::
     if (software_ && (area > kSoftwareMaxArea || texels > kSoftwareMaxTexels)) {
         int k = static_cast<int>(
             std::ceil(std::max(std::sqrt(area / kSoftwareMaxArea), texels / kSoftwareMaxTexels)));
+        // The software rasteriser loses a hairline between cells that only share an edge (it
+        // draws an upright textured quad as a blit of whole pixels). Inner edges go to whole
+        // output pixels, and a cell of an opaque quad reaches one pixel into the next: the
+        // same texels, so nothing shows; a see-through one would darken the overlap instead.
+        bool upright = std::fabs(ex.y) < 1e-4f && std::fabs(ey.x) < 1e-4f;
+        eng::Vec2 s0 = m.Apply(p0);
+        auto cut = [&](int i, float extent, float start) {
+            float a = float(i) / k;
+            if (!upright || i == 0 || i == k || std::fabs(extent) < 1) return a;
+            return (std::round(start + extent * a) - start) / extent;
+        };
+        float lx = std::hypot(ex.x, ex.y), ly = std::hypot(ey.x, ey.y);
+        bool opaque = color.a >= 0.999f;
+        float ox = opaque && lx > 0 ? 1.0f / lx : 0, oy = opaque && ly > 0 ? 1.0f / ly : 0;
         for (int j = 0; j < k; ++j) {
             for (int i = 0; i < k; ++i) {
-                float a0 = float(i) / k, a1 = float(i + 1) / k;
-                float b0 = float(j) / k, b1 = float(j + 1) / k;
+                float a0 = cut(i, ex.x, s0.x), a1 = cut(i + 1, ex.x, s0.x);
+                float b0 = cut(j, ey.y, s0.y), b1 = cut(j + 1, ey.y, s0.y);
+                if (i + 1 < k) a1 = std::min(1.0f, a1 + ox);
+                if (j + 1 < k) b1 = std::min(1.0f, b1 + oy);
                 eng::Vec2 q0{p0.x + (p1.x - p0.x) * a0, p0.y + (p1.y - p0.y) * b0};
                 eng::Vec2 q1{p0.x + (p1.x - p0.x) * a1, p0.y + (p1.y - p0.y) * b1};
                 eng::Vec2 t0{uv0.x + (uv1.x - uv0.x) * a0, uv0.y + (uv1.y - uv0.y) * b0};

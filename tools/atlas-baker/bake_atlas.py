@@ -219,6 +219,33 @@ def prefix_ids(root, prefix):
             el.text = fix_refs(el.text)
 
 
+def extrude(atlas, root, sprite, rect, padding):
+    """Repeats a sprite's edge into its padding: a filtered sample at the edge then blends with
+    the sprite's own edge pixels, not with transparency, so tiles (floors, walls) and sliced
+    panels show no seam at any scale. Each of the eight strips around the sprite gets a copy
+    shifted by the padding, clipped to the strip."""
+    if padding <= 0:
+        return
+    x, y, w, h = rect
+    rid = sprite + "__atlas_sprite"
+    root.set("id", rid)
+    for dy in (-1, 0, 1):
+        for dx in (-1, 0, 1):
+            if dx == 0 and dy == 0:
+                continue
+            sx = x - padding if dx < 0 else (x + w if dx > 0 else x)
+            sw = padding if dx else w
+            sy = y - padding if dy < 0 else (y + h if dy > 0 else y)
+            sh = padding if dy else h
+            cid = "%s__pad_%d_%d" % (sprite, dx + 1, dy + 1)
+            clip = ET.SubElement(atlas, f"{{{SVG_NS}}}clipPath", {"id": cid})
+            ET.SubElement(clip, f"{{{SVG_NS}}}rect",
+                          {"x": str(sx), "y": str(sy), "width": str(sw), "height": str(sh)})
+            ET.SubElement(atlas, f"{{{SVG_NS}}}use",
+                          {f"{{{XLINK_NS}}}href": "#" + rid, "clip-path": "url(#%s)" % cid,
+                           "transform": "translate(%d %d)" % (dx * padding, dy * padding)})
+
+
 def bake(src_dir, out_dir, name, padding, max_size):
     files = sorted(f for f in os.listdir(src_dir) if f.endswith(".svg"))
     if not files:
@@ -251,6 +278,7 @@ def bake(src_dir, out_dir, name, padding, max_size):
         root.set("width", str(w))
         root.set("height", str(h))
         atlas.append(root)
+        extrude(atlas, root, sprite, (x, y, w, h), padding)
         s = settings_for(sprite, default, per_sprite)
         entry = {"x": x, "y": y, "w": w, "h": h,
                  "pivot": pivot_value(s.get("pivot", "center"), f"{sprite}: pivot"),
@@ -290,7 +318,7 @@ def main():
     ap.add_argument("src_dir")
     ap.add_argument("out_dir")
     ap.add_argument("--name", help="atlas name (default: the source folder's name)")
-    ap.add_argument("--padding", type=int, default=2, help="transparent px around each sprite")
+    ap.add_argument("--padding", type=int, default=2, help="px around each sprite, filled with its own edge")
     ap.add_argument("--max-size", type=int, default=4096)
     a = ap.parse_args()
     name = a.name or os.path.basename(os.path.normpath(a.src_dir))

@@ -11,15 +11,16 @@ import json
 import sys
 from pathlib import Path
 
-# Sprite sizes in world units (art px / 100) and how each kind is drawn.
+# Sprite sizes in world units (art px / 100) and how each kind is drawn: tables come up to a
+# standing guest's waist, rugs reach under a table and both its seats.
 KINDS = {
     #  kind        ui name        (w, h) of style 1, 2          pivot    layer, order
-    "table":   ("zs_zhuozi",   [(1.70, 1.24), (1.80, 1.22)], "bottom", ("SceneTable", 1001)),
-    "plant":   ("zs_penzai",   [(1.30, 1.82), (1.24, 2.12)], "bottom", ("SceneTable", 995)),
+    "table":   ("zs_zhuozi",   [(2.30, 1.67), (2.43, 1.65)], "bottom", ("SceneTable", 1001)),
+    "plant":   ("zs_penzai",   [(1.43, 2.00), (1.36, 2.33)], "bottom", ("SceneTable", 995)),
     "picture": ("zs_huakuang", [(1.64, 1.24), (1.32, 1.32)], "center", ("SceneTable", 900)),
     "lamp":    ("zs_deng",     [(0.96, 2.42), (0.96, 2.42)], "bottom", ("SceneTable", 985)),
     "window":  ("zs_chuang",   [(1.42, 1.86), (1.74, 1.60)], "center", ("SceneTable", 890)),
-    "rug":     ("zs_ditan",    [(4.20, 1.52), (4.10, 1.40)], "center", ("Default", 10)),
+    "rug":     ("zs_ditan",    [(5.67, 2.05), (5.54, 1.89)], "center", ("Default", 10)),
 }
 
 # Where each kind stands in the dining hall (x -38 .. -13.5, y -5 .. 3; the wall above it).

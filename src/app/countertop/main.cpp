@@ -51,6 +51,14 @@ void StepHeadless(eng::World& world) {
         http->WaitForActivity(eng::Clock::kFixedStep);
 }
 
+// The player leaves the app: the game hears the focus loss it saves on, as when the window
+// closes or a phone switches away. Every way out of a run ends here.
+void LeaveApp(eng::World& world) {
+    if (!world.focused()) return;
+    eng::WorldScope scope(world);
+    world.SetFocus(false);
+}
+
 int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, int64_t maxFrames) {
     std::string line;
     while (!ctl.quitRequested() && std::getline(in, line)) {
@@ -58,6 +66,7 @@ int RunControl(eng::World& world, eng::ControlInterface& ctl, std::istream& in, 
         std::cout << ctl.HandleLine(line) << "\n" << std::flush;
         if (maxFrames >= 0 && world.clock().frameCount() >= maxFrames) break;
     }
+    LeaveApp(world);
     return 0;
 }
 
@@ -255,6 +264,7 @@ int main(int argc, char** argv) {
         }
     }
     if (maxFrames == 0) ctl.FillState(state);
+    LeaveApp(world);
     const std::string log = WriteLog(world);
     // A game that could not start says why where the person who started it looks.
     if (!booted)

@@ -36,8 +36,16 @@ void ArtAudit::Sprite(World& world, const std::string& name) {
 void ArtAudit::Scan(World& world) {
     for (const DrawItem& d : BuildDrawList(world))
         if (d.sprite) Sprite(world, d.sprite->sprite);
-    for (const UiDrawItem& d : BuildUiDrawList(world))
-        if (d.kind == UiDrawItem::Kind::Image) Sprite(world, d.sprite);
+    for (const UiDrawItem& d : BuildUiDrawList(world)) {
+        if (d.kind != UiDrawItem::Kind::Image) continue;
+        Sprite(world, d.sprite);
+        // A plain rect in any colour but white is a deliberate fill; a white one is an image
+        // whose picture was never set (a blank square where art was meant).
+        const Color c = d.color;
+        if (d.sprite.empty() && !d.atlasSized && c.a > 0 && c.r == 1 && c.g == 1 && c.b == 1 &&
+            d.screenRect.w > 0 && d.screenRect.h > 0 && d.node)
+            missing_.insert("blank white rect at " + PathOf(*d.node));
+    }
     // Skeletons and particles are not in the draw list: walk the active tree for them.
     std::vector<const Node*> nodes{world.root()};
     std::vector<PosePart> pose;

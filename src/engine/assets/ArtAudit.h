@@ -1,6 +1,7 @@
 // The art a running game asks for and the content lacks: a sprite no atlas holds on a drawn
-// renderer, interface image or skeleton part; a particle system drawing without a picture (it
-// shows as plain squares); an animation, skin or skeleton that is not there. Scan() looks at
+// renderer, interface image or skeleton part; an interface image drawn as a blank white rect
+// (no picture set); a particle system drawing without a picture (it shows as plain squares);
+// an animation, skin or skeleton that is not there. Scan() looks at
 // what is drawn now; failed animation and skin lookups report themselves as they happen. One
 // per World, so a test or the control interface can play a session and list what was missing.
 #pragma once
@@ -25,7 +26,8 @@ class ArtAudit {
     void MissingSkin(std::string_view skeleton, std::string_view skin);
     void MissingSkeleton(std::string_view skeleton);
 
-    // "sprite NAME", "particles without a sprite at PATH", "animation SKELETON/NAME",
+    // "sprite NAME", "blank white rect at PATH", "particles without a sprite at PATH",
+    // "animation SKELETON/NAME",
     // "skin SKELETON/NAME", "skeleton NAME".
     const std::set<std::string>& missing() const { return missing_; }
     void Clear() { missing_.clear(); }

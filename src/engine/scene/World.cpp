@@ -24,6 +24,11 @@ World* World::Current() {
 void World::MakeCurrent() {
     gCurrent = this;
 }
+World* World::SwapCurrent(World* w) {
+    World* previous = gCurrent;
+    gCurrent = w;
+    return previous;
+}
 
 WorldScope::WorldScope(World& w) : prev_(gCurrent) {
     gCurrent = &w;

@@ -100,7 +100,12 @@ class World {
         const size_t slot = TypeSlot<T>();
         if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1);
         auto& p = serviceSlots_[slot];
-        if (!p) p = std::make_shared<T>();
+        if (!p) {
+            // Made as this World's, whichever World is current: its hooks enlist here.
+            World* previous = SwapCurrent(this);
+            p = std::make_shared<T>();
+            SwapCurrent(previous);
+        }
         return *static_cast<T*>(p.get());
     }
     template <class T>
@@ -128,6 +133,8 @@ class World {
     friend class Behaviour;
     void AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys);
     static size_t NextTypeSlot();
+    // Makes w current and answers the World that was.
+    static World* SwapCurrent(World* w);
     template <class T>
     static size_t TypeSlot() {
         static const size_t slot = NextTypeSlot();

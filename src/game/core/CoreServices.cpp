@@ -43,8 +43,12 @@ void WireCoreServices(GameManager& gm) {
         };
 }
 
-void FillCoreSaveSettings(SaveSettings& settings) {
+void FillGameDate(SaveSettings& settings) {
     if (!settings.serverDate) settings.serverDate = [] { return Fun::GetServerDate(); };
+}
+
+void FillCoreSaveSettings(SaveSettings& settings) {
+    FillGameDate(settings);
     if (!settings.assignExperiments) settings.assignExperiments = AssignExperiments;
     if (!settings.setQualityLevel)
         settings.setQualityLevel = [](int level) {

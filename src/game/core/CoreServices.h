@@ -13,5 +13,7 @@ struct SaveSettings;
 void WireCoreServices(GameManager& gm);
 // The game date and the experiment assignment of the save store.
 void FillCoreSaveSettings(SaveSettings& settings);
+// Only the game date (what tests of the economy boot their store with, as the game does).
+void FillGameDate(SaveSettings& settings);
 
 }  // namespace ct

@@ -1,7 +1,5 @@
 #include "game/core/Fun.h"
 
-#include <cmath>
-
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
 
@@ -10,7 +8,6 @@ namespace ct::Fun {
 namespace {
 // Seconds from 0001-01-01 to 1970-01-01 of the proleptic Gregorian calendar.
 constexpr int64_t kSecondsTo1970 = 62135596800LL;
-constexpr double kMaxGameSeconds = 1e12;  // some 30000 years
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -33,13 +30,7 @@ eng::DateTime Now() {
 }
 
 eng::DateTime GetServerDate() {
-    eng::World* w = eng::World::Current();
-    eng::DateTime now = Now();
-    if (!w) return now;
-    const double seconds = w->clock().time();
-    // A sum past any calendar is no date: keep the device's.
-    if (!std::isfinite(seconds) || seconds < 0 || seconds > kMaxGameSeconds) return now;
-    return now.AddSeconds(seconds);
+    return Now();
 }
 
 int64_t TimeCycle(eng::DateTime t, int64_t size) {

@@ -23,8 +23,8 @@ std::string PPGetString(std::string_view key);
 
 // The device's local date-time now (the World's device clock).
 eng::DateTime Now();
-// The game date: the device's local date-time plus the game time (scaled seconds) since
-// start, so it stands still with the game while the time scale is 0.
+// The game date: the device's local date-time now. (Adding the game time since start to it,
+// as it once did, counted the time played twice: the device clock has already moved on by it.)
 eng::DateTime GetServerDate();
 // Whole seconds since 0001-01-01 of t, integer-divided by size; 0 when size is 0 or less.
 // With size 86400 it is the day number of the day change.

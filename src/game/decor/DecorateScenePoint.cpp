@@ -177,7 +177,7 @@ void DecorateScenePoint::Update() {
     if (eng::Node* f = _fieldImage.get()) f->localScale = {1, 1, 1};
     _time = 1;
     _startProgress = false;
-    if (onHoldDone) onHoldDone(*this);
+    onHoldDone(*this);
 }
 
 }  // namespace ct

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Slot.h"
 
 namespace eng {
 class Node;
@@ -42,8 +43,8 @@ class DecorateScenePoint : public eng::Behaviour {
     float glow = 0;
 
     // Asked before the ring shows (the point is unlocked) and told when it has filled.
-    std::function<bool(const DecorateScenePoint&)> canEdit;
-    std::function<void(DecorateScenePoint&)> onHoldDone;
+    eng::Slot<bool(const DecorateScenePoint&)> canEdit{"DecorateScenePoint.canEdit"};
+    eng::Slot<void(DecorateScenePoint&)> onHoldDone{"DecorateScenePoint.onHoldDone"};
 
     // "index", "uiName", "currentType", "unlockStates", "redPointState", "styles" (a list per
     // style of sprite names), "renderers" (child paths; every SpriteRenderer below the point on

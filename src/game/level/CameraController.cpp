@@ -41,6 +41,24 @@ void CameraController::Load(const nlohmann::json& f) {
     eng::json_fields::Read(f, "_maxPosX", _maxPosX);
     eng::json_fields::Read(f, "_minPosX", _minPosX);
     eng::json_fields::Read(f, "_defaultCameraSize", _defaultCameraSize);
+    eng::json_fields::Read(f, "_mainSceneLeft", _mainSceneLeft);
+    eng::json_fields::Read(f, "_mainSceneRight", _mainSceneRight);
+}
+
+CameraController::View CameraController::MainSceneView() const {
+    // Once the overview is the level view (no decoration scene), it keeps its own place.
+    if (_mainScenePos == _gamePos) return {_mainScenePos, _defaultCameraSize};
+    const eng::World& w = world();
+    float aspect = w.screenHeight() > 0
+                       ? static_cast<float>(w.screenWidth()) / static_cast<float>(w.screenHeight())
+                       : 16.0f / 9.0f;
+    float span = _mainSceneRight - _mainSceneLeft;
+    float size = std::max(_defaultCameraSize, span / (2 * aspect));
+    // A screen wider than the span keeps the kitchen's edge where it is and shows more street.
+    float x = _mainSceneRight - size * aspect;
+    // The top edge stays under the top bar; a larger view reaches further down the floor.
+    float y = _mainScenePos.y - (size - _defaultCameraSize);
+    return {{x, y, _mainScenePos.z}, size};
 }
 
 eng::Camera* CameraController::camera() {
@@ -68,7 +86,8 @@ void CameraController::Init() {
     int level = 1;
     if (auto* sc = SceneController::Existing(world())) level = sc->_currentLevelIndex;
     if (rt == 0 && level == 1) return;
-    MoveCamera(_mainScenePos, _defaultCameraSize, 0, nullptr);
+    View v = MainSceneView();
+    MoveCamera(v.pos, v.size, 0, nullptr);
 }
 
 void CameraController::SetGamingCamera() {

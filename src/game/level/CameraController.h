@@ -33,12 +33,23 @@ class CameraController : public LSingleTonMono<CameraController> {
     float _defaultCameraSize = 10;
     float multScreen = 1;
     eng::Vec3 _mainScenePos{-22.5f, 1.13f, -10};
+    // What the overview must show across: the whole dining hall with its door, and the kitchen
+    // up to its first drink machines.
+    float _mainSceneLeft = -41.5f;
+    float _mainSceneRight = -7.2f;
     eng::Ref<eng::Camera> _camera;
 
     void Load(const nlohmann::json& fields) override;
 
     // 9 on a tablet-shaped screen, 7.2 on a phone.
     float GameCameraSize() const;
+    // The overview's centre and size for this screen: the default size where the screen is wide
+    // enough for the hall and the kitchen's first stations, larger on narrower (tablet) screens.
+    struct View {
+        eng::Vec3 pos;
+        float size;
+    };
+    View MainSceneView() const;
     // Takes the camera; a returning player starts in the overview, a brand-new one (level 1 of
     // the first restaurant) stays in the level view.
     void Init() override;

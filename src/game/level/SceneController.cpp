@@ -77,7 +77,8 @@ constexpr int kSecondShopGuid = 14;
 constexpr int kMilkyTeaGuid = 15;
 constexpr int kBubbleTeaGuid = 16;
 
-// The first-time tutorial of a level, -1 for none.
+}  // namespace
+
 int LevelGuide(int restaurant, int level) {
     if (restaurant == 0) {
         switch (level) {
@@ -107,8 +108,6 @@ int LevelGuide(int restaurant, int level) {
     }
     return -1;
 }
-
-}  // namespace
 
 std::string LevelGuestKey(int level) {
     return Const::LevelKeyPrefix + std::to_string(level);
@@ -320,8 +319,9 @@ void SceneController::CheckLevelFinishState() {
         else
             GameFail();
     } else if (_targetType == 2) {
-        int top = _keyValueList.size() > 1 ? _keyValueList[1] : 0;
-        if (_currentGuestCount <= top - _targetGuestCount)
+        // Guests served with a tip, as the HUD and the keys count them: a guest who left
+        // unserved is no step towards the target.
+        if (_guestModelGuestCount >= _targetGuestCount)
             GameSuccess();
         else
             GameFail();

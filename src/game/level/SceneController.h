@@ -112,5 +112,7 @@ class SceneController : public LSingleTonMono<SceneController> {
 
 // The guest-list key of a level ("level_12").
 std::string LevelGuestKey(int level);
+// The tutorial a level opens the first time it is played (its guide number), -1 for none.
+int LevelGuide(int restaurant, int level);
 
 }  // namespace ct

@@ -19,6 +19,11 @@ std::string LevelGridItem::SpiteName(int id) {
             return "level_tip_luzao";
         case 7:
             return "level_tip_pan";
+        // The snack and juice stations had no badge (a blank square on the level list).
+        case 12:
+            return "level_tip_jikuai";
+        case 16:
+            return "level_tip_xgz";
         case 13:
             return "level_tip_shengcai";
         case 14:
@@ -35,6 +40,12 @@ std::string LevelGridItem::SpiteName(int id) {
             return "level_tip_panRt2";
         case 26:
             return "level_tip_creamQ";
+        case 27:
+            return "level_tip_danta";
+        case 28:
+            return "level_tip_ttq";
+        case 29:
+            return "level_tip_njb";
         case 30:
             return "level_tip_caomei";
         case 31:

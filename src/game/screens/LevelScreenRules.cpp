@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ct {
 
@@ -53,6 +54,22 @@ float GuestBarWidth(int current, int target, float w) {
 float MarkX(float value, float lastKey, float w) {
     if (lastKey <= 0) return -w / 2;
     return -w / 2 + w * value / lastKey;
+}
+
+std::vector<int> MarkRows(const std::vector<float>& xs, float gap) {
+    std::vector<size_t> order(xs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return xs[a] < xs[b]; });
+    constexpr int kRows = 3;
+    std::vector<int> rows(xs.size(), 0);
+    std::optional<float> last[kRows];
+    for (size_t i : order) {
+        int row = 0;
+        while (row + 1 < kRows && last[row] && xs[i] - *last[row] < gap) ++row;
+        rows[i] = row;
+        last[row] = xs[i];
+    }
+    return rows;
 }
 
 int VideoTimes(int playerGold, int& winCounter) {

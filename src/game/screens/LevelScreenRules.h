@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ct {
 
@@ -22,6 +23,10 @@ float GoldBarWidth(float current, float lastKey, float fieldWidth);
 float GuestBarWidth(int current, int target, float fieldWidth);
 // x of a mark on a bar field centred at 0: -w/2 + w * value / lastKey.
 float MarkX(float value, float lastKey, float fieldWidth);
+// The row of each mark on a bar, so marks closer than gap (a mark's width) never draw over each
+// other while each keeps the x of its value: 0 on the bar, 1 above it, 2 below it. Marks are
+// taken in order of x (equal x in the order given), each in the first row where it fits.
+std::vector<int> MarkRows(const std::vector<float>& xs, float gap);
 
 // The video multiplier after a win; resets winCounter to 0 when it gives 3.
 int VideoTimes(int playerGold, int& winCounter);

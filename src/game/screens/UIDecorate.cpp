@@ -488,8 +488,10 @@ void UIDecorate::ClickDetailPanelBackBtn() {
                                    : 0;
             p->SetDecoratePointType(stored);
         }
-    if (auto* cam = CameraController::Existing(world()))
-        cam->MoveCamera(cam->_mainScenePos, cam->_defaultCameraSize, 0.5f, nullptr);
+    if (auto* cam = CameraController::Existing(world())) {
+        CameraController::View view = cam->MainSceneView();
+        cam->MoveCamera(view.pos, view.size, 0.5f, nullptr);
+    }
     Show();
 }
 

@@ -80,6 +80,9 @@ void DecorateItem::Awake() {
     _itemPointIcon = Opt(n, "Icon");
     tjObj = Opt(n, "Tj");
     ownedObj = Opt(n, "Owned");
+    priceObj = Opt(n, "Price");
+    priceIcon = Opt(n, "Price/Icon");
+    priceText = Opt(n, "Price/Text");
 }
 
 bool DecorateItem::IsCoin() const {
@@ -97,6 +100,8 @@ void DecorateItem::OnInit(bool isFirstUnlock, bool isLock, int typeIndex, int de
     m_DetailId = detailIndex;
     _data = data;
     SetActive(tjObj.get(), !IsCoin());
+    SetSprite(priceIcon.get(), IsCoin() ? "jinbi" : "zuanshi");
+    SetText(priceText.get(), std::to_string(Spent()));
     SetLock(isLock);
     node().SetActive(true);
     eng::Ref<DecorateItem> self(this);
@@ -110,6 +115,8 @@ void DecorateItem::OnInit(bool isFirstUnlock, bool isLock, int typeIndex, int de
 void DecorateItem::SetLock(bool owned) {
     m_IsLock = owned;
     SetActive(ownedObj.get(), owned);
+    // A free style (the default one) has no price to show.
+    SetActive(priceObj.get(), !owned && Spent() > 0);
 }
 
 void DecorateItem::SetBackGround(const std::string& sprite) {

@@ -46,6 +46,8 @@ class DecorateItem : public eng::Behaviour {
     // Children: "Bg", "Icon", "Tj" (the mark of a diamond-priced style), "Owned"; the card is
     // its own button.
     eng::Ref<eng::Node> _itemBgImage, _itemPointIcon, tjObj, ownedObj;
+    // The style's price on the card, shown until it is owned.
+    eng::Ref<eng::Node> priceObj, priceIcon, priceText;
     int m_DetailId = -1;
     int m_TypeId = -1;
     bool m_IsLock = false;  // owned

@@ -139,17 +139,25 @@ void UIGame::Show(const std::vector<int>& values) {
     float target = level->GetTargetType() == 1 ? level->GetTargetGold()
                                                : static_cast<float>(level->GetTargetGuestCount());
     const auto& keys = level->GetKeyValue();
-    auto place = [](eng::Node* n, float x) {
-        if (auto* r = n ? eng::RectOf(n) : nullptr) {
-            eng::Vec2 p = r->anchoredPosition();
-            r->SetAnchoredPosition({x, p.y});
-        }
-    };
-    place(Child("StarMark"), MarkX(target, last, w));
-    if (!keys.empty()) place(Child("Key1Mark"), MarkX(static_cast<float>(keys[0]), last, w));
-    if (keys.size() > 1)
-        place(Child("Key2Mark"),
-              std::clamp(MarkX(static_cast<float>(keys[1]), last, w), 0.0f, w / 2));
+    std::vector<eng::Node*> marks{Child("StarMark")};
+    std::vector<float> xs{MarkX(target, last, w)};
+    if (!keys.empty()) {
+        marks.push_back(Child("Key1Mark"));
+        xs.push_back(MarkX(static_cast<float>(keys[0]), last, w));
+    }
+    if (keys.size() > 1) {
+        marks.push_back(Child("Key2Mark"));
+        xs.push_back(std::clamp(MarkX(static_cast<float>(keys[1]), last, w), 0.0f, w / 2));
+    }
+    float gap = 0;
+    for (eng::Node* m : marks)
+        if (auto* r = m ? eng::RectOf(m) : nullptr) gap = std::max(gap, r->sizeDelta.x);
+    std::vector<int> rows = MarkRows(xs, gap);
+    const float rowY[] = {0, gap * 0.8f, -gap * 0.8f};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (auto* r = marks[i] ? eng::RectOf(marks[i]) : nullptr)
+            r->SetAnchoredPosition({xs[i], rowY[rows[i]]});
+    }
 
     // Extra conditions.
     std::vector<int> conds = ExtraConditions(level->GetSpecialType());

@@ -159,10 +159,10 @@ void UIMain::DefaultLinks() {
             // With the decoration scene closed the camera keeps the level view.
             if (!cam || (gm && gm->_closeDecorateScene)) return;
             // Mode 1 zooms out where the camera is; the others go to the overview.
-            eng::Vec3 pos = cam->_mainScenePos;
+            CameraController::View view = cam->MainSceneView();
             if (mode == 1)
-                if (eng::Camera* c = cam->camera()) pos = c->node().position();
-            cam->MoveCamera(pos, cam->_defaultCameraSize, mode == 0 ? 0.0f : 0.5f, nullptr);
+                if (eng::Camera* c = cam->camera()) view.pos = c->node().position();
+            cam->MoveCamera(view.pos, view.size, mode == 0 ? 0.0f : 0.5f, nullptr);
         };
     if (!links.playRestaurantBgm)
         links.playRestaurantBgm = [this](int restaurant) {
@@ -326,6 +326,11 @@ void UIMain::Show(const std::vector<int>& values) {
             if (data->hardType == 0) img->sprite = "btn_start_easy";
             if (data->hardType == 1) img->sprite = "btn_start_hard";
         }
+        // The start button says which level it starts ("Level 3").
+        if (eng::Node* label = _baseStartBtn->node().Find("Label"))
+            if (auto* text = label->GetComponent<eng::Text>())
+                if (auto* loc = GPLocalizeMgr::Existing(w))
+                    text->SetText(loc->GetLocalizedValue("1201", {std::to_string(data->id)}));
     }
     SetShown(_interactionPanel, true);
     level->_gameState = EGameState::Start;

@@ -33,7 +33,7 @@ void UINotEnoughDiamond::ShowMainTotal(int total) const {
 void UINotEnoughDiamond::ShowGetButtons() {
     if (UIMain* m = FindScreen<UIMain>(world()); m && m->_getDiamondBtn)
         m->_getDiamondBtn->node().SetActive(true);
-    if (showDecorateGetButton) showDecorateGetButton();
+    showDecorateGetButton();
 }
 
 }  // namespace ct

@@ -63,16 +63,16 @@ void UINotEnoughCurrencyBase::init() {
 }
 
 eng::Node* UINotEnoughCurrencyBase::LiftedDisplay() const {
-    if (type == 2) return decorateDisplay ? decorateDisplay() : nullptr;
+    if (type == 2) return decorateDisplay();
     if (type == 3) {
-        eng::Text* t = hudText ? hudText() : nullptr;
+        eng::Text* t = hudText();
         return t ? t->node().parent() : nullptr;
     }
     return MainDisplay();
 }
 
 eng::Text* UINotEnoughCurrencyBase::LiftedText() const {
-    if (type == 3) return hudText ? hudText() : nullptr;
+    if (type == 3) return hudText();
     if (type == 2) {
         eng::Node* d = LiftedDisplay();
         eng::Node* t = d ? d->FindDeep("Text") : nullptr;
@@ -118,8 +118,12 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
     auto& tw = world().System<eng::Tweens>();
     tw.KillById(kSequenceId);
     eng::Ref<UINotEnoughCurrencyBase> self(this);
+    // Opened over the HUD's revive panel, which holds the time scale at 0 until the player
+    // chooses: in game time the reward would never land and the panel would stay covered.
+    const bool unscaled = type == 3;
     tw.NewSequence(this)
         .SetId(kSequenceId)
+        .SetUnscaled(unscaled)
         .AppendInterval(0.5f)
         .AppendCallback([self] {
             UINotEnoughCurrencyBase* s = self.get();
@@ -154,12 +158,12 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
                 s, total - amount, total, s->_addTime, [text](int v) {
                     if (eng::Text* t = text.get()) t->SetText(std::to_string(v));
                 });
-            count.SetUnscaled(s->CountUnscaled()).OnComplete([self, total] {
+            count.SetUnscaled(s->CountUnscaled() || s->type == 3).OnComplete([self, total] {
                 UINotEnoughCurrencyBase* s2 = self.get();
                 if (!s2) return;
                 s2->ShowMainTotal(total);
                 if (eng::Text* t = s2->LiftedText()) t->SetText(std::to_string(total));
-                if (s2->type == 1 && s2->refreshLevelUp) s2->refreshLevelUp();
+                if (s2->type == 1) s2->refreshLevelUp();
                 s2->Hide();
             });
         });
@@ -168,8 +172,8 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
 void UINotEnoughCurrencyBase::Hide() {
     UIBase::Hide();
     LiftDisplay(MainDisplay(), false);
-    LiftDisplay(decorateDisplay ? decorateDisplay() : nullptr, false);
-    if (levelUpActive && levelUpActive()) LiftDisplay(MainDisplay(), true);
+    LiftDisplay(decorateDisplay(), false);
+    if (levelUpActive()) LiftDisplay(MainDisplay(), true);
     ShowGetButtons();
     world().System<eng::Tweens>().KillById("UINotEnough.yoyo");
 }
@@ -205,7 +209,7 @@ void UINotEnoughGold::ShowMainTotal(int total) const {
 void UINotEnoughGold::ShowGetButtons() {
     if (UIMain* m = FindScreen<UIMain>(world()); m && m->_getGoldBtn)
         m->_getGoldBtn->node().SetActive(true);
-    if (showDecorateGetButton) showDecorateGetButton();
+    showDecorateGetButton();
 }
 
 }  // namespace ct

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/scene/Slot.h"
 #include "game/screens/UIBase.h"
 #include "game/services/AdEnums.h"
 #include "game/services/RewardPayouts.h"
@@ -31,14 +32,16 @@ class UINotEnoughCurrencyBase : public UIBase, public IRewardVideoPayout {
     float _effectTime = 2.0f;
     float _addTime = 1.0f;
 
-    // The decoration screen's display and the HUD's diamond text, while those screens are built
-    // elsewhere; unset means none.
-    std::function<eng::Node*()> decorateDisplay;
-    std::function<eng::Text*()> hudText;
-    std::function<void(eng::Node* from, eng::Node* to, int count)> flyIn;
-    std::function<void()> refreshLevelUp;
-    std::function<bool()> levelUpActive;
-    std::function<void()> showDecorateGetButton;
+    // The decoration screen's display and the HUD's diamond text, the upgrade screen's refresh
+    // and whether it shows, and the decoration screen's plus button, from the screen wiring.
+    // The coins' flight (unset: the screen's own coin effect).
+    eng::Slot<eng::Node*()> decorateDisplay{"UINotEnoughCurrencyBase.decorateDisplay"};
+    eng::Slot<eng::Text*()> hudText{"UINotEnoughCurrencyBase.hudText"};
+    eng::Slot<void(eng::Node* from, eng::Node* to, int count)> flyIn{
+        "UINotEnoughCurrencyBase.flyIn", eng::SlotKind::Optional};
+    eng::Slot<void()> refreshLevelUp{"UINotEnoughCurrencyBase.refreshLevelUp"};
+    eng::Slot<bool()> levelUpActive{"UINotEnoughCurrencyBase.levelUpActive"};
+    eng::Slot<void()> showDecorateGetButton{"UINotEnoughCurrencyBase.showDecorateGetButton"};
 
     // Hooks and payouts are taken as soon as the screen is made, shown or not: the economy
     // and the ad facade reach it while it is still hidden.

@@ -35,7 +35,14 @@ nlohmann::json GuideState(eng::World& w) {
     NoviceGuideBase* g = c->GetCurrentNovice();
     if (!g) return out;
     out["num"] = g->num;
-    if (auto* s = dynamic_cast<StepGuide*>(g)) out["step"] = s->step;
+    if (auto* s = dynamic_cast<StepGuide*>(g)) {
+        out["step"] = s->step;
+        // The scene object the hand of this step points at (a station, an order, coins).
+        out["pointsAt"] = nullptr;
+        if (s->step >= 0 && s->step < static_cast<int>(s->steps.size()))
+            if (const auto& target = s->steps[s->step].target)
+                if (eng::Node* n = target()) out["pointsAt"] = n->name;
+    }
     eng::Node* tap = c->TapTarget();
     out["tap"] = tap ? nlohmann::json(tap->Path()) : nlohmann::json(nullptr);
     if (GuideDialogBox* d = g->guideDialogBox.get(); d && d->node().activeInHierarchy()) {

@@ -82,8 +82,9 @@ void WeakHandGuide::Update() {
         return;
     }
     NoviceGuideController* c = NoviceGuideController::Existing(world());
-    if (c && c->IsRunning()) {
-        // A guide holds the screen: the hint waits.
+    // A guide holds the screen, or the game is paused (its menu is over the level): the hint
+    // waits, so the hand never points through a menu.
+    if ((c && c->IsRunning()) || world().clock().timeScale() == 0) {
         eng::CancelInvoke(*this);
         state = WeakGuidState::None;
         HideHand();

@@ -58,6 +58,15 @@ TEST(Slot, ACallThroughAnEmptySlotLogsItsNameOnceAndAnswersADefault) {
     EXPECT_EQ(got, 5);
 }
 
+TEST(Slot, AServiceEnlistsItsSlotsWithItsOwnWorld) {
+    World a({.echoLog = false});
+    World b({.echoLog = false});
+    WorldScope scope(a);
+    b.Service<SampleHooks>();
+    EXPECT_TRUE(a.slotRegistry()->Unbound().empty());
+    EXPECT_EQ(b.slotRegistry()->Unbound().size(), 2u);
+}
+
 TEST(Slot, TheControlSnapshotCarriesTheWiring) {
     World w({.echoLog = false});
     SampleHooks hooks;

@@ -111,17 +111,18 @@ TEST(Fun, TimeCycleChangesAtLocalMidnight) {
     EXPECT_EQ(Fun::TimeCycle(after, 0), 0);
 }
 
-TEST(Fun, GameDateIsTheDeviceDatePlusGameTimeThatAPauseHolds) {
+// Played time is already in the device clock: the game date adds nothing to it, paused or not.
+TEST(Fun, GameDateIsTheDeviceClocksDateTime) {
     eng::World w({.echoLog = false});
     w.deviceClock().SetNow(kDay);
     EXPECT_EQ(Fun::GetServerDate(), kDay);
     EXPECT_EQ(Fun::Now(), kDay);
     w.RunSeconds(10);
-    EXPECT_NEAR(Fun::GetServerDate().SecondsSince(Fun::Now()), 10, 0.01);
+    EXPECT_EQ(Fun::GetServerDate(), Fun::Now());
     w.clock().SetTimeScale(0);
     w.RunSeconds(10);
-    EXPECT_NEAR(Fun::GetServerDate().SecondsSince(Fun::Now()), 10, 0.01);
-    EXPECT_NEAR(Fun::Now().SecondsSince(kDay), 20, 0.01);
+    EXPECT_EQ(Fun::GetServerDate(), Fun::Now());
+    EXPECT_NEAR(Fun::GetServerDate().SecondsSince(kDay), 20, 0.01);
 }
 
 TEST(Fun, PreferencesGoThroughTheWorldsStore) {

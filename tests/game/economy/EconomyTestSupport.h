@@ -1,5 +1,6 @@
-// A started game for the economy tests: records loaded at a set date, a few box records, the
-// level controller in its main-screen state, and every economy hook recorded.
+// A started game for the economy tests: records loaded at a set date (the game's own date
+// wiring), a few box records, the level controller in its main-screen state, and every economy
+// hook recorded.
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "game/config/DataManager.h"
+#include "game/core/CoreServices.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/NumericalValueManager.h"
@@ -43,6 +45,13 @@ class EconomyTest : public SaveTest {
     }
     NumericalValueManager& Boot(eng::DateTime now) {
         return Boot(now, [](tbl_user&) {});
+    }
+
+    // The store dates the records by the game's own clock wiring, as the running game does.
+    SaveSettings Settings() override {
+        SaveSettings s = SaveTest::Settings();
+        FillGameDate(s);
+        return s;
     }
 
     void RecordHooks() {

@@ -111,6 +111,23 @@ TEST(CameraMove, AMoveToItsOwnPlaceAndSizeStillCallsBack) {
     EXPECT_NEAR(cw.pos().x, here.x, 1e-5);
 }
 
+TEST(CameraModes, TheOverviewShowsTheWholeHallAndTheKitchensFirstStationsOnEveryScreenShape) {
+    struct {
+        int w, h;
+        float size;
+    } shapes[] = {{1920, 1080, 10}, {2560, 1080, 10}, {1280, 800, 10.72f}, {1024, 768, 12.86f}};
+    for (auto s : shapes) {
+        CameraWorld cw(s.w, s.h);
+        CameraController::View v = cw.cc->MainSceneView();
+        float half = v.size * static_cast<float>(s.w) / static_cast<float>(s.h);
+        EXPECT_NEAR(v.size, s.size, 0.01f) << s.w << "x" << s.h;
+        EXPECT_LE(v.pos.x - half, cw.cc->_mainSceneLeft + 1e-3f) << s.w << "x" << s.h;
+        EXPECT_NEAR(v.pos.x + half, cw.cc->_mainSceneRight, 1e-3f) << s.w << "x" << s.h;
+        // The top edge stays where the top bar covers it.
+        EXPECT_NEAR(v.pos.y + v.size, 11.13f, 1e-3f) << s.w << "x" << s.h;
+    }
+}
+
 TEST(CameraModes, GameSizeByScreenShapeAndTheLevelView) {
     struct {
         int w, h;
@@ -142,8 +159,9 @@ TEST(CameraModes, ANewPlayerStaysInTheLevelViewOthersStartInTheOverview) {
         SceneController::Instance()->_currentLevelIndex = c.level;
         cw.cc->Init();
         if (c.overview) {
+            // 16:9: the kitchen's first drink machines at the right edge.
             EXPECT_FLOAT_EQ(cw.cam->orthographicSize, 10);
-            EXPECT_NEAR(cw.pos().x, -22.5f, 1e-4);
+            EXPECT_NEAR(cw.pos().x, -7.2f - 10 * 16.0f / 9.0f, 1e-3);
             EXPECT_NEAR(cw.pos().y, 1.13f, 1e-4);
         } else {
             EXPECT_FLOAT_EQ(cw.cam->orthographicSize, 7.2f);

@@ -277,7 +277,8 @@ TEST_F(MainScreen, DecorationClosedSwitchesMainScreenGesturesOff) {
 
 TEST_F(MainScreen, ALongPressOnADecorationPointOpensItsRingAndClosesOnRelease) {
     eng::Node* point = rw.w.CreateNode("DecoratePoint");
-    point->localPosition = {-22.5f, 1.13f, 0};
+    // A free spot of the shipped hall (between its tables and rugs).
+    point->localPosition = {-30, 0.5f, 0};
     eng::Node* pic = rw.w.CreateNode("Pic", point);
     pic->layer = "Decorate";
     pic->AddComponent<eng::BoxCollider2D>()->size = {2, 2};
@@ -285,7 +286,7 @@ TEST_F(MainScreen, ALongPressOnADecorationPointOpensItsRingAndClosesOnRelease) {
     std::vector<std::string> calls;
     rw.router->openDecorateProgress = [&](eng::Node* p, Vec3 at, float d) {
         calls.push_back("open:" + p->name + ":" + std::to_string(static_cast<int>(d)));
-        EXPECT_NEAR(at.y, 1.13f + 1.2f, 0.05f);
+        EXPECT_NEAR(at.y, 0.5f + 1.2f, 0.05f);
     };
     rw.router->closeDecorateProgress = [&](eng::Node* p) { calls.push_back("close:" + p->name); };
     auto& in = rw.w.System<eng::Input>();

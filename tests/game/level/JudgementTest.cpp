@@ -105,16 +105,18 @@ TEST_F(Judgement, AWonLevelCollectsTheCounterAndResets) {
     EXPECT_TRUE(Called("ShowSuccessPanel"));
 }
 
-TEST_F(Judgement, AGuestLevelEndsWithTheLastGuestAndNeedsItsTargetOfDepartures) {
+// The target counts guests served with a tip (as the HUD and the keys do), not departures.
+TEST_F(Judgement, AGuestLevelEndsWithTheLastGuestAndNeedsItsTargetOfTippedGuests) {
     struct Case {
-        int departures;
+        int departures, tipped;
         bool timeOut;
         bool success;
-    } cases[] = {{10, false, true}, {8, true, true}, {7, true, false}};
+    } cases[] = {{10, 10, false, true}, {8, 8, true, true},  {10, 8, false, true},
+                 {10, 7, false, false}, {8, 0, true, false}, {7, 7, true, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.departures);
+        SCOPED_TRACE(::testing::Message() << c.departures << " left, " << c.tipped << " tipped");
         Play(2);
-        for (int i = 0; i < c.departures; ++i) level->RefreshGuest(i % 2 == 0, 1);
+        for (int i = 0; i < c.departures; ++i) level->RefreshGuest(i < c.tipped, 1);
         EXPECT_EQ(level->_gameState, c.timeOut ? EGameState::Playing : EGameState::Finish);
         if (c.timeOut) world().RunSeconds(91);
         EXPECT_EQ(level->_gameState, EGameState::Finish);

@@ -76,6 +76,13 @@ TEST_F(LevelHud, MarksSitOnTheBarAndPlayOnceEach) {
     EXPECT_FLOAT_EQ(X(hud, "StarMark"), 300);
     EXPECT_FLOAT_EQ(X(hud, "Key1Mark"), 60);
     EXPECT_FLOAT_EQ(X(hud, "Key2Mark"), 300);
+    // The star and the last key share a place: the key sits above the bar, not on the star.
+    auto y = [this](const char* mark) {
+        return eng::RectOf(hud->Child(mark))->anchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(y("StarMark"), 0);
+    EXPECT_FLOAT_EQ(y("Key1Mark"), 0);
+    EXPECT_GE(y("Key2Mark"), 56);
     auto barWidth = [this] { return eng::RectOf(hud->Child("imgProgress"))->size().x; };
 
     level->RefreshGold(30);

@@ -54,6 +54,19 @@ TEST(LevelScreenRules, ProgressBarsClampAndMarksSitAtTheirValues) {
     EXPECT_FLOAT_EQ(MarkX(300, 300, 600), 300);
 }
 
+TEST(LevelScreenRules, MarksTooCloseTogetherTakeRowsAboveAndBelowTheBar) {
+    struct Case {
+        std::vector<float> xs;
+        std::vector<int> rows;
+    } cases[] = {
+        {{-100, 0, 300}, {0, 0, 0}},   // far apart: all on the bar
+        {{300, 60, 300}, {0, 0, 1}},   // the target at the last key: the key goes above
+        {{280, 250, 300}, {1, 0, 2}},  // three close by the end: on, above, below
+        {{0, 80}, {0, 0}},             // just a mark's width apart
+    };
+    for (const auto& c : cases) EXPECT_EQ(MarkRows(c.xs, 70), c.rows);
+}
+
 TEST(LevelScreenRules, TheTrebleVideoNeedsExactlyOneGoldAndThreeWins) {
     struct Case {
         int gold, counter, times, counterAfter;

@@ -226,6 +226,19 @@ TEST_F(Tutorial, TheWeakHandWalksANewPlayerThroughTheFirstBurgerOfLevelTwo) {
     EXPECT_FALSE(guides()->IsRunning()) << "a hint, not a guide";
 }
 
+TEST_F(Tutorial, TheWeakHandHidesUnderThePauseMenuAndPointsAgainAfterIt) {
+    StartLevel(2);
+    auto target = [this]() -> eng::Node* {
+        WeakHandGuide* h = guides()->weakHand.get();
+        return h && h->Showing() ? h->Target() : nullptr;
+    };
+    ASSERT_TRUE(Until(20, [&] { return target() != nullptr; }));
+    Click("UIGame/TopBar/btnPause");
+    ASSERT_TRUE(Until(2, [&] { return target() == nullptr; })) << "the hand over the menu";
+    Click("UIGame/PausePanel/Panel/btnContinue");
+    EXPECT_TRUE(Until(20, [&] { return target() != nullptr; })) << "it points again";
+}
+
 TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
     StartLevel(5);
     ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
