@@ -2,6 +2,10 @@
 // the way back (read + unscramble + parse), for a record of a player far into the game.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -78,6 +82,26 @@ void BM_SaveEncodeWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveEncodeWrite)->Unit(benchmark::kMicrosecond);
+
+// The floor of the line above: the same file's bytes written, flushed and renamed into place,
+// with nothing else (no encoding, no checks, no folder flush).
+void BM_SaveWriteFloor(benchmark::State& state) {
+    eng::World world({.echoLog = false});
+    TempDir dir;
+    std::string path = eng::File::Join(dir.path, "db_user.dat");
+    std::string tmp = path + ".tmp";
+    const std::string bytes = ct::CChangeStr::jja(FullRecord().ToString());
+    for (auto _ : state) {
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok = fd >= 0 &&
+                  ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ok = ok && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_SaveWriteFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveDecode(benchmark::State& state) {
     eng::World world({.echoLog = false});

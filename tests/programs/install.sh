@@ -53,7 +53,9 @@ man -l "$share/man/man6/countertop.6.gz" 2>"$tmp/man.err" | col -b >"$tmp/counte
 for flag in $("$prefix/bin/countertop" --help | grep -o -- '^  --[a-z-]*'); do
   grep -q -- "$flag" "$tmp/countertop.txt" || fail "countertop(6) lacks $flag"
 done
-man -l "$share/man/man1/ct-pkg.1.gz" 2>/dev/null | col -b | grep -q "ct-pkg - " || fail "ct-pkg(1)"
+# Read whole before matching: grep -q stops early and, under pipefail, the writer's SIGPIPE fails the line.
+man -l "$share/man/man1/ct-pkg.1.gz" 2>/dev/null | col -b >"$tmp/ct-pkg.txt"
+grep -q "ct-pkg - " "$tmp/ct-pkg.txt" || fail "ct-pkg(1)"
 
 # From another folder, with a bare environment: the build tree is on no path.
 mkdir -p "$tmp/elsewhere"

@@ -297,8 +297,10 @@ void AnimationState::Update(float dt) {
     Drain();
 }
 
+// Raw pointers through the step: nothing here runs a callback (notices wait in the queue,
+// which holds every entry it reports), so no entry can end under it.
 void AnimationState::UpdateTrack(int track, double dt) {
-    auto c = tracks_[track];
+    TrackEntry* c = tracks_[track].get();
     if (!c) return;
     if (c->delayLeft_ > 0) {
         double use = std::min(dt, c->delayLeft_);
@@ -319,26 +321,28 @@ void AnimationState::UpdateTrack(int track, double dt) {
         double ts = std::max(0.0f, c->timeScale);  // time does not run backwards
         double before = c->trackTime_;
         double after = before + dt * ts;
-        auto next = c->next_;
+        TrackEntry* next = c->next_.get();
         if (!next || after < next->startAt_) {
             Fire(*c, c->fired_, after);
             c->trackTime_ = after;
             break;
         }
         // The queued entry takes over part-way through the step, with the time left.
+        std::shared_ptr<TrackEntry> taking = c->next_;
         double stop = std::max(before, next->startAt_);
         Fire(*c, c->fired_, stop, true);
         c->trackTime_ = stop;
         dt = ts > 0 ? std::max(0.0, dt - (stop - before) / ts) : 0;
         c->next_.reset();
         next->mixTime_ = 0;
-        Replace(track, next);
+        Replace(track, std::move(taking));
         c = next;
     }
     // An empty entry whose fade is over leaves the track empty.
-    if (!c->animation_ && !c->from_.active && !c->next_ && tracks_[track] == c) {
+    if (!c->animation_ && !c->from_.active && !c->next_ && tracks_[track].get() == c) {
+        std::shared_ptr<TrackEntry> ended = std::move(tracks_[track]);
         tracks_[track].reset();
-        Push(Notice::End, c);
+        Push(Notice::End, ended);
     }
 }
 
@@ -349,7 +353,7 @@ void AnimationState::Fire(TrackEntry& e, double from, double to, bool leavesAtTo
     e.fired_ = to;
     const AnimationData* a = e.animation_;
     if (!a) return;
-    std::shared_ptr<TrackEntry> self = tracks_[e.track_];
+    const std::shared_ptr<TrackEntry>& self = tracks_[e.track_];  // stays put: no callback runs
     if (self.get() != &e) return;
     double dur = a->duration;
     auto fireEvents = [&](double base) {
@@ -387,7 +391,8 @@ void AnimationState::Push(Notice kind, const std::shared_ptr<TrackEntry>& e, con
 }
 
 void AnimationState::Drain() {
-    if (draining_) return;
+    // Most frames nothing happened (a listener removed outside a drain is gone already).
+    if (draining_ || queue_.empty()) return;
     draining_ = true;
     // A callback may swap the data; the entries being reported still point into the old one.
     std::shared_ptr<const SkeletonData> keep = data_;

@@ -9,25 +9,33 @@
 namespace eng {
 
 namespace {
-// Steps the live members by index (a callback may add more) and sweeps out the dead ones.
+// Steps the live members by index (a callback may add more) and sweeps out the removed ones.
 template <class T, class F>
-void StepAll(std::vector<std::weak_ptr<T>>& list, F&& step) {
-    size_t dead = 0;
+void StepAll(std::vector<T*>& list, F&& step) {
+    bool removed = false;
     for (size_t i = 0; i < list.size(); ++i) {
-        auto c = list[i].lock();
-        if (!c || c->IsDestroyed()) {
-            ++dead;
+        T* c = list[i];
+        if (!c) {
+            removed = true;
             continue;
         }
-        if (c->isActiveAndEnabled()) step(*c);
+        if (c->ActiveAndEnabled()) step(*c);
     }
-    if (dead > 0)
-        std::erase_if(list, [](const std::weak_ptr<T>& w) {
-            auto c = w.lock();
-            return !c || c->IsDestroyed();
-        });
+    if (removed) std::erase(list, nullptr);
+}
+template <class T>
+void Unlist(std::vector<T*>& list, T* c) {
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it != list.end()) *it = nullptr;
 }
 }  // namespace
+
+void AnimationSystem::Remove(SkeletonAnimation* s) {
+    Unlist(skeletons_, s);
+}
+void AnimationSystem::Remove(ParticleSystem* p) {
+    Unlist(particles_, p);
+}
 
 void AnimationSystem::Step(World& world) {
     const Clock& clock = world.clock();

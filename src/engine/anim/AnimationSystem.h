@@ -2,7 +2,6 @@
 // Phase::Animations, in the order they were created.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/scene/WorldSystem.h"
@@ -18,12 +17,17 @@ class AnimationSystem : public WorldSystem {
     int phase() const override { return Phase::Animations; }
     void Step(World& world) override;
 
-    void Add(const std::shared_ptr<SkeletonAnimation>& s) { skeletons_.push_back(s); }
-    void Add(const std::shared_ptr<ParticleSystem>& p) { particles_.push_back(p); }
+    // Listed when woken, unlisted when destroyed (their OnDestroy).
+    void Add(SkeletonAnimation* s) { skeletons_.push_back(s); }
+    void Add(ParticleSystem* p) { particles_.push_back(p); }
+    void Remove(SkeletonAnimation* s);
+    void Remove(ParticleSystem* p);
 
   private:
-    std::vector<std::weak_ptr<SkeletonAnimation>> skeletons_;
-    std::vector<std::weak_ptr<ParticleSystem>> particles_;
+    // Plain pointers, so a frame takes no reference counts; a removed one leaves a null that
+    // the next step sweeps (removal may come from a callback in the middle of a step).
+    std::vector<SkeletonAnimation*> skeletons_;
+    std::vector<ParticleSystem*> particles_;
 };
 
 }  // namespace eng

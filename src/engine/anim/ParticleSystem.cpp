@@ -9,7 +9,11 @@
 namespace eng {
 
 void ParticleSystem::Awake() {
-    world().System<AnimationSystem>().Add(std::static_pointer_cast<ParticleSystem>(SharedSelf()));
+    world().System<AnimationSystem>().Add(this);
+}
+
+void ParticleSystem::OnDestroy() {
+    world().System<AnimationSystem>().Remove(this);
 }
 
 void ParticleSystem::OnEnable() {

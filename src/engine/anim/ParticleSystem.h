@@ -49,6 +49,7 @@ class ParticleSystem : public Behaviour {
 
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -42,9 +42,12 @@ void SkeletonAnimation::Load(const nlohmann::json& f) {
 }
 
 void SkeletonAnimation::Awake() {
-    world().System<AnimationSystem>().Add(
-        std::static_pointer_cast<SkeletonAnimation>(SharedSelf()));
+    world().System<AnimationSystem>().Add(this);
     if (!skeleton_ && !skeletonDataName.empty()) Initialize();
+}
+
+void SkeletonAnimation::OnDestroy() {
+    world().System<AnimationSystem>().Remove(this);
 }
 
 bool SkeletonAnimation::Initialize(bool overwrite) {
@@ -81,6 +84,7 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
         Log::Error("SetSkin \"" + std::string(name) + "\": no skeleton on " + node().name);
         return false;
     }
+    UpdatePose();  // the skin goes over the pose of the frame, as it always has
     return skeleton_->SetSkin(name);
 }
 
@@ -90,19 +94,26 @@ const std::string& SkeletonAnimation::skinName() const {
 
 void SkeletonAnimation::SetToSetupPose() {
     if (!skeleton_) return;
+    UpdatePose();  // what the set-up pose leaves alone stays as the frame had it
     skeleton_->SetToSetupPose();
     skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::Advance(float dt) {
     state_.Update(dt * timeScale);
-    // A callback may have swapped or dropped the skeleton.
-    if (!skeleton_) return;
+    posePending_ = true;
+}
+
+void SkeletonAnimation::UpdatePose() const {
+    // A callback may have swapped or dropped the skeleton since the last step.
+    if (!posePending_ || !skeleton_) return;
+    posePending_ = false;
     state_.Apply(*skeleton_);
     skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::GetPose(std::vector<PosePart>& out) const {
+    UpdatePose();
     if (skeleton_) skeleton_->GetPose(node().WorldMatrix(), color, out);
 }
 

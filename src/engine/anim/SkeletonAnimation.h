@@ -29,6 +29,7 @@ class SkeletonAnimation : public Behaviour {
 
     void Load(const nlohmann::json& fields) override;
     void Awake() override;
+    void OnDestroy() override;
 
     // (Re)builds the skeleton and state from skeletonDataName and initialSkinName. With
     // overwrite false an existing skeleton is kept. False when the data is not there.
@@ -37,7 +38,11 @@ class SkeletonAnimation : public Behaviour {
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     bool valid() const { return skeleton_ != nullptr; }
 
-    Skeleton* skeleton() { return skeleton_.get(); }
+    // The skeleton posed at the current animation time.
+    Skeleton* skeleton() {
+        UpdatePose();
+        return skeleton_.get();
+    }
     AnimationState& state() { return state_; }
 
     // ---- the operations game code uses; all are neutral (and logged) without data
@@ -57,15 +62,21 @@ class SkeletonAnimation : public Behaviour {
     bool HasAnimation(std::string_view name) const { return state_.HasAnimation(name); }
     float AnimationDuration(std::string_view name) const { return state_.AnimationDuration(name); }
 
-    // One frame: advance the tracks by dt seconds (times timeScale), pose the skeleton.
+    // One frame: advance the tracks by dt seconds (times timeScale); events fire here. The
+    // skeleton is posed only when something reads it (a drawn frame), so a headless run or a
+    // catch-up step never pays for bone transforms nobody sees.
     void Advance(float dt);
     // Visible slots in draw order with world transforms (the node's world matrix applied).
     void GetPose(std::vector<PosePart>& out) const;
     std::vector<PosePart> Pose() const;
 
   private:
+    // Applies the tracks and the bone transforms when the pose is behind the animation time.
+    void UpdatePose() const;
+
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
+    mutable bool posePending_ = false;
 };
 
 // Registers the animation components under their class names for prefabs.

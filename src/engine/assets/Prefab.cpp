@@ -12,8 +12,34 @@ namespace eng {
 using nlohmann::json;
 
 struct PrefabLibrary::Impl {
-    std::map<std::string, std::shared_ptr<const json>> prefabs;
+    // A prefab of a folder is read and parsed on its first use: a start builds only a few
+    // of them, and a level only those it shows.
+    struct Entry {
+        std::shared_ptr<const json> parsed;
+        std::string path;  // while not yet read
+    };
+    std::map<std::string, Entry> prefabs;
     std::map<std::string, std::string> aliases;  // bare file name -> full name
+
+    static std::shared_ptr<const json> Parse(const std::string& name, const std::string& text) {
+        json j = json::parse(text, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            Log::Error("prefab " + name + ": not a JSON object");
+            return nullptr;
+        }
+        return std::make_shared<const json>(std::move(j));
+    }
+    std::shared_ptr<const json> Get(const std::string& name, Entry& e) {
+        if (!e.parsed && !e.path.empty()) {
+            std::string path = std::move(e.path);
+            e.path.clear();
+            if (auto text = File::ReadAll(path))
+                e.parsed = Parse(name, *text);
+            else
+                Log::Error("prefab " + name + ": cannot read " + path);
+        }
+        return e.parsed;
+    }
 };
 
 namespace {
@@ -54,7 +80,7 @@ struct PrefabBuilder {
             if (auto a = im.aliases.find(name); a != im.aliases.end())
                 it = im.prefabs.find(a->second);
         }
-        return it == im.prefabs.end() ? nullptr : it->second;
+        return it == im.prefabs.end() ? nullptr : im.Get(it->first, it->second);
     }
 };
 
@@ -107,12 +133,9 @@ PrefabLibrary::PrefabLibrary() : impl_(std::make_unique<Impl>()) {}
 PrefabLibrary::~PrefabLibrary() = default;
 
 bool PrefabLibrary::Register(const std::string& name, const std::string& text) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("prefab " + name + ": not a JSON object");
-        return false;
-    }
-    impl_->prefabs[name] = std::make_shared<const json>(std::move(j));
+    auto parsed = Impl::Parse(name, text);
+    if (!parsed) return false;
+    impl_->prefabs[name] = {std::move(parsed), {}};
     return true;
 }
 
@@ -126,8 +149,7 @@ int PrefabLibrary::LoadFolder(const std::string& dir) {
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         std::string rel = fs::relative(it->path(), dir).replace_extension().generic_string();
-        auto text = File::ReadAll(it->path().string());
-        if (!text || !Register(rel, *text)) continue;
+        impl_->prefabs[rel] = {nullptr, it->path().string()};
         ++count;
         std::string bare = it->path().stem().string();
         bareCount[bare]++;

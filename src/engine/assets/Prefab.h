@@ -28,7 +28,8 @@ class PrefabLibrary {
     // Registers (or replaces) a prefab from JSON text. False with a log line when malformed.
     bool Register(const std::string& name, const std::string& jsonText);
     // Registers every *.json below a folder; the name is the path relative to the folder
-    // without the extension ("screens/UIMain"), and also the bare file name when unique.
+    // without the extension ("screens/UIMain"), and also the bare file name when unique. Each
+    // file is read and parsed when it is first instantiated (a malformed one is logged then).
     int LoadFolder(const std::string& dir);
     bool Has(const std::string& name) const;
     std::vector<std::string> Names() const;

@@ -1,5 +1,5 @@
 // The World's audio clips by name: the sounds and music the game plays are looked up here.
-// Recipes from a folder are synthesised once when loaded.
+// Recipes from a folder are read when loaded and synthesised when a clip first plays.
 #pragma once
 
 #include <map>
@@ -22,7 +22,7 @@ class AudioClips {
     std::shared_ptr<const AudioClip> Find(const std::string& name) const;
     bool Has(const std::string& name) const { return clips_.count(name) != 0; }
     std::vector<std::string> Names() const;
-    // Synthesises every <name>.json recipe of the folder and adds every <name>.wav. A bad file
+    // Reads every <name>.json recipe of the folder and adds every <name>.wav. A bad file
     // is logged and skipped.
     // Returns how many clips were added.
     int LoadFolder(const std::string& dir);

@@ -10,7 +10,17 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int sampleRa
     c->name = std::move(name);
     c->sampleRate = sampleRate > 0 ? sampleRate : 44100;
     c->length = static_cast<double>(samples.size()) / c->sampleRate;
-    c->samples = std::move(samples);
+    c->samples_ = std::move(samples);
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, int sampleRate, double length,
+                                               std::function<std::vector<float>()> render) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = std::move(name);
+    c->sampleRate = sampleRate > 0 ? sampleRate : 44100;
+    c->length = length;
+    c->render_ = std::move(render);
     return c;
 }
 

@@ -168,6 +168,51 @@ bool ReadVoice(const nlohmann::json& j, Voice& v, std::string& error) {
     return true;
 }
 
+// The recipe's PCM: every voice's notes mixed, a loop's tails folded onto its start.
+std::vector<float> Render(const std::vector<Voice>& voices, size_t frames, double end, bool loop,
+                          float gain) {
+    const int rate = kRecipeSampleRate;
+    // A loop renders its tails past the end too and folds them onto the start, so it joins
+    // without a click however its last notes ring out.
+    std::vector<float> pcm(loop ? std::max(frames, static_cast<size_t>(end * rate) + 1) : frames,
+                           0.0f);
+    uint32_t noise = 22222u;
+    for (auto& v : voices) {
+        for (auto& n : v.notes) {
+            if (n.freq <= 0 && v.wave != Wave::Noise) continue;
+            size_t from = static_cast<size_t>(n.start * rate);
+            size_t to = std::min(
+                pcm.size(), static_cast<size_t>((n.start + n.duration + v.release) * rate) + 1);
+            double phase = 0, low = 0;
+            const double lowA = v.lowpass > 0 ? 1 - std::exp(-kTau * v.lowpass / rate) : 1;
+            for (size_t i = from; i < to; ++i) {
+                double t = static_cast<double>(i) / rate - n.start;
+                double f = n.freq;
+                if (v.slideTo > 0 && n.duration > 0)
+                    f = n.freq + (v.slideTo - n.freq) * std::min(t / n.duration, 1.0);
+                if (!v.arpeggio.empty()) {
+                    size_t k = static_cast<size_t>(t / v.arpStep) % v.arpeggio.size();
+                    f *= std::pow(2.0, v.arpeggio[k] / 12.0);
+                }
+                phase += f / rate;
+                double x = Oscillator(v.wave, phase, v.duty, noise);
+                low += lowA * (x - low);
+                double amp = Envelope(v, t, n.duration) * v.volume;
+                if (v.tremoloDepth > 0)
+                    amp *= 1 -
+                           v.tremoloDepth * (0.5 - 0.5 * std::cos(kTau * v.tremoloRate * i / rate));
+                pcm[i] += static_cast<float>(low * amp);
+            }
+        }
+    }
+    if (loop && pcm.size() > frames && frames > 0) {
+        for (size_t i = frames; i < pcm.size(); ++i) pcm[i % frames] += pcm[i];
+        pcm.resize(frames);
+    }
+    for (auto& s : pcm) s = std::clamp(s * gain, -1.0f, 1.0f);
+    return pcm;
+}
+
 }  // namespace
 
 double NoteFrequency(const std::string& s) {
@@ -231,46 +276,12 @@ std::shared_ptr<AudioClip> SynthesizeRecipe(const std::string& name, const nlohm
     const int rate = kRecipeSampleRate;
     const bool loop = recipe.value("loop", false);
     const size_t frames = static_cast<size_t>(std::llround(length * rate));
-    // A loop renders its tails past the end too and folds them onto the start, so it joins
-    // without a click however its last notes ring out.
-    std::vector<float> pcm(loop ? std::max(frames, static_cast<size_t>(end * rate) + 1) : frames,
-                           0.0f);
-    uint32_t noise = 22222u;
-    for (auto& v : voices) {
-        for (auto& n : v.notes) {
-            if (n.freq <= 0 && v.wave != Wave::Noise) continue;
-            size_t from = static_cast<size_t>(n.start * rate);
-            size_t to = std::min(
-                pcm.size(), static_cast<size_t>((n.start + n.duration + v.release) * rate) + 1);
-            double phase = 0, low = 0;
-            const double lowA = v.lowpass > 0 ? 1 - std::exp(-kTau * v.lowpass / rate) : 1;
-            for (size_t i = from; i < to; ++i) {
-                double t = static_cast<double>(i) / rate - n.start;
-                double f = n.freq;
-                if (v.slideTo > 0 && n.duration > 0)
-                    f = n.freq + (v.slideTo - n.freq) * std::min(t / n.duration, 1.0);
-                if (!v.arpeggio.empty()) {
-                    size_t k = static_cast<size_t>(t / v.arpStep) % v.arpeggio.size();
-                    f *= std::pow(2.0, v.arpeggio[k] / 12.0);
-                }
-                phase += f / rate;
-                double x = Oscillator(v.wave, phase, v.duty, noise);
-                low += lowA * (x - low);
-                double amp = Envelope(v, t, n.duration) * v.volume;
-                if (v.tremoloDepth > 0)
-                    amp *= 1 -
-                           v.tremoloDepth * (0.5 - 0.5 * std::cos(kTau * v.tremoloRate * i / rate));
-                pcm[i] += static_cast<float>(low * amp);
-            }
-        }
-    }
-    if (loop && pcm.size() > frames && frames > 0) {
-        for (size_t i = frames; i < pcm.size(); ++i) pcm[i % frames] += pcm[i];
-        pcm.resize(frames);
-    }
-    float gain = static_cast<float>(recipe.value("volume", 1.0));
-    for (auto& s : pcm) s = std::clamp(s * gain, -1.0f, 1.0f);
-    auto clip = AudioClip::FromSamples(name, rate, std::move(pcm));
+    const float gain = static_cast<float>(recipe.value("volume", 1.0));
+    // The length is all the game's timing needs; the samples wait until the clip first plays.
+    auto clip = AudioClip::Deferred(name, rate, static_cast<double>(frames) / rate,
+                                    [voices = std::move(voices), frames, end, loop, gain] {
+                                        return Render(voices, frames, end, loop, gain);
+                                    });
     clip->loopHint = loop;
     return clip;
 }

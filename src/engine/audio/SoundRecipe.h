@@ -1,5 +1,6 @@
 // Tiny synthesiser descriptions of the game's sounds (content/audio/<name>.json), turned into
-// PCM at start so no recorded audio is checked in. A recipe is a list of voices, each an
+// PCM when a clip first plays, so no recorded audio is checked in and a run that plays nothing
+// makes none. A recipe is a list of voices, each an
 // oscillator or noise with an envelope, an optional pitch slide, arpeggio or note pattern.
 #pragma once
 

@@ -42,40 +42,52 @@ std::optional<std::string> ReadAll(const std::string& path) {
     return ss.str();
 }
 
-bool WriteAtomic(const std::string& path, const std::string& data) {
-    std::string dir = Parent(path);
-    if (!dir.empty() && !CreateDirectories(dir)) {
-        Log::Error("cannot create folder " + dir);
-        return false;
-    }
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("cannot write " + tmp + ": " + std::strerror(errno));
-        return false;
-    }
+namespace {
+// Writes all of data and flushes it to the disk.
+bool WriteWholeAndSync(int fd, const std::string& data) {
     const char* p = data.data();
     size_t left = data.size();
-    bool ok = true;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            return false;
         }
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    return ::fsync(fd) == 0;
+}
+}  // namespace
+
+bool WriteAtomic(const std::string& path, const std::string& data) {
+    std::string dir = Parent(path);
+    std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT && !dir.empty()) {  // the folder is not there yet
+        if (!CreateDirectories(dir)) {
+            Log::Error("cannot create folder " + dir);
+            return false;
+        }
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) {
+        Log::Error("cannot write " + tmp + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteWholeAndSync(fd, data);
     if (::close(fd) != 0) ok = false;
+    // Replacing a file the disk already holds leaves, after a crash, either the old file or
+    // the new one under its name, whole either way. A new name only lasts once the folder is
+    // flushed too, so only the first write of a file pays for that.
+    bool existed = ::access(path.c_str(), F_OK) == 0;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
         Log::Error("cannot write " + path + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
-    if (!dir.empty()) {  // make the rename itself durable
-        int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!existed) {
+        int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dfd >= 0) {
             ::fsync(dfd);
             ::close(dfd);

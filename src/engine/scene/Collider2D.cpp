@@ -4,6 +4,8 @@
 
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Physics2D.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 
@@ -37,6 +39,14 @@ Rect BoundsOf(const Affine2& m, const Vec2* pts, size_t n) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 }  // namespace
+
+void Collider2D::Awake() {
+    world().Service<Physics2D::Colliders>().Add(this);
+}
+
+void Collider2D::OnDestroy() {
+    world().Service<Physics2D::Colliders>().Remove(this);
+}
 
 void Collider2D::Load(const nlohmann::json& f) {
     json_fields::ReadVec2(f, "offset", offset);

@@ -14,6 +14,9 @@ class Collider2D : public Behaviour {
     Vec2 offset;  // local units, the shape's centre relative to the node
 
     void Load(const nlohmann::json& fields) override;
+    // A woken collider is listed for the World's point queries until it is destroyed.
+    void Awake() override;
+    void OnDestroy() override;
     // Whether the world point lies inside the shape (edges count as inside).
     virtual bool OverlapPoint(Vec2 worldPoint) const;
     // The shape's world-space bounding box.

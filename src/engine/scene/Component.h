@@ -57,17 +57,23 @@ class Behaviour : public Component {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool e);
     bool enabledSelf() const override { return enabled_; }
+    // isActiveAndEnabled without the virtual call, for the loops that run every frame.
+    bool ActiveAndEnabled() const;
 
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The plain hooks note that the type has nothing to do each frame, so the World stops
+    // calling them (most of the game's behaviours override neither).
+    virtual void Update() { hooks_ &= ~kUpdateHook; }
+    virtual void LateUpdate() { hooks_ &= ~kLateUpdateHook; }
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
   private:
     friend class World;
+    static constexpr uint8_t kUpdateHook = 1, kLateUpdateHook = 2;
     bool enabled_ = true;
     bool started_ = false;
-    uint64_t seq_ = 0;  // creation order: behaviours tick in it
+    uint8_t hooks_ = kUpdateHook | kLateUpdateHook;  // overridden until a call shows otherwise
+    uint64_t seq_ = 0;                               // creation order: behaviours tick in it
 };
 
 }  // namespace eng

@@ -146,4 +146,8 @@ class Node : public std::enable_shared_from_this<Node> {
     bool destroyPending_ = false;
 };
 
+inline bool Behaviour::ActiveAndEnabled() const {
+    return node_ && !destroyed_ && enabled_ && node_->activeInHierarchy();
+}
+
 }  // namespace eng

@@ -16,25 +16,50 @@ bool Accepts(const LayerNames& layers, const std::string& layer) {
     return layers.empty() || std::find(layers.begin(), layers.end(), layer) != layers.end();
 }
 
-void Collect(const Node& n, Vec2 p, const LayerNames& layers, std::vector<Collider2D*>& out) {
-    for (auto& child : n.children()) {
-        if (!child->activeSelf() || child->IsDestroyed()) continue;
-        if (Accepts(layers, child->layer)) {
-            for (auto& c : child->components()) {
-                auto* col = dynamic_cast<Collider2D*>(c.get());
-                if (col && !col->IsDestroyed() && col->enabled() && col->OverlapPoint(p))
-                    out.push_back(col);
-            }
-        }
-        Collect(*child, p, layers, out);
+// Where a collider comes in a depth-first walk: parents before children, components in the
+// order they were added. Per level from the root, 1 + the child's index; then 0 and the
+// component's index, so a node's own colliders sort before its children's.
+std::vector<size_t> TreeOrder(const Collider2D& c) {
+    std::vector<size_t> key;
+    const Node* n = &c.node();
+    const auto& comps = n->components();
+    size_t ci = 0;
+    while (ci < comps.size() && comps[ci].get() != &c) ++ci;
+    key.push_back(ci);
+    key.push_back(0);
+    for (; n->parent(); n = n->parent()) {
+        const auto& kids = n->parent()->children();
+        size_t i = 0;
+        while (i < kids.size() && kids[i].get() != n) ++i;
+        key.push_back(i + 1);
     }
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 }  // namespace
 
+void Colliders::Remove(Collider2D* c) {
+    list_.erase(std::remove(list_.begin(), list_.end(), c), list_.end());
+}
+
 std::vector<Collider2D*> OverlapPointAll(World& world, Vec2 p, const LayerNames& layers) {
     std::vector<Collider2D*> out;
-    Collect(*world.root(), p, layers, out);
+    Colliders* all = world.FindService<Colliders>();
+    if (!all) return out;
+    for (Collider2D* col : all->list()) {
+        const Node& n = col->node();
+        if (col->IsDestroyed() || !col->enabled() || n.IsDestroyed() || !n.activeInHierarchy() ||
+            !Accepts(layers, n.layer) || !col->OverlapPoint(p))
+            continue;
+        out.push_back(col);
+    }
+    if (out.size() > 1) {
+        std::vector<std::pair<std::vector<size_t>, Collider2D*>> keyed;
+        for (Collider2D* c : out) keyed.emplace_back(TreeOrder(*c), c);
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
+    }
     return out;
 }
 

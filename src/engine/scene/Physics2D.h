@@ -21,6 +21,17 @@ namespace Physics2D {
 // An empty list accepts every layer.
 using LayerNames = std::vector<std::string>;
 
+// The World's woken colliders, so a query tests those instead of walking the whole tree.
+class Colliders {
+  public:
+    void Add(Collider2D* c) { list_.push_back(c); }
+    void Remove(Collider2D* c);
+    const std::vector<Collider2D*>& list() const { return list_; }
+
+  private:
+    std::vector<Collider2D*> list_;
+};
+
 std::vector<Collider2D*> OverlapPointAll(World& world, Vec2 worldPoint,
                                          const LayerNames& layers = {});
 // The first hit in tree order, or nullptr.

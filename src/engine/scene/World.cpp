@@ -209,37 +209,49 @@ void World::AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys) {
     systems_.insert(pos, std::move(sys));
 }
 
+void World::SetListed(std::vector<Behaviour*>& list, Behaviour* b, bool on) {
+    auto at = std::lower_bound(list.begin(), list.end(), b->seq_,
+                               [](const Behaviour* x, uint64_t s) { return x->seq_ < s; });
+    bool listed = at != list.end() && *at == b;
+    if (on && !listed)
+        list.insert(at, b);
+    else if (!on && listed)
+        list.erase(at);
+}
+
 void World::MarkEnabled(Component& c, bool on) {
     c.enableNotified_ = on;
     Behaviour* b = c.behaviour_;
     if (!b) return;
-    auto at = std::lower_bound(ticking_.begin(), ticking_.end(), b->seq_,
-                               [](const Behaviour* x, uint64_t seq) { return x->seq_ < seq; });
-    bool listed = at != ticking_.end() && *at == b;
-    if (on && !listed)
-        ticking_.insert(at, b);
-    else if (!on && listed)
-        ticking_.erase(at);
+    SetListed(ticking_, b, on && (!b->started_ || (b->hooks_ & Behaviour::kUpdateHook)));
+    SetListed(lateTicking_, b, on && (b->hooks_ & Behaviour::kLateUpdateHook));
 }
 
 void World::RunBehaviours(bool late) {
     // A copy: hooks enable, disable and create behaviours while the frame runs (new ones
     // wait for the next frame). Every entry is kept alive by behaviours_ until the end.
-    tickScratch_.assign(ticking_.begin(), ticking_.end());
+    std::vector<Behaviour*>& list = late ? lateTicking_ : ticking_;
+    const uint8_t hook = late ? Behaviour::kLateUpdateHook : Behaviour::kUpdateHook;
+    tickScratch_.assign(list.begin(), list.end());
+    bool dropped = false;
     for (Behaviour* b : tickScratch_) {
-        if (b->destroyed_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
+        if (!b->awoken_ || !b->ActiveAndEnabled()) continue;
         if (!late) {
             if (!b->started_) {
                 b->started_ = true;
                 b->Start();
-                if (b->destroyed_ || !b->isActiveAndEnabled()) continue;
+                if (!b->ActiveAndEnabled()) continue;
             }
-            b->Update();
+            if (b->hooks_ & hook) b->Update();
         } else if (b->started_) {
             b->LateUpdate();
         }
+        dropped |= !(b->hooks_ & hook);
     }
     tickScratch_.clear();
+    // Those whose type turned out to have nothing in the hook leave the list for good.
+    if (dropped)
+        std::erase_if(list, [&](const Behaviour* b) { return b->started_ && !(b->hooks_ & hook); });
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
         behaviours_.erase(
             std::remove_if(behaviours_.begin(), behaviours_.end(),

@@ -143,6 +143,8 @@ class World {
     void RunBehaviours(bool late);
     // Records whether OnEnable is in force for a component, and lists a behaviour as ticking.
     void MarkEnabled(Component& c, bool on);
+    // Lists or unlists b in a list kept in creation order.
+    static void SetListed(std::vector<Behaviour*>& list, Behaviour* b, bool on);
     void FlushDestroyed();
     void Awaken(const std::shared_ptr<Component>& c);
     void EndNode(Node* node);
@@ -170,8 +172,10 @@ class World {
     // is dropped from here a while later, in batches).
     std::vector<std::shared_ptr<Behaviour>> behaviours_;
     // Those that tick: awake, enabled, in an active hierarchy (OnEnable sent), in creation
-    // order. Most behaviours sit on hidden screens, so a frame walks only these.
-    std::vector<Behaviour*> ticking_, tickScratch_;
+    // order, and whose type does something in the hook (or, for Update, that still have to
+    // Start). Most behaviours sit on hidden screens or override nothing, so a frame walks only
+    // these: one list for Update, one for LateUpdate.
+    std::vector<Behaviour*> ticking_, lateTicking_, tickScratch_;
     uint64_t nextSeq_ = 0;
     size_t deadBehaviours_ = 0;
     std::vector<std::weak_ptr<Node>> pendingNodes_;

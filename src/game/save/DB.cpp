@@ -67,7 +67,7 @@ bool DB::initUser() {
     if (!file.text.empty()) {
         std::string error;
         if (auto loaded = tbl_user::Parse(file.text, &error)) {
-            loaded->SAVEDIC().clear();
+            loaded->ClearSAVEDIC();
             loaded->set_isNewUser(false);
             loaded->set_needsave(true);
             user = std::move(loaded);

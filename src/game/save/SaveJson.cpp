@@ -208,4 +208,103 @@ std::string Dump(const json& j) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+void AppendDump(std::string& out, const json& j) {
+    out += Dump(j);
+}
+
+namespace {
+template <class Int>
+void AppendInt(std::string& out, Int v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+// The tree sorts an object's keys by their text: "10" before "2".
+template <class V, class F>
+void AppendIntKeyed(std::string& out, const std::map<int, V>& m, F&& value) {
+    std::vector<std::pair<std::string, const V*>> keyed;
+    keyed.reserve(m.size());
+    for (auto& [k, v] : m) keyed.emplace_back(std::to_string(k), &v);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    out += '{';
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        out += keyed[i].first;
+        out += "\":";
+        value(*keyed[i].second);
+    }
+    out += '}';
+}
+void AppendInts(std::string& out, const std::vector<int>& v) {
+    out += '[';
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) out += ',';
+        AppendInt(out, v[i]);
+    }
+    out += ']';
+}
+}  // namespace
+
+void AppendKey(std::string& out, std::string_view key) {
+    out += Dump(json(key));
+}
+void Append(std::string& out, int v) {
+    AppendInt(out, v);
+}
+void Append(std::string& out, int64_t v) {
+    AppendInt(out, v);
+}
+void Append(std::string& out, float v) {
+    out += Dump(ToJson(v));  // the tree's own number format
+}
+void Append(std::string& out, bool v) {
+    out += v ? "true" : "false";
+}
+void Append(std::string& out, const std::string& v) {
+    out += Dump(json(v));  // the tree's escaping and byte replacement
+}
+void Append(std::string& out, const std::optional<std::string>& v) {
+    if (v)
+        Append(out, *v);
+    else
+        out += "null";
+}
+void Append(std::string& out, const eng::DateTime& v) {
+    Append(out, v.ToString());
+}
+void Append(std::string& out, const std::vector<int>& v) {
+    AppendInts(out, v);
+}
+void Append(std::string& out, const std::map<int, int>& v) {
+    AppendIntKeyed(out, v, [&](int x) { AppendInt(out, x); });
+}
+void Append(std::string& out, const std::map<int, bool>& v) {
+    AppendIntKeyed(out, v, [&](bool x) { Append(out, x); });
+}
+void Append(std::string& out, const std::map<int, std::vector<int>>& v) {
+    AppendIntKeyed(out, v, [&](const std::vector<int>& x) { AppendInts(out, x); });
+}
+void Append(std::string& out, const std::vector<std::map<int, int>>& v) {
+    out += '[';
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) out += ',';
+        Append(out, v[i]);
+    }
+    out += ']';
+}
+void Append(std::string& out, const std::map<std::string, int>& v) {
+    out += '{';
+    bool first = true;
+    for (auto& [k, x] : v) {  // std::map orders its texts as the tree does
+        if (!first) out += ',';
+        first = false;
+        AppendKey(out, k);
+        out += ':';
+        AppendInt(out, x);
+    }
+    out += '}';
+}
+
 }  // namespace ct::savejson

@@ -3,6 +3,7 @@
 // record's parser turns into a failed parse; nothing here escapes the save code.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -39,6 +40,22 @@ json ToJson(const std::map<int, std::vector<int>>& v);
 json ToJson(const std::vector<std::map<int, int>>& v);
 json ToJson(const std::map<std::string, int>& v);
 
+// The same values' compact JSON text appended straight to `out`, byte for byte what Dump of
+// the ToJson above gives, without building a tree first (a save writes every property).
+void Append(std::string& out, int v);
+void Append(std::string& out, int64_t v);
+void Append(std::string& out, float v);
+void Append(std::string& out, bool v);
+void Append(std::string& out, const std::string& v);
+void Append(std::string& out, const std::optional<std::string>& v);
+void Append(std::string& out, const eng::DateTime& v);
+void Append(std::string& out, const std::vector<int>& v);
+void Append(std::string& out, const std::map<int, int>& v);
+void Append(std::string& out, const std::map<int, bool>& v);
+void Append(std::string& out, const std::map<int, std::vector<int>>& v);
+void Append(std::string& out, const std::vector<std::map<int, int>>& v);
+void Append(std::string& out, const std::map<std::string, int>& v);
+
 // `key` names the value in the error message. Collections read null as empty.
 void FromJson(const json& j, int& out, std::string_view key);
 void FromJson(const json& j, int64_t& out, std::string_view key);
@@ -67,6 +84,7 @@ struct Property {
     const char* name;
     void (*read)(R&, const json&);
     json (*write)(const R&);
+    void (*append)(const R&, std::string&) = nullptr;  // the text directly, when it can
 };
 
 // Sets every key of `obj` that names a property; other keys are ignored. J is the JSON type
@@ -90,6 +108,39 @@ void WriteProperties(const R& r, const Property<R> (&props)[N], J& obj) {
 
 // The compact one-line text of a JSON value; texts stay UTF-8 (invalid bytes replaced).
 std::string Dump(const json& j);
+// Appends the text of a value through its tree (the properties without a direct writer).
+void AppendDump(std::string& out, const json& j);
+// A key's quoted text.
+void AppendKey(std::string& out, std::string_view key);
+
+// The record's JSON form as Dump(WriteProperties(...)) gives it (keys in the tree's order),
+// written directly into one string.
+template <class R, size_t N>
+std::string WriteObject(const R& r, const Property<R> (&props)[N]) {
+    // The tree keeps its keys sorted by their bytes; so does this, once per record type.
+    static const std::vector<const Property<R>*> sorted = [&] {
+        std::vector<const Property<R>*> v;
+        for (const auto& p : props) v.push_back(&p);
+        std::sort(v.begin(), v.end(), [](const Property<R>* a, const Property<R>* b) {
+            return std::string_view(a->name) < std::string_view(b->name);
+        });
+        return v;
+    }();
+    std::string out;
+    out.reserve(4096);
+    out += '{';
+    for (const Property<R>* p : sorted) {
+        if (out.size() > 1) out += ',';
+        AppendKey(out, p->name);
+        out += ':';
+        if (p->append)
+            p->append(r, out);
+        else
+            AppendDump(out, p->write(r));
+    }
+    out += '}';
+    return out;
+}
 
 }  // namespace ct::savejson
 
@@ -103,5 +154,6 @@ std::string Dump(const json& j);
                 ::ct::savejson::FromJson(j, v, #name);                \
                 r.set_##name(std::move(v));                           \
             },                                                        \
-            [](const R& r) { return ::ct::savejson::ToJson(r.name()); } \
+            [](const R& r) { return ::ct::savejson::ToJson(r.name()); }, \
+            [](const R& r, std::string& out) { ::ct::savejson::Append(out, r.name()); } \
     }

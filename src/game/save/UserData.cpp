@@ -117,7 +117,7 @@ json UserData::ToJson() const {
 }
 
 std::string UserData::ToString() const {
-    return savejson::Dump(ToJson());
+    return savejson::WriteObject(*this, kProps);
 }
 
 void UserData::newUserData() {

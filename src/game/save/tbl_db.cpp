@@ -117,8 +117,15 @@ eng::DateTime tbl_db::GameDate() {
     return eng::DeviceClock().Now();
 }
 
-void tbl_db::toSave(const std::string& key, const nlohmann::json& value) {
-    SAVEDIC_[key] = savejson::Dump(value);
+std::map<std::string, std::string> tbl_db::SAVEDIC() const {
+    std::map<std::string, std::string> out;
+    if (changed_.empty()) return out;
+    nlohmann::json form = nlohmann::json::parse(ToString(), nullptr, false);
+    for (const Noted& n : changed_) {
+        auto it = form.is_object() ? form.find(n.jsonKey) : form.end();
+        out[std::string(n.key)] = it == form.end() ? "null" : savejson::Dump(*it);
+    }
+    return out;
 }
 
 }  // namespace ct

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/time/DateTime.h"
 
@@ -49,24 +50,31 @@ class tbl_db {
     // ---- change tracking
     bool needsave() const { return needsave_; }
     void set_needsave(bool v) { needsave_ = v; }
-    const std::map<std::string, std::string>& SAVEDIC() const { return SAVEDIC_; }
-    std::map<std::string, std::string>& SAVEDIC() { return SAVEDIC_; }
-    // SAVEDIC[key] = value (as compact JSON text).
-    void toSave(const std::string& key, const nlohmann::json& value);
+    // The properties changed since the last clear, each with its value as compact JSON text.
+    // Made from the record's JSON form when asked: a setter only notes the name, so a value
+    // set every frame costs no formatting until a save or a reader wants it.
+    std::map<std::string, std::string> SAVEDIC() const;
+    void ClearSAVEDIC() { changed_.clear(); }
 
     // The record's JSON form: one line, without `needsave` and `SAVEDIC`.
     virtual std::string ToString() const = 0;
 
   protected:
-    // What every tracked setter does: mark changed and note the new value.
-    void Changed(const char* key, const nlohmann::json& value) {
+    // What every tracked setter does: mark changed and note the property. `jsonKey` is the
+    // property's name in the JSON form when the noted name differs from it.
+    void Changed(std::string_view key, std::string_view jsonKey = {}) {
         needsave_ = true;
-        toSave(key, value);
+        for (const Noted& n : changed_)
+            if (n.key == key) return;
+        changed_.push_back({key, jsonKey.empty() ? key : jsonKey});
     }
 
   private:
+    struct Noted {
+        std::string_view key, jsonKey;  // the setters' literals
+    };
     bool needsave_ = false;
-    std::map<std::string, std::string> SAVEDIC_;
+    std::vector<Noted> changed_;
 };
 
 }  // namespace ct

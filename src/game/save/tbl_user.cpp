@@ -19,138 +19,138 @@ void tbl_user::set_isNewUser(bool v) {
 
 void tbl_user::set_cid(int64_t v) {
     cid_ = v;
-    Changed("cid", savejson::ToJson(cid_));
+    Changed("cid");
 }
 void tbl_user::set_uid(std::string v) {
     uid_ = std::move(v);
 }
 void tbl_user::set_pwd(std::string v) {
     pwd_ = std::move(v);
-    Changed("pwd", savejson::ToJson(pwd_));
+    Changed("pwd");
 }
 void tbl_user::set_regtime(eng::DateTime v) {
     regtime_ = v;
-    Changed("regtime", savejson::ToJson(regtime_));
+    Changed("regtime");
 }
 void tbl_user::set_logintimes(int v) {
     logintimes_ = v;
-    Changed("logintimes", savejson::ToJson(logintimes_));
+    Changed("logintimes");
 }
 void tbl_user::set_logindays(int v) {
     logindays_ = v;
-    Changed("logindays", savejson::ToJson(logindays_));
+    Changed("logindays");
 }
 void tbl_user::set_logindate(eng::DateTime v) {
     logindate_ = v;
-    Changed("logindate", savejson::ToJson(logindate_));
+    Changed("logindate");
 }
 void tbl_user::set_offLineTime(eng::DateTime v) {
     offLineTime_ = v;
-    Changed("offLineTime", savejson::ToJson(offLineTime_));
+    Changed("offLineTime");
 }
 void tbl_user::set_jltimes(int v) {
     jltimes_ = v;
-    Changed("jltimes", savejson::ToJson(jltimes_));
+    Changed("jltimes");
 }
 void tbl_user::set_fxtimes(int v) {
     fxtimes_ = v;
-    Changed("fxtimes", savejson::ToJson(fxtimes_));
+    Changed("fxtimes");
 }
 void tbl_user::set_emojiTime(float v) {
     emojiTime_ = v;
-    Changed("emojiTime", savejson::ToJson(emojiTime_));
+    Changed("emojiTime");
 }
 void tbl_user::set_gold(int v) {
     gold_ = v;
-    Changed("gold", savejson::ToJson(gold_));
+    Changed("gold");
 }
 void tbl_user::set_diamond(int v) {
     diamond_ = v;
-    Changed("diamond", savejson::ToJson(diamond_));
+    Changed("diamond");
 }
 void tbl_user::set_heart(int v) {
     heart_ = v;
-    Changed("heart", savejson::ToJson(heart_));
+    Changed("heart");
 }
 void tbl_user::set_heartTime(float v) {
     heartTime_ = v;
-    Changed("heartTime", savejson::ToJson(heartTime_));
+    Changed("heartTime");
 }
 void tbl_user::set_infinitePowerTime(eng::DateTime v) {
     infinitePowerTime_ = v;
-    Changed("infinitePowerTime", savejson::ToJson(infinitePowerTime_));
+    Changed("infinitePowerTime");
 }
 void tbl_user::set_decorateCoin(int v) {
     decorateCoin_ = v;
-    Changed("decorateCoin", savejson::ToJson(decorateCoin_));
+    Changed("decorateCoin");
 }
 void tbl_user::set_levelKeys(int v) {
     levelKeys_ = v;
-    Changed("levelKeys", savejson::ToJson(levelKeys_));
+    Changed("levelKeys");
 }
 void tbl_user::set_decorateKeys(int v) {
     decorateKeys_ = v;
-    Changed("decorateKeys", savejson::ToJson(decorateKeys_));
+    Changed("decorateKeys");
 }
 void tbl_user::set_decorateBoxIndex(int v) {
     decorateBoxIndex_ = v;
-    Changed("decorateBoxIndex", savejson::ToJson(decorateBoxIndex_));
+    Changed("decorateBoxIndex");
 }
 void tbl_user::set_LocalLevelBoxId(int v) {
     LocalLevelBoxId_ = v;
-    Changed("LocalLevelBoxId", savejson::ToJson(LocalLevelBoxId_));
+    Changed("LocalLevelBoxId");
 }
 void tbl_user::set_Restaurant(int v) {
     Restaurant_ = v;
-    Changed("Restaurant", savejson::ToJson(Restaurant_));
+    Changed("Restaurant");
 }
 void tbl_user::set_LocalLevel(int v) {
     LocalLevel_ = v;
-    Changed("LocalLevel", savejson::ToJson(LocalLevel_));
+    Changed("LocalLevel");
 }
 void tbl_user::set_restaurantPro(std::map<int, int> v) {
     restaurantPro_ = std::move(v);
-    Changed("restaurantPro", savejson::ToJson(restaurantPro_));
+    Changed("restaurantPro");
 }
 void tbl_user::set_restRawardPro(std::vector<int> v) {
     restRawardPro_ = std::move(v);
-    Changed("restRawardPro", savejson::ToJson(restRawardPro_));
+    Changed("restRawardPro");
 }
 void tbl_user::set_levelKeyCount(std::vector<std::map<int, int>> v) {
     levelKeyCount_ = std::move(v);
-    Changed("levelKeyCount", savejson::ToJson(levelKeyCount_));
+    Changed("levelKeyCount");
 }
 void tbl_user::set_CraftingLv(std::map<int, int> v) {
     CraftingLv_ = std::move(v);
-    Changed("CraftingLv", savejson::ToJson(CraftingLv_));
+    Changed("CraftingLv");
 }
 void tbl_user::set_FoodsLv(std::map<int, int> v) {
     FoodsLv_ = std::move(v);
-    Changed("FoodsLv", savejson::ToJson(FoodsLv_));
+    Changed("FoodsLv");
 }
 void tbl_user::set_CarftingUnlock(std::map<int, bool> v) {
     CarftingUnlock_ = std::move(v);
-    Changed("CarftingUnlock", savejson::ToJson(CarftingUnlock_));
+    Changed("CarftingUnlock");
 }
 void tbl_user::set_decorateGroup(int v) {
     decorateGroup_ = v;
-    Changed("decorateGroup", savejson::ToJson(decorateGroup_));
+    Changed("decorateGroup");
 }
 void tbl_user::set_sceneDecorateData(std::vector<int> v) {
     sceneDecorateData_ = std::move(v);
-    Changed("sceneDecorateData", savejson::ToJson(sceneDecorateData_));
+    Changed("sceneDecorateData");
 }
 void tbl_user::set_sceneUnlockData(std::map<int, std::vector<int>> v) {
     sceneUnlockData_ = std::move(v);
-    Changed("sceneUnlockData", savejson::ToJson(sceneUnlockData_));
+    Changed("sceneUnlockData");
 }
 void tbl_user::set_redPointState(std::vector<int> v) {
     redPointState_ = std::move(v);
-    Changed("redPointState", savejson::ToJson(redPointState_));
+    Changed("redPointState");
 }
 void tbl_user::set_Decorate(DecorateDataSet v) {
     Decorate_ = std::move(v);
-    Changed("DecorateData", Decorate_.ToJson());
+    Changed("DecorateData", "Decorate");
 }
 
 void tbl_user::InitDBUser(const UserTables& tables) {

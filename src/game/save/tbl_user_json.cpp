@@ -75,7 +75,7 @@ json tbl_user::ToJson() const {
 }
 
 std::string tbl_user::ToString() const {
-    return savejson::Dump(ToJson());
+    return savejson::WriteObject(*this, kProps);
 }
 
 std::string tbl_user::ToSnapshotJson() const {

@@ -258,7 +258,11 @@ float UIGame::LastKey() const {
 }
 
 void UIGame::RefreshTimeRatio(float time) {
-    SetText("txtTime", LevelTimeText(time));
+    // The text shows whole seconds: it is made and laid out again only when the second changes.
+    if (int shown = std::max(0, static_cast<int>(time)); shown != _shownTimeSeconds) {
+        _shownTimeSeconds = shown;
+        SetText("txtTime", LevelTimeText(time));
+    }
     eng::Node* txt = Child("txtTime");
     if (TimePulses(time) && !_isTimeEffect && txt) {
         _isTimeEffect = true;

@@ -31,6 +31,7 @@ class UIGame : public LevelScreen, public IRewardVideoPayout {
 
     bool _starEffect = false, _key1Effect = false, _key2Effect = false;
     bool _isTimeEffect = false, _isProgressEffect = false;
+    int _shownTimeSeconds = -1;  // the whole seconds txtTime shows
     float _topPosY = 0, _bottomPosY = 0;
     // Offsets given to the target group by the extra conditions.
     float _targetTop = 0, _targetBottom = 0;

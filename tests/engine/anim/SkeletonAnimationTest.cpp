@@ -51,7 +51,8 @@ TEST_F(SkeletonAnimationTest, SkinsChooseTheSpritesOfAttachments) {
     // An attachment swapped in by an animation also follows the skin, else the default skin.
     s->SetAnimation(0, "open", false);
     world.RunSeconds(0.6);
-    EXPECT_EQ(*sk.SpriteOf("lid"), "box_lid_open_1");
+    // The pose catches up with the animation when it is read, as a drawn frame reads it.
+    EXPECT_EQ(*s->skeleton()->SpriteOf("lid"), "box_lid_open_1");
     EXPECT_FALSE(s->SetSkin("3"));
     EXPECT_EQ(s->skinName(), "2");
     EXPECT_TRUE(world.Logs().Contains("no skin \"3\""));
@@ -64,11 +65,14 @@ TEST_F(SkeletonAnimationTest, KeysAreSteppedOrLinearAndSetUpPoseUndoesThem) {
     auto* s = Make();
     s->SetAnimation(0, "open", false);
     world.RunSeconds(0.25);
-    eng::PartPose* lid = s->skeleton()->FindPart("lid");
+    // Posed when read, as a drawn frame reads it: each read goes through skeleton().
+    auto part = [&] { return s->skeleton()->FindPart("lid"); };
+    eng::PartPose* lid = part();
     EXPECT_NEAR(lid->rotation, -45, 0.5);  // linear
     EXPECT_FLOAT_EQ(lid->x, 0);            // stepped: holds until the next key
     EXPECT_FLOAT_EQ(lid->y, 0.5f);
     world.RunSeconds(0.5);  // 0.75
+    lid = part();
     EXPECT_FLOAT_EQ(lid->rotation, -90);
     EXPECT_FLOAT_EQ(lid->x, 1);
     EXPECT_FLOAT_EQ(lid->y, 2.5f);
@@ -80,6 +84,7 @@ TEST_F(SkeletonAnimationTest, KeysAreSteppedOrLinearAndSetUpPoseUndoesThem) {
 
     s->ClearTracks();
     world.RunFrames(2);
+    lid = part();
     EXPECT_FLOAT_EQ(lid->rotation, -90);  // clearing leaves the pose
     s->SetToSetupPose();
     EXPECT_FLOAT_EQ(lid->rotation, 0);

@@ -136,7 +136,8 @@ TEST(SoundRecipe, LengthComesFromTheRecipe) {
         auto clip = eng::SynthesizeRecipe("t", nlohmann::json::parse(c.recipe), error);
         ASSERT_TRUE(clip) << c.recipe << ": " << error;
         EXPECT_NEAR(clip->length, c.length, 1.0 / eng::kRecipeSampleRate) << c.recipe;
-        EXPECT_EQ(clip->samples.size(),
+        EXPECT_FALSE(clip->SamplesMade());  // the length is known before any sample is made
+        EXPECT_EQ(clip->Samples().size(),
                   static_cast<size_t>(std::llround(c.length * eng::kRecipeSampleRate)));
     }
 }
@@ -149,9 +150,9 @@ TEST(SoundRecipe, SynthesisIsAudibleBoundedAndRepeatable) {
     auto a = eng::SynthesizeRecipe("a", j, error);
     auto b = eng::SynthesizeRecipe("b", j, error);
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->samples, b->samples);
+    EXPECT_EQ(a->Samples(), b->Samples());
     float peak = 0;
-    for (float s : a->samples) peak = std::max(peak, std::fabs(s));
+    for (float s : a->Samples()) peak = std::max(peak, std::fabs(s));
     EXPECT_GT(peak, 0.5f);
     EXPECT_LE(peak, 1.0f);  // clipped, never beyond full scale
 }

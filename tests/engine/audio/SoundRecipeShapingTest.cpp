@@ -17,8 +17,9 @@ std::shared_ptr<eng::AudioClip> Make(const char* text, std::string* errorOut = n
 // Mean size of the sample-to-sample change: high for bright sounds, low for dull ones.
 double Roughness(const eng::AudioClip& c) {
     double sum = 0;
-    for (size_t i = 1; i < c.samples.size(); ++i) sum += std::abs(c.samples[i] - c.samples[i - 1]);
-    return sum / static_cast<double>(c.samples.size());
+    for (size_t i = 1; i < c.Samples().size(); ++i)
+        sum += std::abs(c.Samples()[i] - c.Samples()[i - 1]);
+    return sum / static_cast<double>(c.Samples().size());
 }
 
 TEST(SoundRecipeShaping, LowPassDullsNoiseAndTremoloDips) {
@@ -34,7 +35,7 @@ TEST(SoundRecipeShaping, LowPassDullsNoiseAndTremoloDips) {
     auto level = [&](double at) {
         size_t i = static_cast<size_t>(at * eng::kRecipeSampleRate);
         float peak = 0;
-        for (size_t k = i; k < i + 44; ++k) peak = std::max(peak, std::abs(trem->samples[k]));
+        for (size_t k = i; k < i + 44; ++k) peak = std::max(peak, std::abs(trem->Samples()[k]));
         return peak;
     };
     EXPECT_GT(level(0.5), 0.45f);  // a voice's default volume is 0.5
@@ -57,19 +58,19 @@ TEST(SoundRecipeShaping, LoopTailsFoldOntoTheStart) {
     auto looped = Make(loop.c_str());
     auto cut = Make(once.c_str());
     ASSERT_TRUE(looped && cut);
-    EXPECT_EQ(looped->samples.size(), cut->samples.size());
+    EXPECT_EQ(looped->Samples().size(), cut->Samples().size());
     EXPECT_DOUBLE_EQ(looped->length, 1.0);
     auto peakOver = [](const eng::AudioClip& c, double from, double to) {
         float p = 0;
         for (size_t i = static_cast<size_t>(from * c.sampleRate);
              i < static_cast<size_t>(to * c.sampleRate); ++i)
-            p = std::max(p, std::abs(c.samples[i]));
+            p = std::max(p, std::abs(c.Samples()[i]));
         return p;
     };
     EXPECT_GT(peakOver(*looped, 0.0, 0.1), 0.2f);
     EXPECT_EQ(peakOver(*cut, 0.0, 0.1), 0.0f);
     // The seam: the last sample and the first are close (no click).
-    EXPECT_LT(std::abs(looped->samples.back() - looped->samples.front()), 0.1f);
+    EXPECT_LT(std::abs(looped->Samples().back() - looped->Samples().front()), 0.1f);
 }
 
 }  // namespace

@@ -102,6 +102,14 @@ TEST(Physics2D, QueriesFilterByLayerAndComeInTreeOrder) {
     auto* first = eng::Physics2D::OverlapPoint(w, {0.5f, 0.5f}, {"Money"});
     ASSERT_TRUE(first);
     EXPECT_EQ(first->node().name, "coin");
+
+    // Shown, destroyed, and made later under an earlier node: the order is still the tree's.
+    hiddenParent->SetActive(true);
+    w.Destroy(w.Find("bar"));
+    w.Step();
+    make("late", "Money", w.Find("station"));
+    EXPECT_EQ(HitNames(eng::Physics2D::OverlapPointAll(w, {0.5f, 0.5f})),
+              (V{"station", "coin", "late", "guest", "hidden"}));
 }
 
 TEST(Physics2D, TopmostGoesBySpriteSortingThenFirstInTreeOrder) {

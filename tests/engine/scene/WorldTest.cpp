@@ -43,6 +43,50 @@ TEST(World, BehavioursRunInCreationOrderWithStartBeforeFirstUpdate) {
     EXPECT_EQ(log, want);
 }
 
+// Types that override only some hooks: the World stops calling the plain ones, yet every
+// overridden hook still runs in creation order, Start included, through disable and enable.
+struct StartOnly : eng::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void Start() override { log->push_back("S.Start"); }
+};
+struct LateOnly : eng::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void LateUpdate() override { log->push_back("L.LateUpdate"); }
+};
+
+TEST(World, OnlyOverriddenHooksRunAndKeepCreationOrder) {
+    std::vector<std::string> log;
+    eng::World w({.echoLog = false});
+    auto* n = w.CreateNode("n");
+    AddRecorder(n, log, "A");
+    auto* late = n->AddComponent<LateOnly>();
+    late->log = &log;
+    auto* start = n->AddComponent<StartOnly>();
+    start->log = &log;
+    AddRecorder(n, log, "B");
+    log.clear();
+    w.Step();
+    w.Step();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A.Start", "A.Update", "S.Start", "B.Start", "B.Update",
+                                        "L.LateUpdate", "A.Update", "B.Update", "L.LateUpdate"}));
+    log.clear();
+    late->SetEnabled(false);
+    start->SetEnabled(false);
+    w.Step();
+    late->SetEnabled(true);
+    start->SetEnabled(true);
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.Update", "A.Update", "B.Update",
+                                             "L.LateUpdate"}));
+    // One added later starts in the next frame, after those made before it.
+    log.clear();
+    auto* later = n->AddComponent<StartOnly>();
+    later->log = &log;
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.Update", "S.Start", "L.LateUpdate"}));
+}
+
 TEST(World, DestroyTakesEffectAtEndOfFrameAndNullsReferences) {
     std::vector<std::string> log;  // outlives the World, whose teardown still calls hooks
     eng::World w({.echoLog = false});

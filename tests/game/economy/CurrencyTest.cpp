@@ -98,7 +98,7 @@ TEST_F(Currency, ALevelKeepsItsBestKeyCountPerRestaurant) {
     e.SaveLevelKeyCount(7, 2);
     user().set_Restaurant(1);
     EXPECT_EQ(e.GetLevelKeyCount(7), 0);
-    user().SAVEDIC().clear();
+    user().ClearSAVEDIC();
     e.SaveLevelKeyCount(7, 1);
     EXPECT_EQ(user().levelKeyCount()[1].at(7), 1);
     EXPECT_EQ(user().SAVEDIC().count("levelKeyCount"), 1u);

@@ -225,7 +225,7 @@ TEST(AudioRecipes, EveryGameSoundHasAClip) {
     for (auto& name : clips.Names()) {
         auto c = clips.Find(name);
         float peak = 0;
-        for (float s : c->samples) peak = std::max(peak, std::abs(s));
+        for (float s : c->Samples()) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.1f) << name;
         EXPECT_LT(peak, 0.95f) << name;
     }

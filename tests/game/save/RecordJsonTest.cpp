@@ -62,6 +62,13 @@ TEST_F(RecordJson, PlayerRecordRoundTripsEveryKindOfValue) {
     d.GetDataByIndex(1).SceneDecorateData = {5, 6};
     d.GetDataByIndex(1).m_DecorateGroup = {{1, 17}};
     u.set_Decorate(d);
+    u.set_pwd("密码 \"пароль\"\n\x01\xff");  // quotes, control and invalid bytes too
+    u.set_emojiTime(0.1f);
+    u.set_FoodsLv({{2, 1}, {10, 3}, {-1, 0}});  // the tree orders keys as texts: "-1" "10" "2"
+    u.set_levelKeyCount({{{9, 1}, {11, 2}}, {}});
+    // The form is written directly, byte for byte what the tree of the same values dumps.
+    EXPECT_EQ(u.ToString(), u.ToJson().dump(-1, ' ', false, json::error_handler_t::replace));
+    u.set_pwd("密码 пароль");
     auto back = tbl_user::Parse(u.ToString());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToString(), u.ToString());
@@ -143,6 +150,7 @@ TEST_F(RecordJson, DeviceRecordRoundTripsAndItsSettersNoteNothing) {
     EXPECT_EQ(j["NewRtRed"], -1);
     EXPECT_EQ(j["fpsgame"], 4);
     EXPECT_FALSE(j.contains("needsave"));
+    EXPECT_EQ(d.ToString(), d.ToJson().dump(-1, ' ', false, json::error_handler_t::replace));
     auto back = UserData::Parse(d.ToString());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ToString(), d.ToString());

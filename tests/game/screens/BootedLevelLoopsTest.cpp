@@ -2,6 +2,8 @@
 // through screen buttons, each loop followed to the screen it hands over to.
 #include "game/screens/BootedGameTestSupport.h"
 
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/UiClick.h"
@@ -62,6 +64,14 @@ TEST_F(BootedLevelLoops, ANewPlayerWinsLevelOneAndLandsOnTheMainScreen) {
     ASSERT_TRUE(text.has_value());
     for (const char* event : {"\"page\":\"level\"", "logTaskEventWithPage", "\"moneyid\":0"})
         EXPECT_NE(text->find(event), std::string::npos) << event;
+
+    // The loop's music and effects played on the headless device, yet none was ever made into
+    // samples: only their lengths were needed.
+    ASSERT_NE(eng::GetNullAudioDevice(w), nullptr);
+    EXPECT_GT(eng::GetNullAudioDevice(w)->startedCount(), 5);
+    auto& clips = eng::AudioClips::Of(w);
+    for (const std::string& name : clips.Names())
+        EXPECT_FALSE(clips.Find(name)->SamplesMade()) << name;
 }
 
 TEST_F(BootedLevelLoops, PauseRetryCostsAHeartAndOpensTheMainAndUpgradeScreens) {
