@@ -9,7 +9,7 @@ ifneq ($(shell command -v ccache 2>/dev/null),)
 CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 endif
 
-.PHONY: all deps configure build run test bench package format clang clean content
+.PHONY: all deps configure build run test bench package format clang clean content web web-test
 
 all: build
 
@@ -46,6 +46,13 @@ content:
 clang: deps
 	CC=clang CXX=clang++ cmake -S . -B build-clang $(CMAKE_FLAGS)
 	cmake --build build-clang -j $(JOBS)
+
+# The browser build into build-web/ (scripts/build-web), and its test in headless Chromium.
+web:
+	JOBS=$(JOBS) bash scripts/build-web
+
+web-test: web
+	bash scripts/web-test
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -20,7 +20,31 @@
 #include "engine/scene/World.h"
 #include "frontend/EngineHooks.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace fe {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// A browser page may not block: it calls this once per display refresh instead of Run's loop.
+struct BrowserLoop {
+    Frontend* front = nullptr;
+    std::chrono::steady_clock::time_point last;
+};
+
+void BrowserFrame(void* arg) {
+    auto& loop = *static_cast<BrowserLoop*>(arg);
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::chrono::duration<double>(now - loop.last).count();
+    loop.last = now;
+    auto& hooks = loop.front->hooks();
+    if ((hooks.betweenFrames && !hooks.betweenFrames()) || !loop.front->Frame(dt))
+        emscripten_cancel_main_loop();
+}
+}  // namespace
+#endif
 
 Frontend::Frontend(eng::World& world, WindowOptions options)
     : world_(world),
@@ -159,6 +183,13 @@ bool Frontend::Frame(double realSeconds) {
 
 int Frontend::Run() {
     using clock = std::chrono::steady_clock;
+#ifdef __EMSCRIPTEN__
+    // The page's frames run on after this call unwinds main; the Frontend must outlive it.
+    static BrowserLoop loop;
+    loop = {this, clock::now()};
+    emscripten_set_main_loop_arg(&BrowserFrame, &loop, 0, 1);
+    return 0;
+#endif
     const auto minFrame =
         std::chrono::duration<double>(options_.maxFps > 0 ? 1.0 / options_.maxFps : 0);
     auto last = clock::now();

@@ -13,6 +13,7 @@
 namespace fe {
 
 namespace {
+#ifndef __EMSCRIPTEN__
 [[maybe_unused]] std::string FcMatch(const char* family) {
     std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
     std::string out;
@@ -24,6 +25,7 @@ namespace {
     }
     return out;
 }
+#endif
 }  // namespace
 
 std::string TextCache::FindFontFile() {
@@ -33,6 +35,9 @@ std::string TextCache::FindFontFile() {
          {"/system/fonts/NotoSansCJK-Regular.ttc", "/system/fonts/DroidSansFallback.ttf"})
         if (eng::File::Exists(f)) return f;
     return {};
+#elif defined(__EMSCRIPTEN__)
+    // No fontconfig in a browser: the page bundles its face.
+    return eng::File::Exists(CT_WEB_FONT_PATH) ? CT_WEB_FONT_PATH : std::string();
 #else
     // fc-match always answers with something; keep it only when the face can write Chinese.
     for (const char* family : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Droid Sans Fallback"}) {

@@ -16,6 +16,14 @@ namespace fs = std::filesystem;
 
 namespace eng::File {
 
+namespace {
+WriteListener writeListener = nullptr;
+}  // namespace
+
+void SetWriteListener(WriteListener listener) {
+    writeListener = listener;
+}
+
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
@@ -93,6 +101,7 @@ bool WriteAtomic(const std::string& path, const std::string& data) {
             ::close(dfd);
         }
     }
+    if (writeListener) writeListener(path);
     return true;
 }
 

@@ -17,6 +17,10 @@ std::optional<std::string> ReadAll(const std::string& path);
 // target, so a crash or a full disk mid-write leaves the previous file whole. Creates the
 // folder when needed.
 bool WriteAtomic(const std::string& path, const std::string& data);
+// Told of each file WriteAtomic wrote, for storage that keeps files only once it is flushed
+// (a browser's: the page flushes its files to the site's database). None by default.
+using WriteListener = void (*)(const std::string& path);
+void SetWriteListener(WriteListener listener);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 // Renames a file that could not be used to path + ".bad-" + stamp (with "-1", "-2"... when

@@ -44,6 +44,24 @@ TEST(File, AFailedWriteLeavesThePreviousFileWhole) {
     EXPECT_EQ(eng::File::ReadAll(path), "old");
 }
 
+// Storage that must be flushed (a browser's) hears of each file once it is whole, and of no
+// write that failed.
+TEST(File, TheWriteListenerHearsOnlyOfCompletedWrites) {
+    eng::test::TempDir dir;
+    static std::vector<std::string> heard;
+    heard.clear();
+    eng::File::SetWriteListener([](const std::string& p) {
+        heard.push_back(p + "=" + eng::File::ReadAll(p).value_or("(missing)"));
+    });
+    std::string path = dir.File("gamedb/user.json");
+    EXPECT_TRUE(eng::File::WriteAtomic(path, "saved"));
+    ASSERT_TRUE(eng::File::CreateDirectories(path + ".tmp"));
+    EXPECT_FALSE(eng::File::WriteAtomic(path, "lost"));
+    eng::File::SetWriteListener(nullptr);
+    EXPECT_TRUE(eng::File::WriteAtomic(dir.File("other.json"), "unheard"));
+    EXPECT_EQ(heard, std::vector<std::string>{path + "=saved"});
+}
+
 TEST(File, MissingFilesReadAsNone) {
     eng::test::TempDir dir;
     EXPECT_FALSE(eng::File::ReadAll(dir.File("nope")).has_value());
