@@ -27,7 +27,7 @@ for line in open(sys.argv[1]):
     f = line.split()
     if line.startswith("restaurant"):
         rt = int(f[1].rstrip(":"))
-    elif len(f) == 10:
+    elif len(f) == 12:
         gen[(rt, int(f[0]))] = int(f[5])
 for line in open(sys.argv[2]):
     f = line.split()

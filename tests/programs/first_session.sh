@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new player's first session through the real binary, by clicks on screen buttons only: level 1
-# opens by itself with its guide, which is followed tap by tap on its box and hand; the level is
-# won and the guide is finished. On the main screen the drink-upgrade guide pays the cola
+# opens by itself with its guide, which is followed tap by tap on its box and hand; the guide is
+# finished and its guests alone do not reach the target, so the rest of the level is played at a
+# person's pace (the human-paced bot, tapping through the same input) until it is won. On the main screen the drink-upgrade guide pays the cola
 # machine's first upgrade and starts level 2, which runs out of time: the revive offer is
 # declined, the loss is confirmed, the upgrade screen (over the main screen) closes onto it, and
 # the start button leads through the level list and the loading screen into the level again.
@@ -28,7 +29,9 @@ out=$({
   echo '{"cmd":"state"}'
   tutorial
   echo '{"cmd":"state"}'
+  echo '{"cmd":"autoplay","on":true,"pace":"human","seed":3}'
   wait 94
+  echo '{"cmd":"autoplay","on":false}'
   echo '{"cmd":"state"}'
   echo '{"cmd":"click","ui":"UIFinish/SuccessPanel/btnVideoContinue"}'
   wait 10
@@ -71,6 +74,8 @@ assert guided["level"]["state"] == "Pause" and guided["level"]["index"] == 1, gu
 assert guided["screens"]["buttons"] == ["NoviceGuideUI/Dialog/Box"], guided["screens"]["buttons"]
 assert taught["guide"]["running"] is None and taught["level"]["state"] == "Playing", taught
 assert taught["level"]["gold"] > 0, taught["level"]
+# What the guide's guests pay is short of the target: the level is not won by the guide alone.
+assert taught["level"]["gold"] < taught["level"]["targetGold"], taught["level"]
 assert won["finish"]["panels"]["SuccessPanel"], won["finish"]
 
 assert playing["screens"]["open"] == ["UIGame"], playing["screens"]

@@ -4,6 +4,7 @@ import math
 import random
 
 import balance
+import progress
 
 LOOKS = 6  # guest templates 1..6
 
@@ -48,10 +49,20 @@ def order(rng, menu, weights, size):
     return [rng.choices(menu, weights)[0] for _ in range(size)]
 
 
+def breather(rt, level):
+    """A level that opens a station, and the one after it, run a shorter, calmer line."""
+    opened = lambda l: l > 1 and bool(rt["unlocks"].get(str(l)))  # noqa: E731
+    return opened(level) or opened(level - 1)
+
+
 def build(rt, k):
     level_rows, guest_table, figures = [], {}, []
+    player = progress.Player(k, rt["restaurant"])
     for level in range(1, rt["levels"] + 1):
         c = rt["curves"]
+        # Between levels the player buys what the gold allows, with the stations open so far.
+        player.shop(stations_at(rt, k, max(1, level - 1)))
+        kit = player.kit
         menu = menu_at(rt, k, level)
         weights = []
         for f in menu:
@@ -61,29 +72,40 @@ def build(rt, k):
             weights.append(3 if fresh else max(1, plain))
         special = rt["special"].get(str(level), [-1])
         fixed = rt["orders"].get(str(level))
+        calm_line = breather(rt, level)
         count = len(fixed) if fixed else int(round(curve(c["guests"], level)))
+        if not fixed and calm_line:
+            count = max(4, int(round(count * 0.8)))
         if not fixed and (2 in special or 3 in special):
-            count = max(3, int(round(count * 0.75)))  # a shorter, calmer line
+            count = max(4, int(round(count * 0.8)))  # a shorter, calmer line
         top = int(curve(c["items"], level, step=True))
+        if 2 in special or 3 in special:
+            top = min(top, 2)  # every guest must be served in good time: smaller orders
         sizes = {1: [1], 2: [2, 3], 3: [2, 4, 2]}[top]
         seats = int(curve(c["seats"], level, step=True))
+        longest = int(curve(c["maxTime"], level))
+        if 2 in special or 3 in special:
+            longest = balance.LONGEST  # every guest must be served, so the whole line comes
         # A level where no guest may leave (2) or get angry (3) slows its line down until the
         # model serves every guest (before half its patience, for 3).
-        for calm in (1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0):
+        for calm in (1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 6.0):
             rng = random.Random(rt["seed"] * 1000 + level)
             guests = []
-            work = 0.0
-            for i in range(count):
+            # A calmer line is a shorter one too, so it still fits the longest level time.
+            n = count if fixed or calm == 1.0 else max(4, int(round(count / calm)))
+            for i in range(n):
                 if fixed:
                     demands = fixed[i]
                 elif i < len(rt["first"].get(str(level), [])):
                     demands = rt["first"][str(level)][i]
                 else:
                     demands = order(rng, menu, weights, rng.choices(range(1, top + 1), sizes)[0])
-                # The line keeps pace with the cook: the gap after a guest follows its work.
-                paced = calm * max(curve(c["interval"], level), curve(c["pace"], level) * work)
-                gap = 1 if i == 0 else max(2, int(round(paced)) + rng.randint(-1, 1))
-                work = balance.guest_work(k, demands)
+                # Guests come a few seconds apart, so the counter fills as the level goes on;
+                # a full counter holds the line back by itself.
+                gap = curve(c["interval"], level) * (1.25 if calm_line else 1.0)
+                if calm > 1.0:
+                    gap *= 1.5  # a rule that every guest be served (in good time): a calmer line
+                gap = 1 if i == 0 else max(2, int(round(gap)) + rng.randint(-1, 1))
                 wait = int(round((curve(c["patience"], level) + 6 * (len(demands) - 1)) * calm))
                 # Some later guests order in two stages: the first food, then the rest.
                 staged = (len(demands) > 1 and level >= rt["twoStage"][0] and not fixed and
@@ -92,22 +114,20 @@ def build(rt, k):
                                "demandId": ",".join(str(d) for d in demands),
                                "timeInterval": gap, "waitTime": wait,
                                "specialType": 1 if staged else -1})
-            arrivals = sum(g["timeInterval"] for g in guests)
-            patience = sum(g["waitTime"] for g in guests) / len(guests)
-            busy = sum(balance.guest_work(k, [int(x) for x in g["demandId"].split(",")])
-                       for g in guests)
             row = {"id": level, "barCounterNum": seats}
-            # Long enough for the whole line as the model serves it (arrivals wait on the
-            # guests before them), and for a human pace.
-            paced = balance.finish(k, row, guests)
-            time = int(math.ceil((max(paced, arrivals + 0.7 * patience, 1.1 * busy) + 15) / 10.0))
-            row["clearanceTime"] = max(60, time * 10)
-            income, served, impatient = balance.serve(k, row, guests)
-            if (2 not in special or served == count) and (3 not in special or impatient == 0):
+            # Long enough for the line as the model serves it, never past the level's longest
+            # time: guests still in line then simply do not come.
+            paced = balance.finish(k, row, guests, kit)
+            time = int(math.ceil((paced + 10) / 10.0)) * 10
+            row["clearanceTime"] = max(balance.SHORTEST, min(longest, time))
+            income, served, impatient = balance.serve(k, row, guests, kit)
+            if (2 not in special or served == n) and (3 not in special or impatient == 0):
+                count = n
                 break
         else:
             raise SystemExit("restaurant %d level %d: no line calm enough for its rules %s" %
                              (rt["restaurant"], level, special))
+        margin_wanted = curve(c["margin"], level) + (0.1 if calm_line else 0.0)
         guest_level = level in rt["guestTargetLevels"]
         if guest_level:
             k2 = count
@@ -117,7 +137,7 @@ def build(rt, k):
             keys = {"targetNumKey": [k1, k2], "targetAmountKey": [0, 0]}
             model, margin = served, served / float(target)
         else:
-            target = max(5, int(income / curve(c["margin"], level)) // 5 * 5)
+            target = max(5, int(income / margin_wanted) // 5 * 5)
             k1 = target + int((income - target) * 0.35) // 5 * 5
             k2 = target + int((income - target) * 0.7) // 5 * 5
             row.update(targetNum=0, targetAmount=target, targetType=1)
@@ -133,5 +153,8 @@ def build(rt, k):
         guest_table["level_%d" % level] = guests
         figures.append({"level": level, "type": row["targetType"], "target": target, "k1": k1,
                         "k2": k2, "model": model, "margin": margin, "time": row["clearanceTime"],
-                        "seats": seats, "guests": count})
+                        "seats": seats, "guests": count, "served": served,
+                        "seated": balance.seated(k, row, guests, kit),
+                        "upgrades": player.bought})
+        player.won(income)
     return level_rows, guest_table, figures

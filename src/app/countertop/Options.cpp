@@ -37,7 +37,9 @@ const char* Usage() {
            "  --lang CODE             interface language (zh, en), else the one chosen in the\n"
            "                          settings, else from the locale\n"
            "  --cdn URL               content endpoint for configuration and package\n"
-           "  --autoplay              let the bot play from the current level\n"
+           "  --autoplay [PACE]       let the bot play from the current level; PACE is instant\n"
+           "                          (the default) or human (reacts in 0.6 s, one order at a\n"
+           "                          time)\n"
            "  --dev                   enable developer aids\n"
            "  --help                  print this help and exit\n"
            "  --version               print the version and exit\n"
@@ -91,9 +93,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.fullscreen = true;
         else if (a == "--dev")
             o.dev = true;
-        else if (a == "--autoplay")
+        else if (a == "--autoplay") {
             o.autoplay = true;
-        else if (a == "--print-state")
+            // The pace is optional: a following word is taken only when it names one.
+            if (i + 1 < argc &&
+                (std::string(argv[i + 1]) == "human" || std::string(argv[i + 1]) == "instant"))
+                o.autoplayHuman = std::string(argv[++i]) == "human";
+        } else if (a == "--print-state")
             o.printState = true;
         else if (a == "--help" || a == "-h")
             o.help = true;

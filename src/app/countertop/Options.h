@@ -25,7 +25,8 @@ struct Options {
     std::string cdn;  // content endpoint base URL
     bool dev = false;
     bool autoplay = false;
-    bool printState = false;  // the full snapshot at the end of a headless run
+    bool autoplayHuman = false;  // --autoplay human
+    bool printState = false;     // the full snapshot at the end of a headless run
     bool help = false;
     bool version = false;
 };

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr double kDemoSeconds = 100.0;  // level 1 and its result
+constexpr double kDemoSeconds = 150.0;  // level 1 (its guide, then up to 110 s) and its result
 constexpr int kLookEvery = 30;          // frames between two looks of the demo's account
 
 bool HaveDisplay() {
@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     startup.dev = opts->dev;
     startup.autoplay = opts->autoplay;
     if (!opts->lang.empty()) startup.language = sys.systemLanguage;
+    startup.autoplayHuman = opts->autoplayHuman;
     bool booted = ct::BootGame(world, startup);
 
     int64_t maxFrames = -1;

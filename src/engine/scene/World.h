@@ -61,6 +61,7 @@ class World {
     const Clock& clock() const { return clock_; }
     DeviceClock& deviceClock() { return deviceClock_; }
     Random& random() { return random_; }
+    uint64_t seed() const { return options_.seed; }
     LogBuffer& Logs() { return logs_; }
     ComponentRegistry& components() { return registry_; }
     // The hooks made in this World, so a running game can list the ones left unset.

@@ -9,6 +9,7 @@
 #include "engine/ui/UiClick.h"
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/BotEyes.h"
+#include "game/characters/PlayerController.h"
 #include "game/level/SceneController.h"
 #include "game/tutorial/NoviceGuideController.h"
 
@@ -16,14 +17,23 @@ namespace ct::bot {
 
 namespace {
 
-// A finger down and up on the object's collider (its position when it has none).
-bool TapObject(eng::World& w, eng::Node& n) {
+// Where a tap on the object lands: its collider's centre (its position when it has none);
+// nullopt when that is off the screen.
+std::optional<eng::Vec2> ScreenPoint(eng::World& w, eng::Node& n) {
     eng::Camera* cam = eng::Camera::Main(w);
-    if (!cam) return false;
+    if (!cam) return std::nullopt;
     auto* c = n.GetComponent<eng::Collider2D>();
     eng::Vec2 at = c ? c->bounds().center() : n.position().xy();
     eng::Vec2 p = cam->WorldToScreenPoint(eng::Vec3(at));
-    if (p.x < 0 || p.y < 0 || p.x > w.screenWidth() || p.y > w.screenHeight()) return false;
+    if (p.x < 0 || p.y < 0 || p.x > w.screenWidth() || p.y > w.screenHeight()) return std::nullopt;
+    return p;
+}
+
+// A finger down and up on the object.
+bool TapObject(eng::World& w, eng::Node& n) {
+    std::optional<eng::Vec2> at = ScreenPoint(w, n);
+    if (!at) return false;
+    const eng::Vec2 p = *at;
     eng::Input& in = w.System<eng::Input>();
     int id = in.FreeFingerId();
     in.TouchDown(id, p);
@@ -31,7 +41,34 @@ bool TapObject(eng::World& w, eng::Node& n) {
     return true;
 }
 
+bool Visible(eng::World& w, const Sight& sight, const std::string& name) {
+    auto it = sight.targets.find(name);
+    eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
+    return n && ScreenPoint(w, *n);
+}
+
+// What a person at the screen sees: the stations, guests and coins drawn on it.
+void KeepOnScreen(eng::World& w, Sight& sight) {
+    View& v = sight.view;
+    std::erase_if(v.stations, [&](const Station& s) { return !Visible(w, sight, s.name); });
+    std::erase_if(v.guests, [&](const Guest& g) { return !Visible(w, sight, g.name); });
+    std::erase_if(v.coins, [&](const std::string& c) { return !Visible(w, sight, c); });
+}
+
+// What a person reckons a tap takes: the walk, the action and the reaction.
+constexpr float kSecondsPerTap = 2.f;
+
 }  // namespace
+
+std::optional<Pace> PaceNamed(const std::string& name) {
+    if (name == "instant") return Pace::Instant;
+    if (name == "human") return Pace::Human;
+    return std::nullopt;
+}
+
+const char* PaceName(Pace pace) {
+    return pace == Pace::Human ? "human" : "instant";
+}
 
 AutoPlay::~AutoPlay() = default;
 
@@ -89,20 +126,68 @@ void AutoPlay::Update() {
     if (FollowGuide()) return;
     SceneController* level = SceneController::Existing(world());
     if (!level || level->_gameState != EGameState::Playing) return;
-    wait_ -= world().clock().deltaTime();
+    const float dt = world().clock().deltaTime();
+    wait_ -= dt;
+    reaction_ -= dt;
     if (wait_ > 0) return;
     wait_ = thinkInterval;
     if (!player_) player_ = std::make_unique<AutoPlayer>(Recipes::FromGame());
+    if (pace == Pace::Human)
+        PlayHuman();
+    else
+        PlayInstant();
+}
+
+void AutoPlay::PlayInstant() {
     Sight sight = LookAtLevel(world());
-    Action a = player_->Decide(sight.view);
-    if (a.kind != Action::Kind::Tap) return;
+    TapChoice(player_->Decide(sight.view), sight);
+}
+
+// A person keeps to one guest's order until that guest is served or gone, then takes the least
+// patient guest on screen who looks likely to wait long enough for it (at a glance: a couple of
+// seconds a tap), or the least patient of all when none does; a choice becomes a tap only once it
+// has stood for the reaction delay (a new choice starts the delay again), and never while the cook
+// has more than a few taps still to walk.
+void AutoPlay::PlayHuman() {
+    Sight sight = LookAtLevel(world());
+    KeepOnScreen(world(), sight);
+    std::string focus;
+    const Guest *hurried = nullptr, *hopeful = nullptr;
+    for (const Guest& g : sight.view.guests) {
+        auto it = sight.targets.find(g.name);
+        if (it != sight.targets.end() && focus_ && it->second.get() == focus_.get()) focus = g.name;
+        if (!hurried || g.patience < hurried->patience) hurried = &g;
+        const int taps = player_->TapsFor(sight.view, g);
+        if (taps >= 0 && g.patience > kSecondsPerTap * static_cast<float>(taps) &&
+            (!hopeful || g.patience < hopeful->patience))
+            hopeful = &g;
+    }
+    if (const Guest* next = hopeful ? hopeful : hurried; focus.empty() && next) {
+        focus = next->name;
+        focus_ = sight.targets[focus];
+    }
+    PlayerController* cook = PlayerController::Existing(world());
+    if (cook && static_cast<int>(cook->queue.size()) >= maxQueuedTaps) return;
+    Action a = player_->Decide(sight.view, focus);
+    const std::string choice = a.kind == Action::Kind::Tap ? a.target + "|" + a.why : "";
+    if (choice != pending_) {
+        pending_ = choice;
+        reaction_ = reactionDelay * jitter_.Range(1.f - reactionJitter, 1.f + reactionJitter);
+    }
+    if (choice.empty() || reaction_ > 0) return;
+    if (TapChoice(a, sight)) pending_.clear();
+}
+
+bool AutoPlay::TapChoice(const Action& a, const Sight& sight) {
+    if (a.kind != Action::Kind::Tap) return false;
     auto it = sight.targets.find(a.target);
     eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
     if (!n || !TapObject(world(), *n)) {
         eng::Log::Info("bot: cannot tap " + a.target);
-        return;
+        return false;
     }
     Count(a.why, a.target);
+    return true;
 }
 
 void AutoPlay::Count(const std::string& why, const std::string& target) {
@@ -115,10 +200,20 @@ AutoPlay* AutoPlay::Find(eng::World& world) {
     return world.root()->GetComponentInChildren<AutoPlay>(true);
 }
 
-void AutoPlay::Enable(eng::World& world, bool on) {
+void AutoPlay::Enable(eng::World& world, bool on, std::optional<Pace> pace,
+                      std::optional<uint64_t> seed) {
     AutoPlay* bot = Find(world);
-    if (!bot && on) bot = world.CreateNode("AutoPlay")->AddComponent<AutoPlay>();
-    if (bot) bot->SetEnabled(on);
+    if (!bot && on) {
+        bot = world.CreateNode("AutoPlay")->AddComponent<AutoPlay>();
+        // Its own generator, so the bot's jitter never shifts the game's random draws.
+        bot->jitter_.Seed(world.seed() ^ 0x9e3779b97f4a7c15ull);
+    }
+    if (!bot) return;
+    if (pace) bot->pace = *pace;
+    if (seed) bot->jitter_.Seed(*seed);
+    bot->pending_.clear();
+    bot->focus_ = eng::Ref<eng::Node>();
+    bot->SetEnabled(on);
 }
 
 }  // namespace ct::bot

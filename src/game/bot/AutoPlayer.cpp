@@ -67,18 +67,33 @@ std::optional<Item> StationWork(const RecipePlanner& planner, const Station& s) 
 
 }  // namespace
 
-Action AutoPlayer::Decide(const View& v) const {
+int AutoPlayer::TapsFor(const View& v, const Guest& guest) const {
+    RecipePlanner planner(recipes_, v.stations);
+    int taps = 0;
+    for (int food : guest.demands) {
+        auto plan = planner.Plan(std::nullopt, food);
+        if (!plan) return -1;
+        taps += static_cast<int>(plan->size()) + 1;  // and handing it over
+    }
+    return taps;
+}
+
+Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (!v.coins.empty()) return Tap(v.coins.front(), "collect the coins");
     if (!v.cookIdle) return {};
     RecipePlanner planner(recipes_, v.stations);
-    const int trash = FindStation(v, StationKind::Trash);
+    const int trash = v.noThrowing ? -1 : FindStation(v, StationKind::Trash);
 
     std::vector<Demand> demands;
     for (size_t g = 0; g < v.guests.size(); ++g)
         for (int food : v.guests[g].demands)
             demands.push_back({static_cast<int>(g), food, v.guests[g].patience});
-    std::stable_sort(demands.begin(), demands.end(),
-                     [](const Demand& a, const Demand& b) { return a.patience < b.patience; });
+    // The guest worked for comes first, then the least patient.
+    auto mine = [&](const Demand& d) { return !focus.empty() && v.guests[d.guest].name == focus; };
+    std::stable_sort(demands.begin(), demands.end(), [&](const Demand& a, const Demand& b) {
+        if (mine(a) != mine(b)) return mine(a);
+        return a.patience < b.patience;
+    });
 
     std::vector<Work> work;
     auto add = [&work](bool held, bool right, int station, Item item) {
@@ -154,11 +169,16 @@ Action AutoPlayer::Decide(const View& v) const {
         for (const Station& s : v.stations)
             if (s.kind == StationKind::Cooker && s.item && s.item->state == ItemState::Burnt)
                 return Tap(s.name, "clear the burnt food");
+        // Cooked food nobody is waiting for any more burns if it stays on.
+        for (const Station& s : v.stations)
+            if (s.kind == StationKind::Cooker && s.state == StationState::Waiting && s.item &&
+                s.item->state == ItemState::Cooked && freeHands == 2)
+                return Tap(s.name, "save it from burning");
     }
     // Start on the most urgent order nobody is making.
     if (freeHands > 0) {
         for (const Demand& d : demands) {
-            if (d.covered) continue;
+            if (d.covered || (!focus.empty() && !mine(d))) continue;
             auto plan = planner.Plan(std::nullopt, d.food);
             if (!plan || plan->empty()) continue;
             const Station& first = v.stations[plan->front().station];
@@ -191,16 +211,16 @@ Action AutoPlayer::Decide(const View& v) const {
             }
         }
     }
-    // Both hands full and the left item of no use: the trash can takes the left item first.
+    // Both hands full: park one on an empty tray (a later guest may want it), else the trash
+    // can takes the left item when it is of no use (throwing away costs its price).
+    if (freeHands == 0)
+        for (const Station& s : v.stations)
+            if (s.kind == StationKind::Tray && !s.item) return Tap(s.name, "park it");
     if (freeHands == 0 && trash >= 0) {
         bool leftUseful = false;
         for (const Work& w : work) leftUseful |= w.held && !w.right && w.demand >= 0;
         if (!leftUseful) return Tap(v.stations[trash].name, "free a hand");
     }
-    // Both hands full of things that wait for busy stations: park one on an empty tray.
-    if (freeHands == 0)
-        for (const Station& s : v.stations)
-            if (s.kind == StationKind::Tray && !s.item) return Tap(s.name, "park it");
     return {};
 }
 

@@ -1,7 +1,9 @@
 // The bot's choice of what to do next in a level, from what it sees: collect coins, serve a
 // guest what the cook holds, throw away what is burnt or useless, move a held item one station
 // closer to an order, take a finished item off a station, or start on the most urgent order
-// nobody is working on yet.
+// nobody is working on yet. Given a guest to work for, it starts no other guest's order (a
+// person plans one order at a time), though it still hands over what it holds to whoever
+// asks for it.
 #pragma once
 
 #include <string>
@@ -20,7 +22,10 @@ struct Action {
 class AutoPlayer {
   public:
     explicit AutoPlayer(Recipes recipes) : recipes_(std::move(recipes)) {}
-    Action Decide(const View& view) const;
+    Action Decide(const View& view, const std::string& focus = {}) const;
+    // Taps still to make for a guest's open order from scratch (what a person reckons at a
+    // glance); -1 when some food cannot be made here.
+    int TapsFor(const View& view, const Guest& guest) const;
 
   private:
     Recipes recipes_;

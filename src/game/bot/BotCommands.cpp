@@ -10,21 +10,39 @@ namespace ct::bot {
 
 void AddBotCommands(eng::ControlInterface& control, eng::World& world) {
     eng::World* w = &world;
-    control.SetCommand("autoplay",
-                       [w](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
-                           auto it = cmd.find("on");
-                           if (it == cmd.end() || !it->is_boolean()) {
-                               err = "autoplay needs \"on\": true or false";
-                               return false;
-                           }
-                           AutoPlay::Enable(*w, it->get<bool>());
-                           reply["on"] = it->get<bool>();
-                           return true;
-                       });
+    control.SetCommand(
+        "autoplay", [w](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
+            auto it = cmd.find("on");
+            if (it == cmd.end() || !it->is_boolean()) {
+                err = "autoplay needs \"on\": true or false";
+                return false;
+            }
+            std::optional<Pace> pace;
+            if (auto p = cmd.find("pace"); p != cmd.end()) {
+                pace = p->is_string() ? PaceNamed(p->get<std::string>()) : std::nullopt;
+                if (!pace) {
+                    err = "autoplay's \"pace\" is \"instant\" or \"human\"";
+                    return false;
+                }
+            }
+            std::optional<uint64_t> seed;
+            if (auto s = cmd.find("seed"); s != cmd.end()) {
+                if (!s->is_number_unsigned()) {
+                    err = "autoplay's \"seed\" is a whole number";
+                    return false;
+                }
+                seed = s->get<uint64_t>();
+            }
+            AutoPlay::Enable(*w, it->get<bool>(), pace, seed);
+            reply["on"] = it->get<bool>();
+            if (AutoPlay* bot = AutoPlay::Find(*w)) reply["pace"] = PaceName(bot->pace);
+            return true;
+        });
     control.AddStateProvider([w](nlohmann::json& state) {
         AutoPlay* bot = AutoPlay::Find(*w);
         state["bot"] = {
             {"on", bot && bot->enabled()},
+            {"pace", PaceName(bot ? bot->pace : Pace::Instant)},
             {"taps", bot ? bot->taps : 0},
             {"last", bot ? bot->lastWhy : std::string()},
             {"byReason", bot ? nlohmann::json(bot->tapsByWhy) : nlohmann::json::object()}};

@@ -10,6 +10,7 @@
 #include "game/foods/FoodsBase.h"
 #include "game/foods/Money.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/SceneController.h"
 #include "game/stations/BeverageMachine.h"
 #include "game/stations/CookingTable.h"
 #include "game/stations/CraftingTableBase.h"
@@ -137,6 +138,8 @@ Sight LookAtLevel(eng::World& world) {
             }
         }
     }
+    if (SceneController* level = SceneController::Existing(world))
+        for (int type : level->_specialFailIndexList) v.noThrowing |= type == 4;
     if (BarController* bar = BarController::Existing(world)) {
         int n = 0;
         for (ct::Guest* g : bar->GetCurrentGuestList()) {

@@ -52,6 +52,7 @@ struct View {
     std::vector<Guest> guests;
     std::vector<std::string> coins;  // coin piles to collect
     bool cookIdle = true;            // nothing queued, not walking
+    bool noThrowing = false;         // the level fails when the trash can is used
 };
 
 }  // namespace ct::bot

@@ -72,6 +72,7 @@ class Checker {
     const ContentCheckInput& in_;
     const DataManager& dm_;
     ContentReport report_;
+    std::map<int, std::map<int, content::CardLevels>> kitchens_;  // by restaurant, then level
 
     void Fail(const std::string& table, const std::string& record, const std::string& field,
               const std::string& message) {
@@ -255,7 +256,8 @@ class Checker {
         }
         if (gl != Guests(r).end()) LevelGuests(r, l, gl->second);
         if (guestCount && (l.targetType == 1 || l.targetType == 2)) {
-            LevelBalance b = content::ModelLevel(dm_, r, l.id);
+            if (!kitchens_.count(r)) kitchens_[r] = content::ProgressingKitchens(dm_, r);
+            LevelBalance b = content::ModelLevel(dm_, r, l.id, kitchens_[r][l.id]);
             report_.balance.push_back(b);
             if (l.targetType == 1 && b.margin < in_.minGoldMargin)
                 Fail(lt, rec, "targetAmount",

@@ -50,6 +50,7 @@ struct LevelBalance {
     int impatient = 0;  // not served before half their patience (unserved ones included)
     int guests = 0;
     int time = 0;
+    int income = 0;  // gold the guests pay in the model, whatever the target
 };
 
 struct ContentReport {
@@ -82,7 +83,12 @@ std::set<int> OpenStations(const DataManager& dm, int restaurant, int level);
 // One served guest's cook seconds and pay under the balance model.
 float GuestWork(const DataManager& dm, const std::vector<int>& demands);
 int GuestPay(const DataManager& dm, const std::vector<int>& demands);
-LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level);
+// Card levels of a player's kitchen (a card not listed is at level 1).
+using CardLevels = std::map<int, int>;
+LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level,
+                        const CardLevels& kit = {});
+// The kitchen of a player who goes on from level to level, as each level starts.
+std::map<int, CardLevels> ProgressingKitchens(const DataManager& dm, int restaurant);
 
 }  // namespace content
 

@@ -52,6 +52,11 @@ struct CraftingTableData {
     int maxLevel = 0;
     std::vector<int> foodIdAry;
     std::string iconName;
+
+    // Whether a card at upgrade index `lv` (stored level - 1) can go no higher: a card counts
+    // maxLevel upgrades, so stored levels run from 1 to maxLevel + 1; a missing price is the top
+    // as well, never a free level.
+    bool AtTop(int lv) const { return lv >= maxLevel || lv >= static_cast<int>(upGoldAry.size()); }
 };
 
 struct GuestBehaviorData {

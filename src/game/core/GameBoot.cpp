@@ -101,7 +101,9 @@ bool BootGame(eng::World& world, const StartupSettings& settings) {
         eng::Log::Error("the splash scene is missing from " + assets + "/prefabs");
         return false;
     }
-    if (settings.autoplay) bot::AutoPlay::Enable(world, true);
+    if (settings.autoplay)
+        bot::AutoPlay::Enable(world, true,
+                              settings.autoplayHuman ? bot::Pace::Human : bot::Pace::Instant);
     return true;
 }
 

@@ -23,7 +23,8 @@ struct StartupSettings {
     std::string cdnOverride;  // --cdn: replaces the built-in content base
     bool seededGuid = false;
     bool dev = false;
-    bool autoplay = false;  // the bot plays
+    bool autoplay = false;       // the bot plays
+    bool autoplayHuman = false;  // at a person's pace
     // --lang: the interface language (an engine name), ahead of the player's own choice.
     std::string language;
 };

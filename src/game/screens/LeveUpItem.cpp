@@ -80,9 +80,7 @@ void LeveUpItem::Init(int id_, ItemType t, UILevelUp* owner_) {
 }
 
 bool LeveUpItem::AtTop() const {
-    // A card counts maxLevel upgrades: stored levels run from 1 to maxLevel + 1. A missing
-    // price is the top as well, never a free level.
-    return lv >= data.maxLevel || lv >= static_cast<int>(data.upGoldAry.size());
+    return data.AtTop(lv);
 }
 
 int LeveUpItem::OpensAtLevel() const {

@@ -4,11 +4,15 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/level/SceneController.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BetweenLevelState.h"
+#include "game/screens/LeveUpItem.h"
+#include "game/screens/MainScreenLookup.h"
 #include "game/screens/SaveNotice.h"
 #include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
+#include "game/screens/UILevelUp.h"
 #include "game/screens/UILoading.h"
 
 namespace ct {
@@ -51,6 +55,39 @@ void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
                            reply["acted"] = PressBackKey(*w);
                            return true;
                        });
+    // Buys the upgrade the upgrade screen recommends, through its card's pay button handler, when
+    // the player can pay for it: what a player does who buys what the gold allows in the order
+    // the screen suggests. Answers the card bought, or null.
+    control.SetCommand(
+        "upgrade", [w](const nlohmann::json&, nlohmann::json& reply, std::string& err) {
+            eng::WorldScope scope(*w);
+            UILevelUp* up = FindScreen<UILevelUp>(*w);
+            if (!up) {
+                err = "no upgrade screen";
+                return false;
+            }
+            if (auto* level = SceneController::Existing(*w);
+                level && level->_gameState == EGameState::Playing) {
+                err = "upgrades are bought between levels";
+                return false;
+            }
+            // The cards the stations opened so far unlock, as the screen's show does.
+            up->SetUnlock();
+            up->Refresh();
+            reply["bought"] = nullptr;
+            // The screen's own rule (the first of the cheapest cards),
+            // among the cards it shows in this restaurant.
+            LeveUpItem* best = nullptr;
+            for (auto& ref : up->itemtList) {
+                LeveUpItem* c = ref.get();
+                if (c && c->IsCurrentRt() && (!best || c->GetPirce() < best->GetPirce())) best = c;
+            }
+            // None left, or the cheapest beyond the purse.
+            if (!best || !best->GetRedShow()) return true;
+            best->BtnEvent();
+            reply["bought"] = best->id;
+            return true;
+        });
 }
 
 }  // namespace ct

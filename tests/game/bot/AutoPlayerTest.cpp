@@ -57,7 +57,8 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
     struct Case {
         const char* what;
         std::function<void(View&)> setup;
-        const char* tap;  // nullptr: wait
+        const char* tap;         // nullptr: wait
+        const char* focus = "";  // the guest a person works for
     };
     auto guest = [](View& v, std::vector<int> demands, float patience = 30) {
         v.guests.push_back(
@@ -128,6 +129,14 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
              guest(v, {40});
          },
          "LaJiTong"},
+        {"full hands of nothing anyone wants park on a free tray before the trash can",
+         [&](View& v) {
+             v.right = Item{1, ItemState::Ready};
+             v.left = Item{3, ItemState::Ready};
+             v.stations.push_back({"TuoPan1", StationKind::Tray, -1, StationState::Idle, {}});
+             guest(v, {40});
+         },
+         "TuoPan1"},
         {"a burger gets its bun",
          [&](View& v) {
              v.right = Item{23, ItemState::Cooked};
@@ -144,13 +153,51 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
              guest(v, {41, 3});
          },
          "Guest1"},
+        {"where throwing away fails the level, full hands park on the tray",
+         [&](View& v) {
+             v.noThrowing = true;
+             v.right = Item{1, ItemState::Ready};
+             v.left = Item{3, ItemState::Ready};
+             v.stations.push_back({"TuoPan1", StationKind::Tray, -1, StationState::Idle, {}});
+             guest(v, {40});
+         },
+         "TuoPan1"},
+        {"cooked food nobody waits for comes off before it burns",
+         [&](View& v) {
+             station(v, "LuZao1").state = StationState::Waiting;
+             station(v, "LuZao1").item = Item{23, ItemState::Cooked};
+         },
+         "LuZao1"},
+        {"one order at a time: the guest worked for, not the least patient",
+         [&](View& v) {
+             guest(v, {40}, 30);
+             guest(v, {1}, 10);
+         },
+         "RouBing", "Guest0"},
+        {"one order at a time: another guest's order waits",
+         [&](View& v) {
+             station(v, "LuZao1").state = StationState::Busy;
+             station(v, "LuZao1").item = Item{23, ItemState::Raw};
+             station(v, "luZao2").state = StationState::Busy;
+             station(v, "luZao2").item = Item{23, ItemState::Raw};
+             guest(v, {40}, 30);
+             guest(v, {1}, 10);
+         },
+         nullptr, "Guest0"},
+        {"one order at a time, yet what the cook holds goes to whoever asks",
+         [&](View& v) {
+             v.right = Item{1, ItemState::Ready};
+             guest(v, {40}, 30);
+             guest(v, {1}, 10);
+         },
+         "Guest1", "Guest0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         View v;
         v.stations = Kitchen();
         c.setup(v);
-        Action a = bot.Decide(v);
+        Action a = bot.Decide(v, c.focus);
         if (!c.tap) {
             EXPECT_EQ(a.kind, Action::Kind::Wait) << a.target;
         } else {

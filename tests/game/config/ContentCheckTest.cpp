@@ -92,10 +92,26 @@ TEST_F(ContentCheck, TheStationObjectsCarryTheToppingsAndSnacksOfTheRecords) {
 struct BrokenCase {
     const char* name;
     std::function<void(ct::DataManager&, ContentCheck&)> breakIt;
-    const char* message;  // a problem's text contains it
+    std::string message;  // a problem's text contains it
 };
 
+// The first burger-bar level whose target is of that type (1 gold, 2 guests) after `after`, in
+// the shipped table.
+int FirstTargetLevel(const ct::DataManager& dm, int type, int after = 0) {
+    for (const auto& [id, l] : dm._levelDic)
+        if (id > after && l.targetType == type) return id;
+    return -1;
+}
+
 TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
+    Load();
+    const int guestLevel = FirstTargetLevel(dm(), 2);
+    const int guestCount =
+        static_cast<int>(dm()._guestLevelDic.at("level_" + std::to_string(guestLevel)).size());
+    const int guestTarget = dm()._levelDic.at(guestLevel).targetNum;
+    // A gold level past the guided ones.
+    const int goldLevel = FirstTargetLevel(dm(), 1, guestLevel);
+    const std::string gl = std::to_string(guestLevel), gd = std::to_string(goldLevel);
     const BrokenCase cases[] = {
         {"a dish before its stations",
          [](ct::DataManager&, ContentCheck& t) { t.Guest(1, 0).demandId = "48"; },
@@ -149,19 +165,22 @@ TEST_F(ContentCheck, EachBrokenFixtureIsCaughtWithItsMessage) {
          },
          "above 20, the progress bar's scale"},
         {"fewer guests than key 2 counts",
-         [](ct::DataManager& dm, ContentCheck&) {
-             dm._levelDic.at(5).targetNumKey = {5, 40};
+         [&](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(guestLevel).targetNumKey = {5, 40};
          },
-         "guest level_5: 6 guests, fewer than 40 (targetNumKey[1]) come"},
+         "guest level_" + gl + ": " + std::to_string(guestCount) +
+             " guests, fewer than 40 (targetNumKey[1]) come"},
         {"a gold target the guests cannot pay",
-         [](ct::DataManager& dm, ContentCheck&) {
-             dm._levelDic.at(10).targetAmount = 100000;
-             dm._levelDic.at(10).targetAmountKey = {100000, 100000};
+         [&](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(goldLevel).targetAmount = 100000;
+             dm._levelDic.at(goldLevel).targetAmountKey = {100000, 100000};
          },
-         "level 10 targetAmount: target 100000 against"},
+         "level " + gd + " targetAmount: target 100000 against"},
         {"a guest target the guests cannot reach in time",
-         [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(5).clearanceTime = 20; },
-         "level 5 targetNum: target 4 guests against"},
+         [&](ct::DataManager& dm, ContentCheck&) {
+             dm._levelDic.at(guestLevel).clearanceTime = 20;
+         },
+         "level " + gl + " targetNum: target " + std::to_string(guestTarget) + " guests against"},
         {"a no-angry level whose guests wait too long",
          [](ct::DataManager& dm, ContentCheck&) { dm._levelDic.at(12).specialFail = {3}; },
          "level 12 specialFail: no guest may get angry, but"},
@@ -233,6 +252,35 @@ TEST_F(ContentCheck, UpgradeOnlyStationsCountOnceTheirCardCanBeBought) {
     EXPECT_TRUE(ct::content::OpenStations(dm(), 0, 4).count(8));
     Guest(2, 0).demandId = "2";
     EXPECT_TRUE(ct::CheckContent(in).ok());
+}
+
+// The player the targets are set for buys the cheapest card the open stations unlock while the
+// gold allows (300 at the start: the cola machine at 100, then the patties at 120; the bun's 120
+// is beyond the 80 left), never past a card's top level, and earns more with what it bought.
+TEST_F(ContentCheck, TheProgressingPlayerBuysTheCheapestUpgradesTheGoldAllows) {
+    for (int rt : {0, 1}) {
+        SCOPED_TRACE(rt);
+        const auto kitchens = ct::content::ProgressingKitchens(dm(), rt);
+        const auto& levels = rt == 0 ? dm()._levelDic : dm()._levelDic2;
+        ASSERT_EQ(kitchens.size(), levels.size());
+        size_t bought = 0;
+        for (const auto& [level, kit] : kitchens) {
+            size_t now = 0;
+            for (const auto& [card, lv] : kit) {
+                EXPECT_LE(lv - 1, dm().craftingTableDic.at(card).maxLevel) << card;  // upgrades
+                EXPECT_EQ((card >= 12 && card <= 26), rt == 1) << card;
+                now += static_cast<size_t>(lv - 1);
+            }
+            EXPECT_GE(now, bought) << "level " << level << ": upgrades are never lost";
+            bought = now;
+        }
+        EXPECT_GT(bought, 0u);
+        const int last = levels.rbegin()->first;
+        const int upgraded = ct::content::ModelLevel(dm(), rt, last, kitchens.at(last)).income;
+        EXPECT_GT(upgraded, ct::content::ModelLevel(dm(), rt, last).income);
+    }
+    const ct::content::CardLevels first = ct::content::ProgressingKitchens(dm(), 0).at(1);
+    EXPECT_EQ(first, (ct::content::CardLevels{{3, 2}, {7, 2}}));
 }
 
 TEST(ContentSources, StationFoodsComeFromTheStationObjects) {
