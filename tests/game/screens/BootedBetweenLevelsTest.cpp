@@ -89,17 +89,6 @@ class BootedBetweenLevels : public BootedGameTest {
         if (CanClick("RtNewTipsUI/Panel/GoBtn")) Click("RtNewTipsUI/Panel/CloseBtn");
         ASSERT_TRUE(Until(2, [this] { return CanClick(kStart); }));
     }
-    void OpenUpgradeScreen() {
-        Click(kLevelUpBtn);
-        ASSERT_TRUE(UntilOpen("UILevelUp", 2));
-        Advance(0.7);  // the cards slide in
-    }
-    json Card(int id) {
-        const json cards = State()["screens"]["levelUp"]["cards"];
-        for (const auto& c : cards)
-            if (c["id"] == id) return c;
-        return json();
-    }
     CraftingTableBase* Station(int id) {
         auto& h = LevelHooks::inst();
         if (!h.stations) return nullptr;

@@ -48,15 +48,6 @@ class BootedDecorationOffers : public BootedGameTest {
                     CanClick("UIDecorate/DetailPanel/VideoBtn"))
             << State()["screens"]["buttons"].dump();
     }
-    std::string UiText(const std::string& path) {
-        eng::Node* n = eng::FindUi(w, path);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : std::string();
-    }
-    bool UiShown(const std::string& path) {
-        eng::Node* n = eng::FindUi(w, path);
-        return n && n->activeInHierarchy();
-    }
 };
 
 // Gold and diamonds for a video from the style view: the coins fly into the style view's

@@ -16,6 +16,8 @@
 #include "engine/control/InputCommands.h"
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiClick.h"
 #include "game/config/DataManager.h"
 #include "game/config/JsonPackage.h"
 #include "game/core/GameBoot.h"
@@ -166,6 +168,30 @@ class BootedGameTest : public ::testing::Test {
         Click(kListStart);
         ASSERT_TRUE(IsOpen("UILoading"));
         ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    }
+
+    // The upgrade screen from the main screen, its cards slid in; a card of its snapshot by id.
+    void OpenUpgradeScreen() {
+        Click(kLevelUpBtn);
+        ASSERT_TRUE(UntilOpen("UILevelUp", 2));
+        Advance(0.7);  // the cards slide in
+    }
+    nlohmann::json Card(int id) {
+        const nlohmann::json cards = State()["screens"]["levelUp"]["cards"];
+        for (const auto& c : cards)
+            if (c["id"] == id) return c;
+        return nlohmann::json();
+    }
+
+    // An interface element's text, and whether it is shown, by its path.
+    std::string UiText(const std::string& path) {
+        eng::Node* n = eng::FindUi(w, path);
+        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : std::string();
+    }
+    bool UiShown(const std::string& path) {
+        eng::Node* n = eng::FindUi(w, path);
+        return n && n->activeInHierarchy();
     }
 
     // Back on the main screen, the notices that come up there one after another (some a moment

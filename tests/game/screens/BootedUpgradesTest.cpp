@@ -52,31 +52,11 @@ class BootedUpgrades : public BootedGameTest {
                   : "UIFinish/SuccessPanel/btnSuccessContinue");
         ASSERT_TRUE(UntilMainSettles()) << State()["screens"].dump();
     }
-    void OpenUpgradeScreen() {
-        Click(kLevelUpBtn);
-        ASSERT_TRUE(UntilOpen("UILevelUp", 2));
-        Advance(0.7);  // the cards slide in
-    }
-    json Card(int id) {
-        const json cards = State()["screens"]["levelUp"]["cards"];
-        for (const auto& c : cards)
-            if (c["id"] == id) return c;
-        return json();
-    }
     json Station(const char* name) {
         const json stations = State()["kitchen"]["stations"];
         for (const auto& s : stations)
             if (s["name"] == name) return s;
         return json();
-    }
-    std::string UiText(const std::string& path) {
-        eng::Node* n = eng::FindUi(w, path);
-        auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : std::string();
-    }
-    bool UiShown(const std::string& path) {
-        eng::Node* n = eng::FindUi(w, path);
-        return n && n->activeInHierarchy();
     }
     std::string Loc(const std::string& key, std::vector<std::string> args = {}) {
         return GPLocalizeMgr::Existing(w)->GetLocalizedValue(key, args);
