@@ -13,23 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
 #include "engine/io/Http.h"
+#include "engine/io/HttpHeaders.h"
 
 namespace eng {
-
-namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-}  // namespace
-
-std::string HttpResponse::Header(const std::string& name) const {
-    auto it = headers.find(Lower(name));
-    return it == headers.end() ? std::string() : it->second;
-}
 
 namespace {
 
@@ -53,15 +39,8 @@ void ReadHeaders(emscripten_fetch_t* f, HttpResponse& r) {
     if (n == 0) return;
     std::string text(n + 1, '\0');
     emscripten_fetch_get_response_headers(f, text.data(), text.size());
-    char** pairs = emscripten_fetch_unpack_response_headers(text.c_str());
-    if (!pairs) return;
-    for (char** p = pairs; p[0] && p[1]; p += 2) {
-        std::string name = Lower(p[0]);
-        if (name.empty()) continue;
-        auto [it, fresh] = r.headers.emplace(name, p[1]);
-        if (!fresh) it->second += std::string(", ") + p[1];
-    }
-    emscripten_fetch_free_unpacked_response_headers(pairs);
+    text.resize(std::strlen(text.c_str()));
+    AddHeaderBlock(r.headers, text);
 }
 
 void OnDone(emscripten_fetch_t* f) {

@@ -9,23 +9,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/HttpHeaders.h"
 
 namespace eng {
 
 namespace {
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 void GlobalInit() {
     // curl_global_init is not thread-safe; do it once, before any handle exists.
@@ -77,22 +65,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         r->response.headers.clear();
         return line.size();
     }
-    auto colon = line.find(':');
-    if (colon == std::string_view::npos) return line.size();
-    std::string name = Lower(std::string(Trim(line.substr(0, colon))));
-    std::string value(Trim(line.substr(colon + 1)));
-    if (name.empty()) return line.size();
-    auto [it, fresh] = r->response.headers.emplace(name, value);
-    if (!fresh) it->second += ", " + value;  // repeated headers fold into one list
+    AddHeaderLine(r->response.headers, line);
     return line.size();
 }
 
 }  // namespace
-
-std::string HttpResponse::Header(const std::string& name) const {
-    auto it = headers.find(Lower(name));
-    return it == headers.end() ? std::string() : it->second;
-}
 
 struct Http::Impl {
     CURLM* multi = nullptr;
