@@ -50,7 +50,7 @@ target_link_libraries(countertop PRIVATE countertop_frontend ${CT_WEB_LIBS} idbf
 set_target_properties(countertop PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(countertop PRIVATE -fexceptions -mtail-call
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFETCH=1 -sEXIT_RUNTIME=0
-  "-sEXPORTED_RUNTIME_METHODS=[FS]"
+  "-sEXPORTED_RUNTIME_METHODS=[FS,ccall]"
   --pre-js ${CT_WEB_DIR}/pre.js --js-library ${CT_WEB_DIR}/library.js
   "SHELL:--preload-file ${CT_HOST_ASSETS}@/assets"
   "SHELL:--preload-file ${CT_WEB_FONT}@/fonts/${CT_WEB_FONT_NAME}")

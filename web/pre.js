@@ -7,8 +7,16 @@ var ctPage = {
   dataBefore: {},      // /data's files as the site's storage gave them back, path -> text
   flushes: 0,          // completed flushes of /data to the site's storage
   flushError: '',
+  leaving: false,      // hidden or going: the game has saved for it
+  leaves: 0,           // times the page left the screen and the game saved for it
+  // A question to the game, as the desktop's control interface takes it: {cmd: 'state'},
+  // {cmd: 'advise'} or {cmd: 'text', ui: path}. The reply as an object.
+  ask: function (cmd) {
+    return JSON.parse(ccall('ct_web_ask', 'string', ['string'], [JSON.stringify(cmd)]));
+  },
   state: function () {
-    return JSON.parse(UTF8ToString(Module._ct_web_state()));
+    var reply = ctPage.ask({ cmd: 'state' });
+    return reply.state || {};
   },
   readData: function (path) {
     try { return FS.readFile('/data/' + path, { encoding: 'utf8' }); } catch (e) { return null; }
@@ -47,25 +55,52 @@ Module.preRun.push(function () {
   });
 });
 
-// Several saves in one frame, or while a flush runs, make one more flush, not one each.
+// Several saves in one frame, or while a flush runs, make one more flush, not one each. A page
+// on its way out flushes at once: no later turn of the page's loop may come.
 (function () {
   var running = false, again = false;
-  Module.ctFlushData = function () {
+  function flush() {
+    FS.syncfs(false, function (err) {
+      running = false;
+      if (err) {
+        ctPage.flushError = String(err);
+        console.error('countertop: the data could not be saved: ' + err);
+      } else {
+        ctPage.flushes++;
+      }
+      if (again) { again = false; Module.ctFlushData(true); }
+    });
+  }
+  Module.ctFlushData = function (now) {
     if (running) { again = true; return; }
     running = true;
-    setTimeout(function () {
-      FS.syncfs(false, function (err) {
-        running = false;
-        if (err) {
-          ctPage.flushError = String(err);
-          console.error('countertop: the data could not be saved: ' + err);
-        } else {
-          ctPage.flushes++;
-        }
-        if (again) { again = false; Module.ctFlushData(); }
-      });
-    }, 0);
+    if (now || ctPage.leaving) flush(); else setTimeout(flush, 0);
   };
+})();
+
+// A hidden tab is the browser's way of leaving the app (a closed tab, a closed browser and
+// a phone switching away all hide the page first): the game saves as it does when a phone
+// switches away, and its files go to the site's storage before the page can be torn down.
+// pagehide covers the browsers that close a page without hiding it.
+(function () {
+  function leave() {
+    if (!ctPage.started || ctPage.leaving) return;
+    ctPage.leaving = true;
+    Module._ct_web_focus(0);
+    ctPage.leaves++;
+    Module.ctFlushData(true);
+  }
+  function back() {
+    if (!ctPage.started || !ctPage.leaving) return;
+    ctPage.leaving = false;
+    Module._ct_web_focus(1);
+  }
+  if (typeof document === 'undefined') return;
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') leave(); else back();
+  });
+  window.addEventListener('pagehide', leave);
+  window.addEventListener('pageshow', function (e) { if (e.persisted) back(); });
 })();
 
 Module.ctStarted = function () {

@@ -2,13 +2,15 @@
 // canvas. The player's data lives in the site's storage (the page mounts it at /data and flushes
 // it after each save), the assets and the font come preloaded at /assets and /fonts, and the
 // content endpoint, when the page's address names one (?cdn=...), is read through the page's
-// fetch. No control interface and no packaging tool: those are the desktop's.
+// fetch. No control interface (the page may only ask the game questions) and no packaging
+// tool: those are the desktop's.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/control/ControlInterface.h"
@@ -35,9 +37,9 @@ void FlushSoon(const std::string& path) {
 
 struct Page {
     std::unique_ptr<eng::World> world;
-    std::unique_ptr<eng::ControlInterface> state;  // read-only here: the page's status view
+    std::unique_ptr<eng::ControlInterface> control;  // answers the page's questions alone
     std::unique_ptr<fe::Frontend> front;
-    std::string lastState;
+    std::string lastReply;
 };
 
 Page& ThePage() {
@@ -47,16 +49,31 @@ Page& ThePage() {
 
 }  // namespace
 
-// The game's state as the desktop's control interface reports it (screens, level, account),
-// for the page's status line and its tests. A JSON text, valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* ct_web_state() {
+// The page's questions to the game, as the desktop's control interface answers them: the
+// snapshot ({"cmd":"state"}), what a player would do now ({"cmd":"advise"}) and what a text
+// reads ({"cmd":"text"}), for the page's status line and its tests. Only questions: the
+// commands that act stay the desktop's. A JSON reply, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ct_web_ask(const char* line) {
     Page& page = ThePage();
-    if (!page.world || !page.state) return "{}";
-    nlohmann::json state = nlohmann::json::object();
+    static const std::set<std::string> kQuestions = {"state", "advise", "text"};
+    const nlohmann::json cmd = nlohmann::json::parse(line ? line : "", nullptr, false);
+    const std::string name = cmd.is_object() ? cmd.value("cmd", std::string()) : std::string();
+    if (!page.world || !page.control)
+        page.lastReply = R"({"ok":false,"error":"the game has not started"})";
+    else if (!kQuestions.count(name))
+        page.lastReply = nlohmann::json{{"ok", false}, {"error", "not a question: " + name}}.dump();
+    else
+        page.lastReply = page.control->HandleLine(line);
+    return page.lastReply.c_str();
+}
+
+// The page leaves the screen (its tab hidden, closed or the browser gone) or comes back: the
+// game hears the focus change it saves on, as when a phone switches away.
+extern "C" EMSCRIPTEN_KEEPALIVE void ct_web_focus(int focused) {
+    Page& page = ThePage();
+    if (!page.world || page.world->focused() == (focused != 0)) return;
     eng::WorldScope scope(*page.world);
-    page.state->FillState(state);
-    page.lastState = state.dump();
-    return page.lastState.c_str();
+    page.world->SetFocus(focused != 0);
 }
 
 int main(int argc, char** argv) {
@@ -85,8 +102,8 @@ int main(int argc, char** argv) {
     startup.streamingAssetsPath = kAssetsDir;
     startup.cdnOverride = cdn;
     if (!ct::BootGame(world, startup)) std::fprintf(stderr, "countertop: the game did not start\n");
-    page.state = std::make_unique<eng::ControlInterface>(world);
-    ct::AddGameCommands(*page.state, world);
+    page.control = std::make_unique<eng::ControlInterface>(world);
+    ct::AddGameCommands(*page.control, world);
 
     const auto& paths = world.Service<eng::Paths>();
     fe::WindowOptions win;

@@ -41,6 +41,19 @@ bool TapObject(eng::World& w, eng::Node& n) {
     return true;
 }
 
+// A swipe along scene points as a finger makes it: from a little before the first point to a
+// little past the last, in short steps.
+std::vector<eng::Vec2> SwipePoints(eng::World& w, const std::vector<eng::Vec3>& path) {
+    eng::Camera* cam = eng::Camera::Main(w);
+    if (path.empty() || !cam) return {};
+    const eng::Vec3 a = path.front() - eng::Vec3{1, 0, 0}, b = path.back() + eng::Vec3{1, 0, 0};
+    constexpr int kSteps = 12;
+    std::vector<eng::Vec2> out;
+    for (int i = 0; i <= kSteps; ++i)
+        out.push_back(cam->WorldToScreenPoint(a + (b - a) * (static_cast<float>(i) / kSteps)));
+    return out;
+}
+
 bool Visible(eng::World& w, const Sight& sight, const std::string& name) {
     auto it = sight.targets.find(name);
     eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
@@ -94,14 +107,8 @@ bool AutoPlay::FollowGuide() {
 }
 
 bool AutoPlay::StartSwipe(const std::vector<eng::Vec3>& path) {
-    eng::Camera* cam = eng::Camera::Main(world());
-    if (path.empty() || !cam) return false;
-    swipe_.clear();
-    // From a little before the first point to a little past the last, in short steps.
-    const eng::Vec3 a = path.front() - eng::Vec3{1, 0, 0}, b = path.back() + eng::Vec3{1, 0, 0};
-    constexpr int kSteps = 12;
-    for (int i = 0; i <= kSteps; ++i)
-        swipe_.push_back(cam->WorldToScreenPoint(a + (b - a) * (static_cast<float>(i) / kSteps)));
+    swipe_ = SwipePoints(world(), path);
+    if (swipe_.empty()) return false;
     eng::Input& in = world().System<eng::Input>();
     finger_ = in.FreeFingerId();
     in.TouchDown(finger_, swipe_.front());
@@ -194,6 +201,39 @@ void AutoPlay::Count(const std::string& why, const std::string& target) {
     ++taps;
     ++tapsByWhy[why];
     lastWhy = why + ": " + target;
+}
+
+Advice AdviseNow(eng::World& world) {
+    Advice out;
+    if (NoviceGuideController* guide = NoviceGuideController::Existing(world);
+        guide && guide->IsRunning()) {
+        out.why = "follow the guide";
+        if (eng::Node* target = guide->TapTarget()) {
+            if (eng::UiClickResult r = eng::CanClickUi(world, target->Path())) {
+                out.kind = "tap";
+                out.target = target->Path();
+                out.screen = {r.screenPoint};
+            }
+        } else if (auto points = SwipePoints(world, guide->SwipePath()); !points.empty()) {
+            out.kind = "swipe";
+            out.target = "swipe";
+            out.screen = std::move(points);
+        }
+        return out;
+    }
+    SceneController* level = SceneController::Existing(world);
+    if (!level || level->_gameState != EGameState::Playing) return out;
+    Sight sight = LookAtLevel(world);
+    const Action a = AutoPlayer(Recipes::FromGame()).Decide(sight.view);
+    auto it = sight.targets.find(a.target);
+    eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
+    std::optional<eng::Vec2> at = n ? ScreenPoint(world, *n) : std::nullopt;
+    if (a.kind != Action::Kind::Tap || !at) return out;
+    out.kind = "tap";
+    out.target = a.target;
+    out.why = a.why;
+    out.screen = {*at};
+    return out;
 }
 
 AutoPlay* AutoPlay::Find(eng::World& world) {

@@ -36,6 +36,16 @@ enum class Pace { Instant, Human };
 std::optional<Pace> PaceNamed(const std::string& name);
 const char* PaceName(Pace pace);
 
+// What the bot would do now, for a player's own pointer to do instead (the browser test, a
+// window test): "tap" at one screen point, "swipe" along several, or "wait". The bot's instant
+// choice in a level; what a running guide asks for first.
+struct Advice {
+    std::string kind = "wait";
+    std::string target, why;
+    std::vector<eng::Vec2> screen;
+};
+Advice AdviseNow(eng::World& world);
+
 class AutoPlay : public eng::Behaviour {
   public:
     Pace pace = Pace::Instant;

@@ -38,6 +38,17 @@ void AddBotCommands(eng::ControlInterface& control, eng::World& world) {
             if (AutoPlay* bot = AutoPlay::Find(*w)) reply["pace"] = PaceName(bot->pace);
             return true;
         });
+    // {"cmd":"advise"}: what the bot would do now, without doing it (see AdviseNow).
+    control.SetCommand("advise", [w](const nlohmann::json&, nlohmann::json& reply, std::string&) {
+        const Advice a = AdviseNow(*w);
+        reply["kind"] = a.kind;
+        reply["target"] = a.target;
+        reply["why"] = a.why;
+        nlohmann::json points = nlohmann::json::array();
+        for (const eng::Vec2& p : a.screen) points.push_back({p.x, p.y});
+        reply["screen"] = std::move(points);
+        return true;
+    });
     control.AddStateProvider([w](nlohmann::json& state) {
         AutoPlay* bot = AutoPlay::Find(*w);
         state["bot"] = {

@@ -1,5 +1,6 @@
-// The control interface's bot switch {"cmd":"autoplay","on":true} and the snapshot's "bot"
-// section (on, taps made, the last reason, taps by reason).
+// The control interface's bot switch {"cmd":"autoplay","on":true}, its advice {"cmd":"advise"}
+// (what it would do now, for a player's own pointer) and the snapshot's "bot" section (on, taps
+// made, the last reason, taps by reason).
 #pragma once
 
 namespace eng {
