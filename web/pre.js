@@ -55,26 +55,54 @@ Module.preRun.push(function () {
   });
 });
 
-// Several saves in one frame, or while a flush runs, make one more flush, not one each. A page
-// on its way out flushes at once: no later turn of the page's loop may come.
+// Several saves in one frame, or while a flush runs, make one more flush, not one each.
 (function () {
   var running = false, again = false;
+  var synced = 0;  // when the last flush that worked began: files changed since need writing
   function flush() {
+    var began = Date.now();
     FS.syncfs(false, function (err) {
       running = false;
       if (err) {
         ctPage.flushError = String(err);
         console.error('countertop: the data could not be saved: ' + err);
       } else {
+        synced = began;
         ctPage.flushes++;
       }
-      if (again) { again = false; Module.ctFlushData(true); }
+      if (again) { again = false; Module.ctFlushData(); }
     });
   }
-  Module.ctFlushData = function (now) {
+  Module.ctFlushData = function () {
     if (running) { again = true; return; }
     running = true;
-    if (now || ctPage.leaving) flush(); else setTimeout(flush, 0);
+    setTimeout(flush, 0);
+  };
+  // A page being closed gets no later turn of its loop for a flush's read, compare and write:
+  // the files changed since the last flush go in one transaction, every request made before
+  // this returns and the commit asked for at once. False when the storage is not open.
+  Module.ctWriteDataNow = function () {
+    var db = IDBFS.dbs['/data'];
+    if (!db) return false;
+    try {
+      var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      var began = Date.now();
+      tx.oncomplete = function () { synced = Math.max(synced, began); ctPage.flushes++; };
+      tx.onerror = function (e) { ctPage.flushError = String(tx.error); e.preventDefault(); };
+      IDBFS.getLocalSet({ mountpoint: '/data' }, function (err, local) {
+        if (err) throw err;
+        Object.keys(local.entries).forEach(function (path) {
+          if (local.entries[path].timestamp.getTime() < synced) return;
+          IDBFS.loadLocalEntry(path, function (err, entry) { if (!err) store.put(entry, path); });
+        });
+      });
+      if (tx.commit) tx.commit();
+      return true;
+    } catch (e) {
+      console.error('countertop: the data could not be saved: ' + e);
+      return false;
+    }
   };
 })();
 
@@ -88,7 +116,7 @@ Module.preRun.push(function () {
     ctPage.leaving = true;
     Module._ct_web_focus(0);
     ctPage.leaves++;
-    Module.ctFlushData(true);
+    if (!Module.ctWriteDataNow()) Module.ctFlushData();
   }
   function back() {
     if (!ctPage.started || !ctPage.leaving) return;
