@@ -1,4 +1,4 @@
-#include "game/screens/upgrade/UpgradeScreenComponents.h"
+#include "game/screens/UpgradeScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/lists/LevelGridItem.h"

@@ -1,4 +1,4 @@
-#include "game/screens/main/MainScreenComponents.h"
+#include "game/screens/MainScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/screens/main/UIMain.h"
