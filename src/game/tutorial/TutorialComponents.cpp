@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/boot/GameManager.h"
-#include "game/screens/NoviceGuideUI.h"
+#include "game/screens/common/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/DressUpGuide.h"
