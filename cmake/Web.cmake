@@ -22,25 +22,34 @@ foreach(lib SDL2_ttf freetype SDL2_image png16 SDL2_mixer SDL2 lzma z)
   list(APPEND CT_WEB_LIBS ${CT_WEB_LIB_${lib}})
 endforeach()
 
-file(GLOB_RECURSE CT_CORE_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/engine/*.cpp ${CMAKE_SOURCE_DIR}/src/game/*.cpp)
-# The page's fetch stands in for libcurl.
-list(FILTER CT_CORE_SOURCES EXCLUDE REGEX "/src/engine/io/Http\\.cpp$")
-list(APPEND CT_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/web/HttpFetch.cpp)
-add_library(countertop_core STATIC ${CT_CORE_SOURCES})
-target_include_directories(countertop_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_include_directories(countertop_core SYSTEM BEFORE PUBLIC ${CT_WEB_DIR}/shims
+# The engine and the game as on the desktop: two libraries, the engine compiled against an
+# include tree that holds only itself. The page's fetch stands in for libcurl.
+file(GLOB_RECURSE CT_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/*.cpp)
+list(FILTER CT_ENGINE_SOURCES EXCLUDE REGEX "/src/engine/io/Http\\.cpp$")
+list(APPEND CT_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/src/web/HttpFetch.cpp)
+add_library(countertop_engine STATIC ${CT_ENGINE_SOURCES})
+set(CT_ENGINE_INCLUDE ${CMAKE_BINARY_DIR}/include-engine)
+file(MAKE_DIRECTORY ${CT_ENGINE_INCLUDE})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/engine ${CT_ENGINE_INCLUDE}/engine SYMBOLIC)
+target_include_directories(countertop_engine PRIVATE ${CT_ENGINE_INCLUDE}
+  INTERFACE ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(countertop_engine SYSTEM BEFORE PUBLIC ${CT_WEB_DIR}/shims
   ${CT_WEB_PREFIX}/include ${CT_WEB_PREFIX}/include/SDL2)
-target_compile_options(countertop_core PUBLIC ${CT_WEB_COMPILE})
-target_compile_definitions(countertop_core PUBLIC
+target_compile_options(countertop_engine PUBLIC ${CT_WEB_COMPILE})
+target_compile_definitions(countertop_engine PUBLIC
   CT_VERSION="${PROJECT_VERSION}"
   CT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   CT_BUILD_ASSETS_DIR="/assets"
   CT_ASSETS_FROM_BINDIR="../assets")
 
+file(GLOB_RECURSE CT_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/game/*.cpp)
+add_library(countertop_game STATIC ${CT_GAME_SOURCES})
+target_include_directories(countertop_game PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(countertop_game PUBLIC countertop_engine)
+
 file(GLOB_RECURSE CT_FRONTEND_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/frontend/*.cpp)
 add_library(countertop_frontend STATIC ${CT_FRONTEND_SOURCES})
-target_link_libraries(countertop_frontend PUBLIC countertop_core)
+target_link_libraries(countertop_frontend PUBLIC countertop_game countertop_engine)
 target_compile_definitions(countertop_frontend PUBLIC CT_HAVE_FRONTEND=1)
 get_filename_component(CT_WEB_FONT_NAME ${CT_WEB_FONT} NAME)
 target_compile_definitions(countertop_frontend PUBLIC CT_WEB_FONT_PATH="/fonts/${CT_WEB_FONT_NAME}")
