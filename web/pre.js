@@ -8,9 +8,8 @@ var ctPage = {
   flushes: 0,          // completed flushes of /data to the site's storage
   flushError: '',
   leaving: false,      // hidden or going: the game has saved for it
-  leaves: 0,           // times the page left the screen and the game saved for it
-  // A question to the game, as the desktop's control interface takes it: {cmd: 'state'},
-  // {cmd: 'advise'} or {cmd: 'text', ui: path}. The reply as an object.
+  // A question to the game, as the desktop's control interface takes it: {cmd: 'state'} or
+  // {cmd: 'advise'}. The reply as an object.
   ask: function (cmd) {
     return JSON.parse(ccall('ct_web_ask', 'string', ['string'], [JSON.stringify(cmd)]));
   },
@@ -115,7 +114,6 @@ Module.preRun.push(function () {
     if (!ctPage.started || ctPage.leaving) return;
     ctPage.leaving = true;
     Module._ct_web_focus(0);
-    ctPage.leaves++;
     if (!Module.ctWriteDataNow()) Module.ctFlushData();
   }
   function back() {

@@ -50,14 +50,15 @@ Page& ThePage() {
 }  // namespace
 
 // The page's questions to the game, as the desktop's control interface answers them: the
-// snapshot ({"cmd":"state"}), what a player would do now ({"cmd":"advise"}) and what a text
-// reads ({"cmd":"text"}), for the page's status line and its tests. Only questions: the
-// commands that act stay the desktop's. A JSON reply, valid until the next call.
+// snapshot ({"cmd":"state"}) and what a player would do now ({"cmd":"advise"}), for the page's
+// status line and its tests. Only questions: the commands that act stay the desktop's. A JSON
+// reply, valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* ct_web_ask(const char* line) {
     Page& page = ThePage();
-    static const std::set<std::string> kQuestions = {"state", "advise", "text"};
+    static const std::set<std::string> kQuestions = {"state", "advise"};
     const nlohmann::json cmd = nlohmann::json::parse(line ? line : "", nullptr, false);
-    const std::string name = cmd.is_object() ? cmd.value("cmd", std::string()) : std::string();
+    const auto it = cmd.is_object() ? cmd.find("cmd") : cmd.end();
+    const std::string name = it != cmd.end() && it->is_string() ? it->get<std::string>() : "";
     if (!page.world || !page.control)
         page.lastReply = R"({"ok":false,"error":"the game has not started"})";
     else if (!kQuestions.count(name))

@@ -177,6 +177,11 @@ try {
   check(px.colours > 50 && px.topShare < 0.8 && px.creamShare < 0.4,
     'the canvas shows the game, not a blank page');
   const goldBefore = await page.evaluate(() => Module.ctPage.state().level.currencies.gold);
+  // The page may ask; acting is the desktop's control interface's alone.
+  const acting = await page.evaluate(() => [Module.ctPage.ask({ cmd: 'autoplay', on: true }),
+    Module.ctPage.ask({ cmd: 'tap', screen: [640, 360] }), Module.ctPage.ask({ cmd: 7 })]);
+  check(acting.every((r) => r.ok === false && /not a question/.test(r.error)),
+    `the page cannot drive the game through its questions (${acting.map((r) => r.error).join('; ')})`);
 
   // The whole first level by mouse: the guide's steps, then the guests until the level ends.
   const t0 = Date.now();
