@@ -48,7 +48,7 @@ if(Python3_Interpreter_FOUND AND CT_RSVG_CONVERT)
                 --anim ${CMAKE_SOURCE_DIR}/content/anim
         DEPENDS ${deps} ${dir}/families.json ${prefabs} ${skeletons}
                 ${CMAKE_SOURCE_DIR}/tools/atlas-baker/split_families.py
-        COMMENT "Baking the ${atlas} atlases, one per screen family"
+        COMMENT "Baking the ${atlas} atlases, one per family"
         VERBATIM)
       list(APPEND CT_ATLAS_OUTPUTS ${outs})
       # A build tree from before the split keeps no whole atlas the window would index too.

@@ -9,6 +9,9 @@ whose skins use the sprite. Each sprite goes to <folder>_<family> when the prefa
 alone draw it, to <folder>_shared when several families or any other prefab (a restaurant, a
 scene) draw it, and to <folder>_other when no prefab names it (pictures the code picks by name).
 A window then holds the interface pictures of the screens it shows, not of every screen.
+With "otherPrefabs": "ignore" in FAMILIES_JSON, prefabs outside the families do not count where
+a family draws the sprite too (a station's own prefab, placed by one restaurant, is that
+restaurant's).
 
 Prints the groups as JSON: {"ui_level": ["btn_pause", ...], ...}, every group present (an empty
 list when a family draws nothing of its own).
@@ -46,8 +49,10 @@ def family_names(families_path):
 
 def groups(src_dir, families_path, prefab_dir, anim_dir):
     prefix = os.path.basename(os.path.normpath(src_dir))
+    table = load_json(families_path)
+    ignore_others = table.get("otherPrefabs", "shared") == "ignore"
     family_of = {}
-    for family, prefabs in load_json(families_path)["families"].items():
+    for family, prefabs in table["families"].items():
         for p in prefabs:
             family_of[p] = family
     skeletons = {os.path.basename(p)[:-5]: texts(load_json(p), set())
@@ -71,6 +76,8 @@ def groups(src_dir, families_path, prefab_dir, anim_dir):
     out[f"{prefix}_other"] = []
     for s in sprites:
         users = drawn_by[s]
+        if ignore_others and len(users) > 1:
+            users = users - {""}
         if not users:
             out[f"{prefix}_other"].append(s)
         elif len(users) == 1 and "" not in users:
