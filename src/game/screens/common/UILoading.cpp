@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/screens/UIController.h"
 #include "game/screens/common/ScreenHooks.h"

@@ -4,7 +4,7 @@
 #include "engine/time/Routines.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 
 namespace ct {
 

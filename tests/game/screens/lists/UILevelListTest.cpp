@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RecyclingList.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/UpgradeScreenTestSupport.h"

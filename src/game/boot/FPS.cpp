@@ -1,13 +1,13 @@
-#include "game/core/FPS.h"
+#include "game/boot/FPS.h"
 
 #include <cmath>
 
 #include "engine/core/SystemInfo.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/World.h"
+#include "game/boot/FunManager.h"
 #include "game/core/DevOverlay.h"
 #include "game/core/Fun.h"
-#include "game/core/FunManager.h"
 #include "game/core/globalData.h"
 
 namespace ct {

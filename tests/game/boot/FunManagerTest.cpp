@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/io/File.h"
+#include "game/boot/FunManager.h"
 #include "game/config/configJson.h"
-#include "game/core/FunManager.h"
 #include "game/save/SaveTestSupport.h"
 
 namespace ct::testing {

@@ -1,4 +1,4 @@
-#include "game/core/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +13,12 @@
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
+#include "game/boot/CoreComponents.h"
+#include "game/boot/SplashADSample.h"
 #include "game/bot/AutoPlay.h"
 #include "game/bot/BotCommands.h"
 #include "game/characters/GuestState.h"
 #include "game/characters/StrollComponents.h"
-#include "game/core/CoreComponents.h"
-#include "game/core/SplashADSample.h"
 #include "game/decor/DecorCommands.h"
 #include "game/decor/DecorComponents.h"
 #include "game/economy/BuffController.h"

@@ -1,4 +1,4 @@
-#include "game/core/SplashADSample.h"
+#include "game/boot/SplashADSample.h"
 
 #include <nlohmann/json.hpp>
 

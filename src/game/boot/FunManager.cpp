@@ -1,4 +1,4 @@
-#include "game/core/FunManager.h"
+#include "game/boot/FunManager.h"
 
 #include <cmath>
 #include <string>

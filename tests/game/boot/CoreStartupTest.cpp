@@ -6,10 +6,10 @@
 
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
+#include "game/boot/FPS.h"
+#include "game/boot/FunManager.h"
+#include "game/boot/GameBoot.h"
 #include "game/config/CdnConfigLoader.h"
-#include "game/core/FPS.h"
-#include "game/core/FunManager.h"
-#include "game/core/GameBoot.h"
 #include "game/core/globalData.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"

@@ -1,4 +1,4 @@
-#include "game/core/ButtonGUI.h"
+#include "game/boot/ButtonGUI.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/JsonFields.h"

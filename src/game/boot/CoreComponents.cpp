@@ -1,9 +1,9 @@
-#include "game/core/CoreComponents.h"
+#include "game/boot/CoreComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/ButtonGUI.h"
-#include "game/core/FPS.h"
-#include "game/core/FunManager.h"
+#include "game/boot/ButtonGUI.h"
+#include "game/boot/FPS.h"
+#include "game/boot/FunManager.h"
 #include "game/core/LongTimeNoOperation.h"
 
 namespace ct {

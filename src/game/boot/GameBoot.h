@@ -2,7 +2,7 @@
 // the streaming-assets folder and opens the splash scene, whose start-up chain does the rest.
 #pragma once
 
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 
 namespace eng {
 class ComponentRegistry;

@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -11,12 +11,12 @@
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
+#include "game/boot/CoreServices.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/SplashADSample.h"
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/DataManager.h"
 #include "game/config/PkgLoader.h"
-#include "game/core/CoreServices.h"
-#include "game/core/GameBoot.h"
-#include "game/core/SplashADSample.h"
 #include "game/core/globalData.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/CameraController.h"
