@@ -29,7 +29,7 @@
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/UIController.h"
 #include "game/screens/common/BoxHintCtrl.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/services/ExternalMethodManager.h"
 #include "game/services/MyAnalytics.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 
 #include <typeinfo>
 
