@@ -1,4 +1,5 @@
-// How the main screen and its offers find one another and lift a display above an overlay.
+// How a screen finds another (by class, or by class name across families), plays the
+// screens' sounds and lifts a display above an overlay.
 #pragma once
 
 #include <string>
