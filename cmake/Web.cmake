@@ -63,8 +63,12 @@ target_link_options(countertop PRIVATE -fexceptions -mtail-call
   --pre-js ${CT_WEB_DIR}/pre.js --js-library ${CT_WEB_DIR}/library.js
   "SHELL:--preload-file ${CT_HOST_ASSETS}@/assets"
   "SHELL:--preload-file ${CT_WEB_FONT}@/fonts/${CT_WEB_FONT_NAME}")
+# assets.stamp: scripts/build-web changes it when the assets change, so the package is made again.
+if(NOT EXISTS ${CMAKE_BINARY_DIR}/assets.stamp)
+  file(WRITE ${CMAKE_BINARY_DIR}/assets.stamp "")
+endif()
 set_property(TARGET countertop APPEND PROPERTY LINK_DEPENDS ${CT_WEB_DIR}/pre.js
-  ${CT_WEB_DIR}/library.js)
+  ${CT_WEB_DIR}/library.js ${CMAKE_BINARY_DIR}/assets.stamp)
 
 add_custom_command(TARGET countertop POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CT_WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html)
