@@ -19,6 +19,7 @@
 #include "game/characters/StrollComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/SplashADSample.h"
+#include "game/core/StateHash.h"
 #include "game/decor/DecorCommands.h"
 #include "game/decor/DecorComponents.h"
 #include "game/economy/BuffController.h"
@@ -147,6 +148,8 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     AddGuestState(ctl, world);
     AddDecorCommands(ctl, world);
     AddGuideState(ctl, world);
+    eng::ControlInterface* c = &ctl;
+    ctl.SetStateHash([c] { return StateHash(*c); });
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
@@ -156,7 +159,8 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
             s["startupFinished"] = gm->startupFinished;
             s["config"] = {{"version", gm->config ? gm->config->ver : 0},
                            {"source", gm->configSource}};
-            s["package"] = {{"version", gm->pkgVersion}, {"source", gm->pkgSource}};
+            s["package"] = {
+                {"version", gm->pkgVersion}, {"source", gm->pkgSource}, {"digest", gm->pkgDigest}};
         }
         // The folders this run reads and writes: where an installed game found its assets.
         const auto& paths = w->Service<eng::Paths>();

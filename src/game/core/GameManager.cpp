@@ -234,6 +234,7 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
     }
     if (!ok) ok = loader.TryBuiltIn();
     std::string source = loader.source();
+    std::string digest = loader.digest();
     if (!ok && configSource != "built-in") {
         // No package of the version this configuration names can be had: the built-in
         // configuration and its own package start the game instead, never the built-in
@@ -246,6 +247,7 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
                 config = std::move(builtIn);
                 configSource = "built-in";
                 source = fallback.source();
+                digest = fallback.digest();
                 ok = true;
             }
         }
@@ -254,6 +256,7 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
     if (ok) {
         pkgSource = source;
         pkgVersion = config->pkg->pkgver;
+        pkgDigest = digest;
     }
 }
 
