@@ -23,8 +23,8 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
-#include "game/core/GameBoot.h"
-#include "game/core/StateHash.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/StateHash.h"
 #include "game/screens/BackKey.h"
 #ifdef CT_HAVE_FRONTEND
 #include "frontend/Frontend.h"
