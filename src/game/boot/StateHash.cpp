@@ -5,8 +5,8 @@
 #include "engine/control/ControlInterface.h"
 #include "engine/io/Checksum.h"
 #include "engine/scene/World.h"
-#include "game/config/configJson.h"
 #include "game/boot/GameManager.h"
+#include "game/config/configJson.h"
 
 namespace ct {
 
