@@ -125,6 +125,16 @@ void RecordWindowInput(eng::ReplayRecorder& recorder, fe::InputHooks& input) {
 }
 #endif
 
+// Writes a recorded run's end line. A recording that could not be written all the way fails
+// the run: it would not play back.
+int FinishRecording(eng::ReplayRecorder* recorder, int rc) {
+    if (!recorder) return rc;
+    recorder->Finish();
+    if (recorder->ok()) return rc;
+    std::fprintf(stderr, "countertop: --record: %s\n", recorder->error().c_str());
+    return 1;
+}
+
 // Plays a recording back headless: 0 when every hash matched through its end, 1 naming the
 // first difference.
 int PlayReplay(eng::World& world, eng::ControlInterface& ctl, const eng::Replay& replay,
@@ -312,8 +322,7 @@ int main(int argc, char** argv) {
             });
             int rc = front.Run();
             shots.SetWindow(nullptr);
-            if (recorder) recorder->Finish();
-            return rc;
+            return FinishRecording(recorder.get(), rc);
         }
         std::fprintf(stderr, "countertop: no window, running headless\n");
         world.Logs().echo = false;
@@ -321,8 +330,7 @@ int main(int argc, char** argv) {
 #endif
     if (control) {
         int rc = RunControl(world, ctl, *control, maxFrames);
-        if (recorder) recorder->Finish();
-        return rc;
+        return FinishRecording(recorder.get(), rc);
     }
 
     (void)headless;
@@ -349,7 +357,7 @@ int main(int argc, char** argv) {
     }
     if (maxFrames == 0) ctl.FillState(state);
     LeaveApp(world);
-    if (recorder) recorder->Finish();
+    const int rc = FinishRecording(recorder.get(), booted ? 0 : 1);
     const std::string log = WriteLog(world);
     // A game that could not start says why where the person who started it looks.
     if (!booted)
@@ -359,5 +367,5 @@ int main(int argc, char** argv) {
     std::fputs(account.Text(state, world.Service<eng::Paths>().persistentDataPath(), log).c_str(),
                stdout);
     if (opts->printState) std::printf("%s\n", state.dump().c_str());
-    return booted ? 0 : 1;
+    return rc;
 }

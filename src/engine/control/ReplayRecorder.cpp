@@ -23,6 +23,10 @@ ReplayRecorder::ReplayRecorder(World& world, ControlInterface& control, const st
         return;
     }
     out_ << ReplayHeaderLine(header) << '\n' << std::flush;
+    if (!out_) {
+        error_ = "cannot write " + path;
+        return;
+    }
     control_.SetObserver(this);
     watcher_ = world_.System<FrameWatchers>().Add([this] { OnFrameEnd(); });
 }
