@@ -32,7 +32,7 @@ def levels(restaurant):
 
 
 def first_level(restaurant):
-    return min(lv["id"] for lv in levels(restaurant))
+    return min(levels(restaurant), key=lambda lv: lv["id"])
 
 
 def busiest_level(restaurant):
@@ -115,20 +115,21 @@ def bot_to_the_win(g, seconds):
 
 def burger_bar_tutorial(g):
     """A new player's first level of the burger bar, its guide followed, the rest by the bot."""
+    first = first_level(0)
     g.advance(3)
     follow_guide(g)
-    assert g.state()["level"]["index"] == first_level(0)
-    bot_to_the_win(g, levels(0)[0]["clearanceTime"] + 30)
+    assert g.state()["level"]["index"] == first["id"]
+    bot_to_the_win(g, first["clearanceTime"] + 30)
 
 
 def dessert_cafe_tutorial(g):
-    """The dessert café's first level with its guide, for a player who has seen every other."""
-    g.advance(3)
+    """The dessert café's first level with its guide, a new player gone straight there."""
     first = first_level(1)
-    g.send(cmd="level", index=first, restaurant=1)
+    g.advance(3)
+    g.send(cmd="level", index=first["id"], restaurant=1)
     g.advance(4)
     follow_guide(g)
-    bot_to_the_win(g, levels(1)[0]["clearanceTime"] + 30)
+    bot_to_the_win(g, first["clearanceTime"] + 30)
 
 
 def busy_late_level(g):
