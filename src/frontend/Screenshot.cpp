@@ -118,27 +118,29 @@ bool Screenshots::Take(const std::string& path, std::string& error, int* width, 
     return true;
 }
 
-void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder) {
+eng::ControlInterface::Handler ScreenshotHandler(Screenshots& shots, std::string folder) {
     Screenshots* s = &shots;
-    ctl.SetCommand(
-        "screenshot",
-        [s, folder](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
-            auto it = cmd.find("path");
-            if (it == cmd.end() || !it->is_string() || it->get<std::string>().empty()) {
-                err = "screenshot needs \"path\"";
-                return false;
-            }
-            eng::File::CreateDirectories(folder);
-            std::string path = eng::File::PathInside(folder, it->get<std::string>(), err);
-            if (path.empty()) return false;
-            int w = 0, h = 0;
-            if (!s->Take(path, err, &w, &h)) return false;
-            reply["path"] = path;
-            reply["width"] = w;
-            reply["height"] = h;
-            return true;
-        },
-        eng::CommandKind::Reads);
+    return [s, folder](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
+        auto it = cmd.find("path");
+        if (it == cmd.end() || !it->is_string() || it->get<std::string>().empty()) {
+            err = "screenshot needs \"path\"";
+            return false;
+        }
+        eng::File::CreateDirectories(folder);
+        std::string path = eng::File::PathInside(folder, it->get<std::string>(), err);
+        if (path.empty()) return false;
+        int w = 0, h = 0;
+        if (!s->Take(path, err, &w, &h)) return false;
+        reply["path"] = path;
+        reply["width"] = w;
+        reply["height"] = h;
+        return true;
+    };
+}
+
+void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder) {
+    ctl.SetCommand("screenshot", ScreenshotHandler(shots, std::move(folder)),
+                   eng::CommandKind::Reads);
 }
 
 }  // namespace fe
