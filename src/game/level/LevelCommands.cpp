@@ -4,6 +4,7 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/ContentCheck.h"
 #include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
@@ -57,23 +58,26 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
                 err = "no restaurant to switch";
                 return false;
             }
+            // Like the jump, a developer's switch: the restaurant need not be open yet.
             if (db->user->Restaurant() != rt->get<int>()) ctrl->SwitchRt(rt->get<int>());
         }
         SceneController* level = SceneController::Instance(world);
-        int previous = level->_currentLevelIndex;
-        level->_currentLevelIndex = index;
-        bool known = level->_levelData() != nullptr;
-        level->_currentLevelIndex = previous;
-        if (!known) {
+        if (!level->LevelDataAt(index)) {
             err = "no level " + std::to_string(index);
             return false;
         }
+        // A developer's jump: any level, locked or not (the player's choice, with its lock,
+        // is the "act" command's "chooseLevel"); the start keeps the start button's checks.
         level->JumpLevel(index);
         auto& h = LevelHooks::inst();
         if (h.EnterLevelThroughScreens) {
             reply["loading"] = h.EnterLevelThroughScreens();
             reply["level"] = index;
             return true;
+        }
+        if (const act::Verdict v = act::StartLevel{index}.Execute(world); !v) {
+            err = v.why;
+            return false;
         }
         CallHook(h.SetGamingCamera);
         CallHook(h.RefreshStrollingGuests);
@@ -154,8 +158,8 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         eng::WorldScope scope(world);
         json s = json::object();
         if (SceneController* level = SceneController::Existing(world)) {
-            s["state"] = EGameStateName(static_cast<int>(level->_gameState));
-            s["index"] = level->_currentLevelIndex;
+            s["state"] = EGameStateName(static_cast<int>(level->GameState()));
+            s["index"] = level->CurrentLevelIndex();
             s["timeLeft"] = level->_levelTime;
             s["gold"] = level->_currentGold;
             s["targetType"] = level->_targetType;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
@@ -156,14 +157,14 @@ void RestaurantItem::BoxBtnEvent() {
 
 void RestaurantItem::SwitchEvent() {
     if (data.isCheck) return;
-    tbl_user* u = User();
-    if (!u || !u->restaurantPro().count(data.shopData.id - 1)) {
+    const int restaurant = data.shopData.id - 1;
+    if (act::SwitchRestaurant{restaurant}.Query(world()).refusal == act::Refusal::Locked) {
         eng::Log::Info("店铺还未解锁");
         return;
     }
     Sound("ui_click1");
     if (owner) owner->Hide();
-    SwitchRestaurant(data.shopData.id - 1);
+    SwitchRestaurant(restaurant);
 }
 
 void RestaurantItem::UrgeMoreBtnEvent() {

@@ -10,6 +10,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/RestaurantCtrl.h"
@@ -32,7 +33,7 @@ void SwitchRestaurant(int restaurant) {
         hook(restaurant);
         return;
     }
-    if (auto* ctrl = RestaurantCtrl::Instance()) ctrl->SwitchRt(restaurant);
+    if (auto* ctrl = RestaurantCtrl::Instance()) act::SwitchRestaurant{restaurant}.Execute(ctrl->world());
 }
 
 void RestaurantUI::Awake() {

@@ -157,7 +157,7 @@ void UIFinish::ShowSuccessPanel() {
     for (const char* b : {"btnVideo", "btnSuccessContinue", "btnVideoContinue"}) SetShown(b, false);
     KeyProgress();
     _starRoutine =
-        eng::StartRoutine(*this, StarSequence(level._currentLevelIndex, LevelKeysEarned()));
+        eng::StartRoutine(*this, StarSequence(level.CurrentLevelIndex(), LevelKeysEarned()));
     RowsSlideIn();
 }
 
@@ -217,7 +217,7 @@ void UIFinish::RowsSlideIn() {
 
 void UIFinish::ShowVideoOffer() {
     const configJson& c = GameConfig();
-    if (c.doubleGold == 0 && Level(world())._currentLevelIndex >= c.doubleGoldLevel) {
+    if (c.doubleGold == 0 && Level(world()).CurrentLevelIndex() >= c.doubleGoldLevel) {
         SetShown("RewardFrame", true);
         SetShown("btnVideo", true);
         if (eng::Node* v = Child("btnVideo")) {
@@ -247,7 +247,7 @@ void UIFinish::ShowVideoOffer() {
 void UIFinish::KeyProgress() {
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
-    int L = level._currentLevelIndex;
+    int L = level.CurrentLevelIndex();
     const BoxData* box = LevelBox(L);
     int C = box ? box->consumeNum : 0;
     int owned = economy->GetLevelBoxKey();
@@ -352,7 +352,7 @@ eng::Routine UIFinish::KeyAward() {
     SetShown("SuccessPanel", false);
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
-    int L = level._currentLevelIndex;
+    int L = level.CurrentLevelIndex();
     int k = LevelKeysEarned();
     int g = economy->GetLevelKeyCount(L);
     if (k >= 0) economy->SaveLevelKeyCount(L, k);
@@ -396,7 +396,7 @@ eng::Routine UIFinish::OpenLevelBox() {
     Sound("box_appear");
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
-    const BoxData* box = LevelBox(level._currentLevelIndex);
+    const BoxData* box = LevelBox(level.CurrentLevelIndex());
     if (!box) {
         QueueNextLevel();
         co_return;
@@ -505,7 +505,7 @@ void UIFinish::QueueNextLevel() {
 void UIFinish::NextLevel() {
     SceneController& level = Level(world());
     auto& h = LevelHooks::inst();
-    int played = level._currentLevelIndex;
+    int played = level.CurrentLevelIndex();
     if (level.GetTargetType() == 1)
         CallHook(h.RefreshHudGold, 0.0f, 0.0f);
     else if (level.GetTargetType() == 2)
@@ -531,7 +531,7 @@ void UIFinish::NextLevel() {
         economy->SetLevelIndex(next);
     }
     // The next level to play is the highest unlocked one.
-    level._currentLevelIndex = economy->LevelIndex();
+    level.SelectLevel(economy->LevelIndex());
 
     if (ILevelGuestLine* line = h.guestLine ? h.guestLine() : nullptr)
         line->SaveCurrentLevelGuest();

@@ -112,7 +112,7 @@ void UILevelList::Show(const std::vector<int>& values) {
     if (grid) grid->ScrollToIndex(std::max(0, (c - 1) / 4 - 1) * 4);
     auto* economy = NumericalValueManager::Instance();
     int keys = economy->_levelKeyCount;
-    int playing = SceneController::Instance()->_currentLevelIndex;
+    int playing = SceneController::Instance()->CurrentLevelIndex();
     int need = 0;
     auto& boxes = DataManager::Instance().levelBoxDic;
     if (auto b = boxes.find(NumericalValueManager::LevelBoxId(playing)); b != boxes.end())

@@ -17,28 +17,12 @@
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
 #include "game/services/MyAnalytics.h"
+#include "game/actions/Upgrades.h"
 #include "game/stations/CraftingName.h"
 
 namespace ct {
 
 using namespace upui;
-
-int CompanionCard(int id) {
-    switch (id) {
-        case 3:
-            return 11;
-        case 4:
-            return 5;
-        case 14:
-            return 18;
-        case 15:
-            return 19;
-        case 25:
-            return 16;
-        default:
-            return 0;
-    }
-}
 
 namespace {
 
@@ -146,7 +130,7 @@ void UILevelUp::SetUnlock() {
         if (id == 0) continue;
         if (auto it = craftingUnLock.find(id); it != craftingUnLock.end() && it->second) continue;
         craftingUnLock[id] = true;
-        if (int c = CompanionCard(id)) craftingUnLock[c] = true;
+        if (int c = act::CompanionCard(id)) craftingUnLock[c] = true;
     }
 }
 

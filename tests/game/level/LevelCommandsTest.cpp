@@ -26,8 +26,8 @@ TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
 
     json reply = json::parse(control.HandleLine(R"({"cmd":"level","index":2})"));
     EXPECT_EQ(reply["ok"], true) << reply.dump();
-    EXPECT_EQ(level->_currentLevelIndex, 2);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->CurrentLevelIndex(), 2);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_TRUE(Called("camera"));
     EXPECT_TRUE(Called("strollers"));
     EXPECT_EQ(guests.waiting.size(), 2u);
@@ -37,7 +37,7 @@ TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
         SCOPED_TRACE(bad);
         json r = json::parse(control.HandleLine(bad));
         EXPECT_EQ(r["ok"], false);
-        EXPECT_EQ(level->_currentLevelIndex, 2);
+        EXPECT_EQ(level->CurrentLevelIndex(), 2);
     }
 }
 

@@ -15,7 +15,7 @@ class BootedBetweenLevelScreens : public BootedGameTest {
   protected:
     // Back on the main screen from the level a new player starts in.
     void QuitToMain() {
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         Click("UIGame/TopBar/btnPause");
         Click("UIGame/PausePanel/Panel/btnQuit");
         Click("UIGame/QuitPanel/Panel/btnQuitYes");
@@ -96,7 +96,7 @@ TEST_F(BootedBetweenLevelScreens, ARestaurantBoxFliesItsGoldAndGemsToTheBars) {
 // now (the gold of the loss paid), and the upgrade screen the loss leads to shows the main
 // screen's gold and diamond bars over it.
 TEST_F(BootedBetweenLevelScreens, ALossShowsThePlayersMoneyOnItsPanelAndOnTheUpgradeScreen) {
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     WinLevel();
     const char* next[] = {"UIFinish/SuccessPanel/btnSuccessContinue",
                           "UIFinish/SuccessPanel/btnVideoContinue"};

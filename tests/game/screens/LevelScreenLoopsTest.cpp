@@ -59,7 +59,7 @@ TEST_F(LevelScreenLoops, WinWatchTheVideoOpenTheBoxAndMoveOn) {
     EXPECT_EQ(economy->GetLevelBoxKey(), 0);
     EXPECT_EQ(economy->GetLevelKeyCount(1), 3) << "two keys recorded";
     EXPECT_EQ(economy->LevelIndex(), 2);
-    EXPECT_EQ(level->_currentLevelIndex, 2);
+    EXPECT_EQ(level->CurrentLevelIndex(), 2);
     EXPECT_EQ(level->GetTargetType(), 2) << "the next level is read";
     EXPECT_EQ(DB::inst()->user->restaurantPro().at(0), 1);
     EXPECT_EQ(UserData::inst()->Dialog(), 1);
@@ -86,7 +86,7 @@ TEST_F(LevelScreenLoops, TheVideoIsOfferedOnlyFromItsLevelAndWithDoublingOn) {
         EXPECT_EQ(finish->Shown("btnVideo"), c.offered);
         EXPECT_EQ(finish->Shown("btnSuccessContinue"), c.offered);
         EXPECT_EQ(finish->Shown("btnVideoContinue"), !c.offered);
-        level->_currentLevelIndex = 1;
+        level->SelectLevel(1);
         level->ClearLevelData();
         finish->Hide();
     }
@@ -113,7 +113,7 @@ TEST_F(LevelScreenLoops, PauseAndRetryCostsOneHeart) {
     int hearts = economy->GetHeartNum();
     Click("UIGame/TopBar/btnPause");
     EXPECT_EQ(world().clock().timeScale(), 0);
-    EXPECT_EQ(level->_gameState, EGameState::Pause);
+    EXPECT_EQ(level->GameState(), EGameState::Pause);
     EXPECT_EQ(State()["hud"]["panels"]["PausePanel"], true);
 
     Click("UIGame/PausePanel/Panel/btnRetry");
@@ -134,7 +134,7 @@ TEST_F(LevelScreenLoops, ContinueResumesAndQuitGoesToTheRestaurant) {
     EXPECT_EQ(State()["hud"]["panels"]["PausePanel"], true);
     ClickCommand("UIGame/PausePanel/Panel/btnContinue");
     EXPECT_EQ(world().clock().timeScale(), 1);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     int hearts = economy->GetHeartNum();
     Click("UIGame/TopBar/btnPause");
     Click("UIGame/PausePanel/Panel/btnQuit");
@@ -156,7 +156,7 @@ TEST_F(LevelScreenLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     EXPECT_EQ(economy->GetDiamondNum(), 10);
     EXPECT_FALSE(hud->Shown("RevivePanel"));
     EXPECT_EQ(world().clock().timeScale(), 1);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_GT(level->GetLevelTime(), 39);
 
     // Too few diamonds now: the offer opens and time stays stopped.
@@ -169,7 +169,7 @@ TEST_F(LevelScreenLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
 
     Click("UIGame/RevivePanel/Panel/btnReviveVideo");
     ASSERT_TRUE(Until(15, [this] { return !hud->Shown("RevivePanel"); }));
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_EQ(world().clock().timeScale(), 1);
 
     int hearts = economy->GetHeartNum();

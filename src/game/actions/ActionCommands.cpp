@@ -1,0 +1,126 @@
+#include "game/actions/ActionCommands.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/control/ControlInterface.h"
+#include "engine/scene/World.h"
+#include "game/actions/DecorActions.h"
+#include "game/actions/LevelActions.h"
+#include "game/actions/Rewards.h"
+#include "game/actions/Upgrades.h"
+#include "game/level/LevelHooks.h"
+#include "game/level/SceneController.h"
+
+namespace ct::act {
+
+namespace {
+
+using nlohmann::json;
+
+int Int(const json& cmd, const char* key) {
+    auto it = cmd.find(key);
+    return it != cmd.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+Currency CurrencyOf(const json& cmd) {
+    return cmd.value("currency", "gold") == "diamonds" ? Currency::Diamonds : Currency::Gold;
+}
+
+bool ByVideo(const json& cmd) {
+    return cmd.value("pay", "diamonds") == "video";
+}
+
+// Asks or runs one action; `query` only asks.
+template <class A>
+Verdict Run(const A& action, eng::World& w, bool query) {
+    return query ? action.Query(w) : action.Execute(w);
+}
+
+// Enters the level the start button would enter: through the screens (the loading screen)
+// when the game has them.
+void EnterLevel(eng::World& w) {
+    auto& h = LevelHooks::inst();
+    if (h.EnterLevelThroughScreens.bound()) {
+        h.EnterLevelThroughScreens();
+        return;
+    }
+    eng::CallSlot(h.SetGamingCamera);
+    eng::CallSlot(h.RefreshStrollingGuests);
+    SceneController::Instance(w)->StartGame();
+}
+
+using Runner = std::function<Verdict(const json&, eng::World&, bool)>;
+
+const std::map<std::string, Runner>& Runners() {
+    static const std::map<std::string, Runner> runners = {
+        {"chooseLevel",
+         [](const json& c, eng::World& w, bool q) { return Run(ChooseLevel{Int(c, "level")}, w, q); }},
+        {"startLevel",
+         [](const json& c, eng::World& w, bool q) {
+             Verdict v = Run(StartLevel{Int(c, "level")}, w, q);
+             if (v && !q) EnterLevel(w);
+             return v;
+         }},
+        {"revive",
+         [](const json& c, eng::World& w, bool q) {
+             return Run(Revive{ByVideo(c) ? RevivePay::Video : RevivePay::Diamonds}, w, q);
+         }},
+        {"switchRestaurant",
+         [](const json& c, eng::World& w, bool q) {
+             return Run(SwitchRestaurant{Int(c, "restaurant")}, w, q);
+         }},
+        {"buyUpgrade",
+         [](const json& c, eng::World& w, bool q) {
+             return Run(BuyUpgrade{Int(c, "card"), ByVideo(c)}, w, q);
+         }},
+        {"confirmMission",
+         [](const json& c, eng::World& w, bool q) {
+             return Run(ConfirmMission{Int(c, "point"), Int(c, "style"), Int(c, "coins")}, w, q);
+         }},
+        {"buyStyle",
+         [](const json& c, eng::World& w, bool q) {
+             return Run(BuyStyle{Int(c, "point"), Int(c, "style"), Int(c, "price"), CurrencyOf(c)},
+                        w, q);
+         }},
+        {"openDecorateBox",
+         [](const json&, eng::World& w, bool q) {
+             return q ? OpenDecorateBox{}.Query(w) : OpenDecorateBox{}.Execute(w);
+         }},
+        {"buyEnergy",
+         [](const json& c, eng::World& w, bool q) {
+             return Run(BuyEnergy{ByVideo(c) ? EnergyPay::Video : EnergyPay::Diamonds}, w, q);
+         }},
+    };
+    return runners;
+}
+
+}  // namespace
+
+void AddActionCommands(eng::ControlInterface& control, eng::World& world) {
+    eng::World* w = &world;
+    control.SetCommand("act", [w](const json& cmd, json& reply, std::string& err) {
+        eng::WorldScope scope(*w);
+        const std::string name = cmd.value("action", "");
+        const auto& runners = Runners();
+        auto it = runners.find(name);
+        if (it == runners.end()) {
+            err = "act: no action \"" + name + "\"; there are";
+            for (const auto& [n, r] : runners) err += " " + n;
+            return false;
+        }
+        const bool query = cmd.value("query", false);
+        const Verdict v = it->second(cmd, *w, query);
+        reply["action"] = name;
+        reply["allowed"] = v.ok();
+        reply["done"] = v.ok() && !query;
+        reply["refusal"] = RefusalName(v.refusal);
+        reply["why"] = v.why;
+        return true;
+    });
+}
+
+}  // namespace ct::act
