@@ -57,8 +57,8 @@ using Runner = std::function<Verdict(const json&, eng::World&, bool)>;
 
 const std::map<std::string, Runner>& Runners() {
     static const std::map<std::string, Runner> runners = {
-        {"chooseLevel",
-         [](const json& c, eng::World& w, bool q) { return Run(ChooseLevel{Int(c, "level")}, w, q); }},
+        {"chooseLevel", [](const json& c, eng::World& w,
+                           bool q) { return Run(ChooseLevel{Int(c, "level")}, w, q); }},
         {"startLevel",
          [](const json& c, eng::World& w, bool q) {
              Verdict v = Run(StartLevel{Int(c, "level")}, w, q);

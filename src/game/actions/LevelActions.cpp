@@ -46,7 +46,10 @@ Verdict ChooseLevel::Execute(eng::World& world) const {
 
 Verdict StartLevel::Query(eng::World& world) const {
     SceneController* sc = SceneController::Existing(world);
-    if (Verdict v = KnownLevel(sc, level); !v) return v;
+    // The level already prepared starts as it stands; another one needs its record.
+    if (!sc) return Verdict::No(Refusal::NotNow, "the game has not started");
+    if (sc->CurrentLevelIndex() != level)
+        if (Verdict v = KnownLevel(sc, level); !v) return v;
     // A level may be started over from inside another one (the pause menu's restart, the
     // control interface's jump): the running one ends on the way in.
     auto* economy = NumericalValueManager::Existing(world);
@@ -84,10 +87,10 @@ Verdict Revive::Execute(eng::World& world) const {
 }
 
 Verdict SwitchRestaurant::Query(eng::World& world) const {
-    auto* rc = RestaurantCtrl::Existing(world);
     DB* db = DB::inst();
-    if (!rc || !db || !db->user) return Verdict::No(Refusal::NotNow, "the game has not started");
-    if (restaurant < 0 || restaurant >= static_cast<int>(rc->restaurantTemplates.size()))
+    if (!db || !db->user) return Verdict::No(Refusal::NotNow, "the game has not started");
+    auto* rc = RestaurantCtrl::Existing(world);
+    if (restaurant < 0 || (rc && restaurant >= static_cast<int>(rc->restaurantTemplates.size())))
         return Verdict::No(Refusal::Unknown, "no restaurant " + std::to_string(restaurant));
     if (auto* sc = SceneController::Existing(world); sc && InLevel(*sc))
         return Verdict::No(Refusal::NotNow, "a level is being played");
@@ -95,13 +98,17 @@ Verdict SwitchRestaurant::Query(eng::World& world) const {
         return Verdict::No(Refusal::AlreadyOwned, "the player is in that restaurant");
     // A restaurant opens with a progress entry, written when the one before is finished.
     if (!db->user->restaurantPro().count(restaurant))
-        return Verdict::No(Refusal::Locked, "restaurant " + std::to_string(restaurant) + " is locked");
+        return Verdict::No(Refusal::Locked,
+                           "restaurant " + std::to_string(restaurant) + " is locked");
     return Verdict::Yes();
 }
 
 Verdict SwitchRestaurant::Execute(eng::World& world) const {
     Verdict v = Query(world);
-    if (v) RestaurantCtrl::Existing(world)->SwitchRt(restaurant);
+    if (!v) return v;
+    auto* rc = RestaurantCtrl::Existing(world);
+    if (!rc) return Verdict::No(Refusal::NotNow, "no restaurant is built");
+    rc->SwitchRt(restaurant);
     return v;
 }
 

@@ -75,9 +75,11 @@ int CardStep(int card) {
 Verdict BuyUpgrade::Query(eng::World& world) const {
     const CraftingTableData* data = Card(card);
     tbl_user* u = User();
-    auto* economy = NumericalValueManager::Existing(world);
-    if (!data || !u || !economy) return Verdict::No(Refusal::Unknown, "no upgrade card " + std::to_string(card));
-    if (auto* level = SceneController::Existing(world); level && level->GameState() == EGameState::Playing)
+    auto* economy = NumericalValueManager::Instance(world);
+    if (!data || !u || !economy)
+        return Verdict::No(Refusal::Unknown, "no upgrade card " + std::to_string(card));
+    if (auto* level = SceneController::Existing(world);
+        level && level->GameState() == EGameState::Playing)
         return Verdict::No(Refusal::NotNow, "upgrades are bought between levels");
     if (IsSecondRestaurantCard(card) != (u->Restaurant() == 1))
         return Verdict::No(Refusal::Locked, "the card belongs to the other restaurant");
@@ -105,7 +107,7 @@ Verdict BuyUpgrade::Execute(eng::World& world) const {
         const int gold = Cost(data.upGoldAry, step), diamonds = Cost(data.upDiamondsAry, step);
         an->ConsumeCurrency_Task(0, 0, gold);
         an->Upgrade_User();
-        auto* economy = NumericalValueManager::Existing(world);
+        auto* economy = NumericalValueManager::Instance(world);
         economy->AddGold(-gold, true);
         economy->RefreshDiamond(-diamonds);
         an->ConsumeCurrency_Task(1, 0, diamonds);

@@ -1,5 +1,5 @@
-#include "game/actions/ActionCommands.h"
 #include "game/core/GameBoot.h"
+#include "game/actions/ActionCommands.h"
 
 #include <nlohmann/json.hpp>
 

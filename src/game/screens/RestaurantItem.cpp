@@ -158,8 +158,8 @@ void RestaurantItem::BoxBtnEvent() {
 void RestaurantItem::SwitchEvent() {
     if (data.isCheck) return;
     const int restaurant = data.shopData.id - 1;
-    if (act::SwitchRestaurant{restaurant}.Query(world()).refusal == act::Refusal::Locked) {
-        eng::Log::Info("店铺还未解锁");
+    if (const act::Verdict v = act::SwitchRestaurant{restaurant}.Query(world()); !v) {
+        eng::Log::Info("店铺还未解锁: " + v.why);
         return;
     }
     Sound("ui_click1");

@@ -33,7 +33,8 @@ void SwitchRestaurant(int restaurant) {
         hook(restaurant);
         return;
     }
-    if (auto* ctrl = RestaurantCtrl::Instance()) act::SwitchRestaurant{restaurant}.Execute(ctrl->world());
+    if (auto* ctrl = RestaurantCtrl::Instance())
+        act::SwitchRestaurant{restaurant}.Execute(ctrl->world());
 }
 
 void RestaurantUI::Awake() {

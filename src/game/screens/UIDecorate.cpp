@@ -294,8 +294,8 @@ void UIDecorate::ClickDiamandBtn() {
     DecorateItem* card = m_CurrentItem.get();
     if (!card || !m_Decorater) return;
     const int price = card->Spent();
-    const act::BuyStyle buy{_currentTypeIndex, _currentDetailIndex, price,
-                            act::Currency::Diamonds, isTask};
+    const act::BuyStyle buy{_currentTypeIndex, _currentDetailIndex, price, act::Currency::Diamonds,
+                            isTask};
     if (const act::Verdict v = buy.Execute(world()); !v) {
         if (v.refusal != act::Refusal::NotEnoughDiamonds) return;
         Sound("ui_click3");
@@ -360,9 +360,9 @@ void UIDecorate::ClickConfirmBtn() {
             if (t->node().activeSelf() && !t->_isFinish && t.get() != _typeClass.get()) all = false;
         act::ConfirmMission confirm{_currentTypeIndex, _currentDetailIndex, _costCoinNum};
         for (const HeldStyle& h : held_) confirm.held.emplace_back(h.point, h.style);
-        confirm.icon = _itemData                                 ? _itemData->iconName
+        confirm.icon = _itemData                               ? _itemData->iconName
                        : m_CurrentItem && m_CurrentItem->_data ? m_CurrentItem->_data->iconName
-                                                                 : std::string();
+                                                               : std::string();
         confirm.endsGroup = all;
         if (const act::Verdict v = confirm.Execute(world()); !v) {
             eng::Log::Error("UIDecorate: the mission cannot be confirmed: " + v.why);

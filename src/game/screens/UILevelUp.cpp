@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/actions/Upgrades.h"
 #include "game/config/DataManager.h"
 #include "game/save/DB.h"
 #include "game/screens/LevelScreenHooks.h"
@@ -17,7 +18,6 @@
 #include "game/screens/UpgradeScreenHooks.h"
 #include "game/screens/UpgradeScreenUi.h"
 #include "game/services/MyAnalytics.h"
-#include "game/actions/Upgrades.h"
 #include "game/stations/CraftingName.h"
 
 namespace ct {
