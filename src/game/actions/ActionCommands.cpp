@@ -8,12 +8,16 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/actions/Boxes.h"
 #include "game/actions/DecorActions.h"
 #include "game/actions/LevelActions.h"
 #include "game/actions/Rewards.h"
 #include "game/actions/Upgrades.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
+#include "game/save/DB.h"
+#include "game/save/tbl_user.h"
 
 namespace ct::act {
 
@@ -90,6 +94,16 @@ const std::map<std::string, Runner>& Runners() {
          [](const json&, eng::World& w, bool q) {
              return q ? OpenDecorateBox{}.Query(w) : OpenDecorateBox{}.Execute(w);
          }},
+        {"openLevelBox",
+         [](const json& c, eng::World& w, bool q) {
+             const OpenLevelBox box{Int(c, "level")};
+             return q ? box.Query(w) : box.Execute(w);
+         }},
+        {"claimRestaurantBox",
+         [](const json& c, eng::World& w, bool q) {
+             const ClaimRestaurantBox box{Int(c, "restaurant")};
+             return q ? box.Query(w) : box.Execute(w);
+         }},
         {"buyEnergy",
          [](const json& c, eng::World& w, bool q) {
              return Run(BuyEnergy{ByVideo(c) ? EnergyPay::Video : EnergyPay::Diamonds}, w, q);
@@ -101,6 +115,74 @@ const std::map<std::string, Runner>& Runners() {
 }  // namespace
 
 void AddActionCommands(eng::ControlInterface& control, eng::World& world) {
+    control.SetCommand("level", [&world](const json& cmd, json& reply, std::string& err) {
+        eng::WorldScope scope(world);
+        auto it = cmd.find("index");
+        if (it == cmd.end() || !it->is_number_integer()) {
+            err = "\"index\" needs a level number";
+            return false;
+        }
+        int index = it->get<int>();
+        // An optional "restaurant" switches there first, as the restaurant list does.
+        if (auto rt = cmd.find("restaurant"); rt != cmd.end()) {
+            if (!rt->is_number_integer() || rt->get<int>() < 0 || rt->get<int>() > 1) {
+                err = "\"restaurant\" is 0 or 1";
+                return false;
+            }
+            DB* db = DB::inst();
+            RestaurantCtrl* ctrl = RestaurantCtrl::Existing(world);
+            if (!db || !db->user || !ctrl) {
+                err = "no restaurant to switch";
+                return false;
+            }
+            // Like the jump, a developer's switch: the restaurant need not be open yet.
+            if (db->user->Restaurant() != rt->get<int>()) ctrl->SwitchRt(rt->get<int>());
+        }
+        SceneController* level = SceneController::Instance(world);
+        if (!level->LevelDataAt(index)) {
+            err = "no level " + std::to_string(index);
+            return false;
+        }
+        // A developer's jump: any level, locked or not (the player's choice, with its lock,
+        // is the "act" command's "chooseLevel"); the start keeps the start button's checks.
+        level->JumpLevel(index);
+        auto& h = LevelHooks::inst();
+        if (h.EnterLevelThroughScreens) {
+            reply["loading"] = h.EnterLevelThroughScreens();
+            reply["level"] = index;
+            return true;
+        }
+        if (const Verdict v = StartLevel{index}.Execute(world); !v) {
+            err = v.why;
+            return false;
+        }
+        eng::CallSlot(h.SetGamingCamera);
+        eng::CallSlot(h.RefreshStrollingGuests);
+        level->StartGame();
+        reply["level"] = index;
+        return true;
+    });
+
+    // A developer's switch, locked or not (the player's is "switchRestaurant"), as the
+    // restaurant list switches (loading screen, save, rebuild).
+    control.SetCommand("restaurant", [&world](const json& cmd, json& reply, std::string& err) {
+        eng::WorldScope scope(world);
+        auto it = cmd.find("index");
+        auto* rc = RestaurantCtrl::Existing(world);
+        if (it == cmd.end() || !it->is_number_integer() || !rc) {
+            err = "\"index\" needs a restaurant number";
+            return false;
+        }
+        int index = it->get<int>();
+        if (index < 0 || index >= static_cast<int>(rc->restaurantTemplates.size())) {
+            err = "no restaurant " + std::to_string(index);
+            return false;
+        }
+        rc->SwitchRt(index);
+        reply["restaurant"] = index;
+        return true;
+    });
+
     eng::World* w = &world;
     control.SetCommand("act", [w](const json& cmd, json& reply, std::string& err) {
         eng::WorldScope scope(*w);

@@ -1,7 +1,6 @@
 #include "game/actions/DecorActions.h"
 
 #include "engine/scene/World.h"
-#include "game/config/DataManager.h"
 #include "game/decor/DecorateController.h"
 #include "game/decor/DecorateScenePoint.h"
 #include "game/economy/NumericalValueManager.h"
@@ -12,16 +11,6 @@
 namespace ct::act {
 
 namespace {
-
-const BoxData* CurrentBox(const NumericalValueManager& economy) {
-    const auto& boxes = DataManager::Instance().placeBoxDic;
-    auto it = boxes.find(economy.GetDecorateBoxIndex());
-    return it == boxes.end() ? nullptr : &it->second;
-}
-
-int First(const std::vector<int>& v) {
-    return v.empty() ? 0 : v.front();
-}
 
 void Own(DecorateController& d, int point, int style) {
     d.SaveSceneStateData(point, style);
@@ -92,37 +81,6 @@ Verdict BuyStyle::Execute(eng::World& world) const {
         if (analytics) analytics->ConsumeCurrency_Task(1, 1, price);
         if (!hold) Own(d, point, style);
     }
-    return v;
-}
-
-Verdict OpenDecorateBox::Query(eng::World& world) const {
-    auto* economy = NumericalValueManager::Existing(world);
-    if (!economy) return Verdict::No(Refusal::NotNow, "the game has not started");
-    const BoxData* box = CurrentBox(*economy);
-    if (!box) return Verdict::No(Refusal::AtMax, "every decoration box is open");
-    if (economy->GetDecorateBoxKey() < box->consumeNum)
-        return Verdict::No(Refusal::NotEnoughKeys, "not enough decoration keys");
-    return Verdict::Yes();
-}
-
-Verdict OpenDecorateBox::Execute(eng::World& world, BoxReward* paid) const {
-    Verdict v = Query(world);
-    if (!v) return v;
-    auto* economy = NumericalValueManager::Existing(world);
-    const BoxData& box = *CurrentBox(*economy);
-    const BoxReward reward{First(box.rewardGold), First(box.rewardDiamond)};
-    auto* analytics = MyAnalytics::Existing(world);
-    if (analytics) analytics->BoxOpen_Show(1);
-    economy->RefreshDecorateKey(-box.consumeNum);
-    economy->RefreshDecorateBoxIndex(economy->GetDecorateBoxIndex() + 1);
-    // Paid as the box opens (its show follows): a game closed during the show keeps it.
-    economy->AddGold(reward.gold, false);
-    economy->RefreshDiamond(reward.diamonds);
-    if (analytics) {
-        analytics->GetCurrency_Task(0, 2, reward.gold);
-        analytics->GetCurrency_Task(1, 2, reward.diamonds);
-    }
-    if (paid) *paid = reward;
     return v;
 }
 

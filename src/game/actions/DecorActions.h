@@ -1,6 +1,5 @@
 // Decorating the restaurant: the first style of a mission's point for decoration coins (it
-// earns a decoration key), another style for gold or diamonds, and the decoration box the
-// keys open.
+// earns a decoration key), another style for gold or diamonds.
 #pragma once
 
 #include <string>
@@ -37,8 +36,6 @@ struct ConfirmMission {
     Verdict Execute(eng::World& world) const;
 };
 
-enum class Currency { Gold, Diamonds };
-
 struct BuyStyle {
     int point = 0;
     int style = 0;
@@ -49,18 +46,6 @@ struct BuyStyle {
 
     Verdict Query(eng::World& world) const;
     Verdict Execute(eng::World& world) const;
-};
-
-struct BoxReward {
-    int gold = 0;
-    int diamonds = 0;
-};
-
-// The decoration box the decoration keys open, one after the other.
-struct OpenDecorateBox {
-    Verdict Query(eng::World& world) const;
-    // Spends the keys, moves on to the next box and pays what this one holds.
-    Verdict Execute(eng::World& world, BoxReward* paid = nullptr) const;
 };
 
 }  // namespace ct::act

@@ -2,7 +2,6 @@
 // an offer's amount paid into a balance, a heart bought with diamonds or a video.
 #pragma once
 
-#include "game/actions/DecorActions.h"
 #include "game/actions/Verdict.h"
 
 namespace eng {

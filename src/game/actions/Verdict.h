@@ -33,4 +33,7 @@ struct Verdict {
     static Verdict No(Refusal r, std::string why) { return {r, std::move(why)}; }
 };
 
+// What a price or a reward is counted in.
+enum class Currency { Gold, Diamonds };
+
 }  // namespace ct::act

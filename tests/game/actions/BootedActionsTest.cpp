@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actions/Boxes.h"
 #include "game/actions/DecorActions.h"
 #include "game/actions/LevelActions.h"
 #include "game/actions/Rewards.h"
@@ -67,6 +68,11 @@ class BootedActions : public BootedGameTest {
         const int step = act::CardStep(card);
         return step < static_cast<int>(c.upDiamondsAry.size()) ? c.upDiamondsAry[step] : 0;
     }
+    int LevelBoxKeys() {
+        const auto& boxes = DataManager::Instance().levelBoxDic;
+        auto it = boxes.find(NumericalValueManager::LevelBoxId(level()->CurrentLevelIndex()));
+        return it == boxes.end() ? 0 : it->second.consumeNum;
+    }
     int NextDecorateBoxKeys() {
         const auto& boxes = DataManager::Instance().placeBoxDic;
         auto it = boxes.find(economy()->GetDecorateBoxIndex());
@@ -115,6 +121,14 @@ act::Verdict RunMission(BootedActions& t, const json& c, bool q) {
 }
 act::Verdict RunBox(BootedActions& t, const json&, bool q) {
     return q ? act::OpenDecorateBox{}.Query(t.w) : act::OpenDecorateBox{}.Execute(t.w);
+}
+act::Verdict RunLevelBox(BootedActions& t, const json& c, bool q) {
+    const act::OpenLevelBox box{c["level"].get<int>()};
+    return q ? box.Query(t.w) : box.Execute(t.w);
+}
+act::Verdict RunRestaurantBox(BootedActions& t, const json& c, bool q) {
+    const act::ClaimRestaurantBox box{c["restaurant"].get<int>()};
+    return q ? box.Query(t.w) : box.Execute(t.w);
 }
 act::Verdict RunEnergy(BootedActions& t, const json&, bool q) {
     return Run(act::BuyEnergy{act::EnergyPay::Diamonds}, t.w, q);
@@ -241,6 +255,32 @@ const std::vector<Case>& Cases() {
              return json{{"action", "openDecorateBox"}};
          },
          RunBox, Refusal::None},
+        {"level box short of keys",
+         [](BootedActions& t) {
+             t.economy()->RefreshLevelKey(t.LevelBoxKeys() - 1 - t.economy()->GetLevelBoxKey());
+             return json{{"action", "openLevelBox"}, {"level", t.level()->CurrentLevelIndex()}};
+         },
+         RunLevelBox, Refusal::NotEnoughKeys},
+        {"level box opened",
+         [](BootedActions& t) {
+             t.economy()->RefreshLevelKey(t.LevelBoxKeys() - t.economy()->GetLevelBoxKey());
+             return json{{"action", "openLevelBox"}, {"level", t.level()->CurrentLevelIndex()}};
+         },
+         RunLevelBox, Refusal::None},
+        {"restaurant box before its progress",
+         [](BootedActions& t) {
+             const auto& shop = DataManager::Instance().shopDic.begin()->second;
+             t.user()->restaurantPro()[0] = shop.rewardCon.at(0) - 1;
+             return json{{"action", "claimRestaurantBox"}, {"restaurant", 0}};
+         },
+         RunRestaurantBox, Refusal::Locked},
+        {"restaurant box claimed",
+         [](BootedActions& t) {
+             const auto& shop = DataManager::Instance().shopDic.begin()->second;
+             t.user()->restaurantPro()[0] = shop.rewardCon.at(0);
+             return json{{"action", "claimRestaurantBox"}, {"restaurant", 0}};
+         },
+         RunRestaurantBox, Refusal::None},
         {"mission short of decoration coins",
          [](BootedActions& t) {
              const auto [point, style] = t.UnownedStyle();

@@ -1,10 +1,11 @@
-// The control interface's level command and the level section of the state snapshot.
+// The control interface's level jump and the level section of the state snapshot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/actions/ActionCommands.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
@@ -20,6 +21,7 @@ using LevelCommands = LevelTest;
 TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
     eng::ControlInterface control(world());
     AddLevelCommands(control, world());
+    act::AddActionCommands(control, world());  // the level jump
     auto& h = LevelHooks::inst();
     h.SetGamingCamera = [this] { calls.push_back("camera"); };
     h.RefreshStrollingGuests = [this] { calls.push_back("strollers"); };
@@ -44,6 +46,7 @@ TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
 TEST_F(LevelCommands, TheSnapshotShowsTheLevelAndTheEconomy) {
     eng::ControlInterface control(world());
     AddLevelCommands(control, world());
+    act::AddActionCommands(control, world());  // the level jump
     control.HandleLine(R"({"cmd":"level","index":1})");
     level->RefreshGold(25);
     economy->PhysicalPowerReduce(1);

@@ -244,8 +244,8 @@ TEST_F(BootedBetweenLevels, TwoWinsAnUpgradeTheSecondRestaurantAndAWinThere) {
     const int boxGold = DataManager::Instance().shopBoxDic.at(1).glod;
     Click("RestaurantUI/Panel/List/Viewport/Content/Rt0/Page/UnLockPanel/BoxBtn");
     EXPECT_EQ(user()->restRawardPro().at(0), 1);
-    ASSERT_TRUE(
-        Until(6, [this, gold, boxGold] { return economy()->GetGoldNum() == gold + boxGold; }));
+    EXPECT_EQ(economy()->GetGoldNum(), gold + boxGold);
+    ASSERT_TRUE(Until(6, [this] { return !UiShown("RestaurantUI/BoxPanel"); }));
     ASSERT_TRUE(Until(2, [this] {
         return !State()["screens"]["buttons"].empty() &&
                CanClick("RestaurantUI/Panel/List/Viewport/Content/Rt1");

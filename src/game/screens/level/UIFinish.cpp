@@ -10,6 +10,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actions/Boxes.h"
 #include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
@@ -397,7 +398,11 @@ eng::Routine UIFinish::OpenLevelBox() {
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
     const BoxData* box = LevelBox(level.CurrentLevelIndex());
-    if (!box) {
+    // The panel shows the purse from before the box and counts it up to what the box paid.
+    const int goldBefore = economy->GetGoldNum(), diamondsBefore = economy->GetDiamondNum();
+    const int keysBefore = economy->GetLevelBoxKey();
+    act::BoxReward paid;
+    if (!box || !act::OpenLevelBox{level.CurrentLevelIndex()}.Execute(world(), &paid)) {
         QueueNextLevel();
         co_return;
     }
@@ -406,9 +411,9 @@ eng::Routine UIFinish::OpenLevelBox() {
     SetShown("KeyPanel", false);
     SetShown("RewardPanel", true);
     for (const char* n : {"OpenBoxPanel", "BoxGoldImage", "BoxDiamondImage"}) SetShown(n, false);
-    SetText("txtBoxCurGold", std::to_string(economy->GetGoldNum()));
-    SetText("txtBoxCurDiamond", std::to_string(economy->GetDiamondNum()));
-    SetText("txtBoxKey", std::to_string(economy->GetLevelBoxKey() - k) + "/" + std::to_string(C));
+    SetText("txtBoxCurGold", std::to_string(goldBefore));
+    SetText("txtBoxCurDiamond", std::to_string(diamondsBefore));
+    SetText("txtBoxKey", std::to_string(keysBefore - k) + "/" + std::to_string(C));
     eng::Ref<UIFinish> self(this);
     if (PlayAnim("animBox", "animation1")) {
         auto* s = Child("animBox")->GetComponent<eng::SkeletonAnimation>();
@@ -431,9 +436,7 @@ eng::Routine UIFinish::OpenLevelBox() {
             if (self) self->_boxEnded = true;
         });
     }
-    if (MyAnalytics* a = Analytics()) a->BoxOpen_Show(0);
-    int gold = box->rewardGold.empty() ? 0 : box->rewardGold[0];
-    int dia = box->rewardDiamond.empty() ? 0 : box->rewardDiamond[0];
+    const int gold = paid.gold, dia = paid.diamonds;
     SetShown("BoxGoldRow", gold > 0);
     SetShown("BoxDiamondRow", dia > 0);
     SetText("txtBoxGold", std::to_string(gold));
@@ -452,12 +455,9 @@ eng::Routine UIFinish::OpenLevelBox() {
                 if (self) self->_arrived = true;
             });
         co_await eng::Until([this] { return _arrived; });
-        int before = economy->GetGoldNum();
-        eng::TweenCountUp(*this, before, before + gold, 1.0f,
+        eng::TweenCountUp(*this, goldBefore, goldBefore + gold, 1.0f,
                           [self](int v) { self->SetText("txtBoxCurGold", std::to_string(v)); });
-        economy->AddGold(gold);
         Sound("box_gold");
-        if (MyAnalytics* a = Analytics()) a->GetCurrency_Task(0, 1, gold);
     }
     co_await eng::Wait(0.5);
     if (dia > 0) {
@@ -469,14 +469,10 @@ eng::Routine UIFinish::OpenLevelBox() {
                 if (self) self->_arrived = true;
             });
         co_await eng::Until([this] { return _arrived; });
-        int before = economy->GetDiamondNum();
-        eng::TweenCountUp(*this, before, before + dia, 1.0f,
+        eng::TweenCountUp(*this, diamondsBefore, diamondsBefore + dia, 1.0f,
                           [self](int v) { self->SetText("txtBoxCurDiamond", std::to_string(v)); });
-        economy->RefreshDiamond(dia);
         Sound("box_gem");
-        if (MyAnalytics* a = Analytics()) a->GetCurrency_Task(1, 1, dia);
     }
-    economy->RefreshLevelKey(-C);
     co_await eng::Wait(2.0);
     Sound("box_appear");
     SetShown("RewardPanel", false);

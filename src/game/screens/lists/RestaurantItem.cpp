@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actions/Boxes.h"
 #include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
 #include "game/save/DB.h"
@@ -142,16 +143,12 @@ void RestaurantItem::BoxBtnEvent() {
         if (owner) owner->ShowBoxHint(boxBtn.get(), boxData.glod, boxData.gem);
         return;
     }
+    if (const act::Verdict v = act::ClaimRestaurantBox{data.shopData.id - 1}.Execute(world()); !v) {
+        eng::Log::Info("RestaurantItem: the box stays shut: " + v.why);
+        return;
+    }
     Sound("ui_click1");
     if (owner) owner->ShowBox(boxData);
-    tbl_user* u = User();
-    int i = data.shopData.id - 1;
-    if (u && i >= 0) {
-        std::vector<int> taken = u->restRawardPro();
-        if (static_cast<int>(taken.size()) <= i) taken.resize(i + 1, 0);
-        taken[i] = Taken() + 1;
-        u->set_restRawardPro(std::move(taken));
-    }
     UpdateView(data);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/actions/DecorActions.h"
+#include "game/actions/Boxes.h"
 #include "game/config/DataManager.h"
 #include "game/decor/DecorateScenePoint.h"
 #include "game/economy/NumericalValueManager.h"

@@ -51,7 +51,11 @@ TEST_F(LevelScreenLoops, WinWatchTheVideoOpenTheBoxAndMoveOn) {
 
     Click("UIFinish/SuccessPanel/btnVideoContinue");
     ASSERT_TRUE(Until(5, [this] { return finish->boxOpening; }));
-    EXPECT_EQ(economy->GetLevelBoxKey(), 8);
+    // Paid as it opens (a game closed during its show keeps the reward); the panel counts the
+    // purse up from before.
+    EXPECT_EQ(economy->GetLevelBoxKey(), 0);
+    EXPECT_EQ(economy->GetGoldNum(), gold + 200 + 500);
+    EXPECT_EQ(finish->TextOf("txtBoxCurGold"), std::to_string(gold + 200));
     EXPECT_EQ(finish->TextOf("txtBoxKey"), "6/8");
     ASSERT_TRUE(Until(10, [this] { return Called("loading 2"); }));
     EXPECT_EQ(economy->GetGoldNum(), gold + 200 + 500);
