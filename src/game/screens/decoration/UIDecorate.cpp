@@ -334,12 +334,6 @@ void UIDecorate::HoldBought(DecorateItem& card, int diamonds) {
     held_.push_back({card.TypeIndex(), card.DetailIndex(), diamonds});
 }
 
-void UIDecorate::StoreHeld() {
-    if (m_Decorater)
-        for (const HeldStyle& h : held_) m_Decorater->SaveSceneUnlockData(h.point, h.style, 1);
-    held_.clear();
-}
-
 void UIDecorate::GiveUpHeld() {
     int diamonds = 0;
     for (const HeldStyle& h : held_) diamonds += h.diamonds;

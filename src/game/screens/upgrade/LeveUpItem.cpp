@@ -191,18 +191,18 @@ void LeveUpItem::SetBtnShow() {
 }
 
 void LeveUpItem::BtnEvent() {
-    const act::Verdict v = act::BuyUpgrade{id}.Query(world());
-    if (v.refusal == act::Refusal::AtMax || v.refusal == act::Refusal::Locked ||
-        v.refusal == act::Refusal::NotNow || v.refusal == act::Refusal::Unknown)
-        return;
+    const act::Verdict v = act::BuyUpgrade{id}.Execute(world());
     if (v) {
         SetActive(tipIcon.get(), false);
         Sound("ui_click1");
         Sound("ui_upgrade");
-        act::BuyUpgrade{id}.Execute(world());
         if (owner) owner->Refresh();
         return;
     }
+    // Only a short purse offers more gold or diamonds; a card at its top or still shut does
+    // nothing.
+    if (v.refusal != act::Refusal::NotEnoughGold && v.refusal != act::Refusal::NotEnoughDiamonds)
+        return;
     Sound("ui_click3");
     const bool diamond = Diamonds() < Cost(data.upDiamondsAry);
     CallUpgradeHook(UpgradeScreenHooks::inst().HidePlusButton, diamond);
