@@ -87,8 +87,9 @@ const std::map<std::string, Runner>& Runners() {
          }},
         {"buyStyle",
          [](const json& c, eng::World& w, bool q) {
-             return Run(BuyStyle{Int(c, "point"), Int(c, "style"), Int(c, "price"), CurrencyOf(c)},
-                        w, q);
+             BuyStyle buy{Int(c, "point"), Int(c, "style"), Int(c, "price"), CurrencyOf(c)};
+             buy.byVideo = c.value("pay", "") == "video";
+             return Run(buy, w, q);
          }},
         {"openDecorateBox",
          [](const json&, eng::World& w, bool q) {

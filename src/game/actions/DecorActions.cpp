@@ -59,6 +59,7 @@ Verdict BuyStyle::Query(eng::World& world) const {
     if (!d || !economy || !d->GetPoint(point) || style < 1)
         return Verdict::No(Refusal::Unknown, "no decoration point " + std::to_string(point));
     if (d->GetUnlockState(point, style)) return Verdict::No(Refusal::AlreadyOwned, "owned");
+    if (byVideo) return Verdict::Yes();
     if (currency == Currency::Gold && economy->GetGoldNum() < price)
         return Verdict::No(Refusal::NotEnoughGold, "not enough gold");
     if (currency == Currency::Diamonds && economy->GetDiamondNum() < price)
@@ -72,7 +73,9 @@ Verdict BuyStyle::Execute(eng::World& world) const {
     DecorateController& d = *Decoration(world);
     auto* economy = NumericalValueManager::Existing(world);
     auto* analytics = MyAnalytics::Existing(world);
-    if (currency == Currency::Gold) {
+    if (byVideo) {
+        if (!hold) Own(d, point, style);
+    } else if (currency == Currency::Gold) {
         Own(d, point, style);
         economy->AddGold(-price);
         if (analytics) analytics->ConsumeCurrency_Task(0, 1, price);

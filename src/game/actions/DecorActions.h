@@ -41,8 +41,10 @@ struct BuyStyle {
     int style = 0;
     int price = 0;
     Currency currency = Currency::Gold;
-    // During a mission a style bought with diamonds waits for the mission's confirmation.
+    // During a mission a style bought with diamonds or a video waits for the mission's
+    // confirmation.
     bool hold = false;
+    bool byVideo = false;  // a watched video pays instead of the price
 
     Verdict Query(eng::World& world) const;
     Verdict Execute(eng::World& world) const;

@@ -108,11 +108,11 @@ act::Verdict RunUpgrade(BootedActions& t, const json& c, bool q) {
     return Run(act::BuyUpgrade{c["card"].get<int>(), false}, t.w, q);
 }
 act::Verdict RunStyle(BootedActions& t, const json& c, bool q) {
-    return Run(act::BuyStyle{c["point"].get<int>(), c["style"].get<int>(), c["price"].get<int>(),
-                             c.value("currency", "gold") == "diamonds" ? act::Currency::Diamonds
-                                                                       : act::Currency::Gold,
-                             false},
-               t.w, q);
+    act::BuyStyle buy{
+        c["point"].get<int>(), c["style"].get<int>(), c["price"].get<int>(),
+        c.value("currency", "gold") == "diamonds" ? act::Currency::Diamonds : act::Currency::Gold};
+    buy.byVideo = c.value("pay", "") == "video";
+    return Run(buy, t.w, q);
 }
 act::Verdict RunMission(BootedActions& t, const json& c, bool q) {
     return Run(
@@ -329,6 +329,17 @@ const std::vector<Case>& Cases() {
              const auto [point, style] = t.UnownedStyle();
              t.SetGold(11);
              return json{{"action", "buyStyle"}, {"point", point}, {"style", style}, {"price", 11}};
+         },
+         RunStyle, Refusal::None},
+        {"style owned by a video, with no gold",
+         [](BootedActions& t) {
+             const auto [point, style] = t.UnownedStyle();
+             t.SetGold(0);
+             return json{{"action", "buyStyle"},
+                         {"point", point},
+                         {"style", style},
+                         {"price", 11},
+                         {"pay", "video"}};
          },
          RunStyle, Refusal::None},
         {"heart with full hearts",

@@ -321,10 +321,11 @@ void UIDecorate::PayRewardVideo(RewardTypeEnum type) {
 void UIDecorate::RewardUnLockCallBack() {
     if (!m_Decorater || _currentTypeIndex < 1 || _currentDetailIndex < 1) return;
     DecorateItem* card = m_CurrentItem.get();
-    if (isTask && card)
-        HoldBought(*card, 0);
-    else
-        OwnSelected();
+    const bool hold = isTask && card;
+    act::BuyStyle buy{_currentTypeIndex, _currentDetailIndex, 0, act::Currency::Gold, hold};
+    buy.byVideo = true;
+    if (!buy.Execute(world())) return;
+    if (hold) HoldBought(*card, 0);
     ShowPriceButtons(false, false, true);
     SetActive(rewardBtn.get(), false);
     if (card) card->SetLock(true);
