@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
+#include "game/actions/LevelActions.h"
 #include "game/boot/GameManager.h"
 #include "game/config/DataManager.h"
 #include "game/economy/NumericalValueManager.h"
@@ -124,7 +125,9 @@ void UILevelList::Show(const std::vector<int>& values) {
     }
     if (const auto* t = CurrentLevelTable())
         if (auto it = t->find(c); it != t->end()) SetDetails(it->second);
-    SceneController::Instance()->JumpLevel(c);
+    auto* gm = GameManager::Existing(world());
+    if (const act::Verdict v = act::ChooseLevel{c, gm && gm->allUnLock}.Execute(world()); !v)
+        eng::Log::Error("UILevelList: the next level cannot be chosen: " + v.why);
     checkTemp = c - 1;
 }
 
