@@ -6,7 +6,7 @@
 #include "game/actions/Rewards.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 
 namespace ct {
