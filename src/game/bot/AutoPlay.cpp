@@ -222,7 +222,7 @@ Advice AdviseNow(eng::World& world) {
         return out;
     }
     SceneController* level = SceneController::Existing(world);
-    if (!level || level->_gameState != EGameState::Playing) return out;
+    if (!level || level->GameState() != EGameState::Playing) return out;
     Sight sight = LookAtLevel(world);
     const Action a = AutoPlayer(Recipes::FromGame()).Decide(sight.view);
     auto it = sight.targets.find(a.target);
