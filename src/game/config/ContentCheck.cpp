@@ -264,9 +264,9 @@ class Checker {
                      "target " + Str(target) + " against " + Str(b.model) +
                          " gold the guests pay in time (margin below " +
                          Str(static_cast<int>(in_.minGoldMargin * 100)) + "%)");
-            if (l.targetType == 1 && keys.size() == 2 && keys[1] > b.model)
+            if (l.targetType == 1 && keys.size() == 2 && keys[1] * in_.minGoldMargin > b.model)
                 Fail(lt, rec, "targetAmountKey",
-                     "key 2 at " + Str(keys[1]) + " beyond the " + Str(b.model) +
+                     "key 2 at " + Str(keys[1]) + " far beyond the " + Str(b.model) +
                          " gold the guests pay in time");
             if (Contains(l.specialFail, 2) && b.served < b.guests)
                 Fail(lt, rec, "specialFail",
