@@ -76,6 +76,7 @@ constexpr int kHotDogGuide = 5;
 constexpr int kSecondShopGuid = 14;
 constexpr int kMilkyTeaGuid = 15;
 constexpr int kBubbleTeaGuid = 16;
+constexpr int kSnackGuide = 17;
 
 }  // namespace
 
@@ -85,8 +86,10 @@ int LevelGuide(int restaurant, int level) {
             case 1:
                 return kFirstShopGuide;
             case 3:
-                return kPlaceGuide;
+                return kSnackGuide;
             case 4:
+                return kPlaceGuide;
+            case 5:
                 return kHamburgerGuide;
             case 11:
                 return kHotDogGuide;

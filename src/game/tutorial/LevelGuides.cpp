@@ -24,6 +24,11 @@ void Close(NoviceGuideBase& g) {
 }
 }  // namespace
 
+std::vector<GuideStep> SnackGuide::Script() {
+    return {Box(101, kBox, true, true), TapStation(CN::XiaoChi_ShuPian, 58, kAt),
+            TapOrder(102, kAt), Box(103, kBox, true, true)};
+}
+
 std::vector<GuideStep> PlaceGuide::Script() {
     return {Box(57, kBox, true, true), TapStation(CN::XiaoChi_ShuPian, 58, kAt),
             TapStation(CN::TuoPan1, 59, kAt), Box(60, kBox, true, true)};
@@ -95,13 +100,11 @@ std::vector<GuideStep> HamburgerGuide::Script() {
             WithPicture(Box(62, kBox, true, true), *this, "array/1"),
             WithPicture(Box(63, kBox, true, true), *this, "array/2"),
             WithPicture(TapStation(CN::RouBing, 64, kAt), *this, nullptr),
-            TapStation(CN::LuZao1, 65, kAt),
-            TapStation(CN::LuZao1, 66, kAt),
-            TapStation(CN::MianBao, 67, kAt),
-            TapStation(CN::Qie_PeiGen, 68, kAt),
-            TapStation(CN::Qie_PeiGen, 69, kAt),
-            TapOrder(70, kAt),
-            Box(71, kBox, true, true)};
+            TapStation(CN::LuZao1, 65, kAt), TapStation(CN::LuZao1, 66, kAt),
+            TapStation(CN::MianBao, 67, kAt), TapStation(CN::Qie_PeiGen, 68, kAt),
+            // Low on the screen, clear of the board the assistant walks over to.
+            Box(104, GuidePos::RightBottom, true, true), TapStation(CN::Qie_PeiGen, 69, kAt),
+            TapOrder(70, kAt), Box(71, kBox, true, true)};
 }
 
 std::vector<GuideStep> HotDogGuide::Script() {

@@ -7,7 +7,7 @@ std::string_view NoviceName(int n) {
         "DressUpGuide",     "FirstShopGuide",  "BeverageGuide", "PlaceGuide",   "HamburgerGuide",
         "HotDogGuide",      "NoThrowingGuide", "NoDoBurnGuide", "NoLeaveGuide", "NoAngryGuide",
         "BarGlodFullGuide", "TrashCanGuide",   "WeakHandGuide", "NewShopGuid",  "SecondShopGuid",
-        "MilkyTeaGuid",     "BubbleTeaGuid"};
+        "MilkyTeaGuid",     "BubbleTeaGuid",   "SnackGuide"};
     return n >= 0 && n < kNoviceCount ? kNames[n] : std::string_view{};
 }
 
