@@ -31,9 +31,10 @@ int CurrentRestaurant() {
 }  // namespace
 
 int OrderGuide(int restaurant, int level) {
-    constexpr int kPlaceGuide = 3;  // the tray guide opens as the level starts, before any guest
+    // The tray and the assistant guides open as the level starts, before any guest.
+    constexpr int kPlaceGuide = 3, kAssistantGuide = 18;
     int guide = LevelGuide(restaurant, level);
-    return guide == kPlaceGuide ? -1 : guide;
+    return guide == kPlaceGuide || guide == kAssistantGuide ? -1 : guide;
 }
 
 void RunOrderGuides() {

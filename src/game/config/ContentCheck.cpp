@@ -353,6 +353,7 @@ class Checker {
         Guided(0, 5, {14}, {Dish({bun, 23, bacon})});
         Guided(0, 11, {4}, {Dish({bun, 27})});
         Guided(1, 1, {18, 20, 25}, {Dish({68, cream})});
+        Guided(1, 9, {30}, {});
         Guided(1, 14, {33}, {30});
         Guided(1, 21, {34}, {Dish({30, pearls})});
         // The place guide has the player park crisps on the tray.

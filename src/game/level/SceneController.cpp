@@ -77,6 +77,7 @@ constexpr int kSecondShopGuid = 14;
 constexpr int kMilkyTeaGuid = 15;
 constexpr int kBubbleTeaGuid = 16;
 constexpr int kSnackGuide = 17;
+constexpr int kAssistantGuide = 18;
 
 }  // namespace
 
@@ -101,6 +102,8 @@ int LevelGuide(int restaurant, int level) {
         switch (level) {
             case 1:
                 return kSecondShopGuid;
+            case 9:
+                return kAssistantGuide;
             case 14:
                 return kMilkyTeaGuid;
             case 21:
@@ -237,7 +240,7 @@ void SceneController::GuidCtrl() {
     // Nothing can open the tutorial without the tutorial screens: the level plays untaught
     // instead of waiting with the input off for a guide that never comes.
     if (!h.OpenNovice) return;
-    if (guide == kPlaceGuide) {
+    if (guide == kPlaceGuide || guide == kAssistantGuide) {  // before the first guest
         CallHook(h.OpenNovice, guide);
         _gameState = EGameState::Pause;
         return;

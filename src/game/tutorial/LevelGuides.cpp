@@ -24,6 +24,15 @@ void Close(NoviceGuideBase& g) {
 }
 }  // namespace
 
+std::vector<GuideStep> AssistantGuide::Script() {
+    return {Box(105, kBox, true, true), Box(106, kBox, true, true)};
+}
+
+void AssistantGuide::Finish() {
+    Close(*this);
+    if (SceneController* sc = guide::Level()) sc->SetGameTimeState(true);
+}
+
 std::vector<GuideStep> SnackGuide::Script() {
     return {Box(101, kBox, true, true), TapStation(CN::XiaoChi_ShuPian, 58, kAt),
             TapOrder(102, kAt), Box(103, kBox, true, true)};

@@ -1,6 +1,6 @@
 // The guides told as plain step lists: the first restaurant's crisps, tray, burger with toppings
-// (and the assistant who adds them) and hot dog, the second restaurant's cakes, milky tea and
-// bubble tea (each on its level: LevelGuide), and the welcome to the second restaurant.
+// (and the assistant who adds them) and hot dog, the second restaurant's cakes, assistant, milky tea
+// and bubble tea (each on its level: LevelGuide), and the welcome to the second restaurant.
 #pragma once
 
 #include "game/tutorial/StepGuide.h"
@@ -16,6 +16,13 @@ class PlaceGuide : public StepGuide {
   public:
     std::vector<GuideStep> Script() override;
     void Finish() override;  // the level starts: it opened before the first guest
+};
+
+// The café's assistant, on the level of its first topping board, before the first guest.
+class AssistantGuide : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+    void Finish() override;  // the level starts
 };
 
 // Where the cook's right hand is drawn (the cook himself without hands).

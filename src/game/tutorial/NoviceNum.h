@@ -26,9 +26,10 @@ enum class NoviceNum {
     MilkyTeaGuid = 15,
     BubbleTeaGuid = 16,
     SnackGuide = 17,
+    AssistantGuide = 18,
 };
 
-constexpr int kNoviceCount = 18;
+constexpr int kNoviceCount = 19;
 
 // The guide's name ("FirstShopGuide"); empty for None and numbers out of range.
 std::string_view NoviceName(int noviceNum);
