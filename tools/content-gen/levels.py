@@ -129,8 +129,8 @@ def build(rt, k):
             income, served, impatient = balance.serve(k, row, guests, kit, pace)
             # The rules that every guest be served are held against the plain cook: a person
             # who slips once loses the level.
-            _, all_served, calm_served = balance.serve(k, row, guests, kit)
-            if (2 not in special or all_served == n) and (3 not in special or calm_served == 0):
+            _, all_served, plain_impatient = balance.serve(k, row, guests, kit)
+            if (2 not in special or all_served == n) and (3 not in special or plain_impatient == 0):
                 count = n
                 break
         else:
@@ -171,7 +171,8 @@ def build(rt, k):
         level_rows.append(row)
         guest_table["level_%d" % level] = guests
         figures.append({"level": level, "type": row["targetType"], "target": target, "k1": k1,
-                        "k2": k2, "model": model, "expect": expect, "margin": margin, "time": row["clearanceTime"],
+                        "k2": k2, "model": model, "expect": expect, "margin": margin,
+                        "time": row["clearanceTime"],
                         "seats": seats, "guests": count, "served": served,
                         "seated": balance.seated(k, row, guests, kit, pace),
                         "upgrades": player.bought})
