@@ -109,11 +109,14 @@ std::vector<GuideStep> HamburgerGuide::Script() {
             WithPicture(Box(62, kBox, true, true), *this, "array/1"),
             WithPicture(Box(63, kBox, true, true), *this, "array/2"),
             WithPicture(TapStation(CN::RouBing, 64, kAt), *this, nullptr),
-            TapStation(CN::LuZao1, 65, kAt), TapStation(CN::LuZao1, 66, kAt),
-            TapStation(CN::MianBao, 67, kAt), TapStation(CN::Qie_PeiGen, 68, kAt),
-            // Low on the screen, clear of the board the assistant walks over to.
-            Box(104, GuidePos::RightBottom, true, true), TapStation(CN::Qie_PeiGen, 69, kAt),
-            TapOrder(70, kAt), Box(71, kBox, true, true)};
+            TapStation(CN::LuZao1, 65, kAt),
+            TapStation(CN::LuZao1, 66, kAt),
+            TapStation(CN::MianBao, 67, kAt),
+            TapStation(CN::Qie_PeiGen, 68, kAt),
+            Box(104, GuidePos::RightBottom, true, true),  // the assistant, low: the board clear
+            TapStation(CN::Qie_PeiGen, 69, kAt),
+            TapOrder(70, kAt),
+            Box(71, kBox, true, true)};
 }
 
 std::vector<GuideStep> HotDogGuide::Script() {

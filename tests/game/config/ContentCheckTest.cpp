@@ -76,8 +76,8 @@ TEST_F(ContentCheck, ShippedContentPasses) {
     ct::ContentReport r = ct::CheckContent(in);
     for (const auto& p : r.problems) ADD_FAILURE() << p.Text();
     EXPECT_EQ(r.balance.size(), 120u);
-    // Per level the targets follow the bots' measured runs, which the serial model misses by up
-    // to a third either way; over a restaurant the model is fitted to the human-paced bot, so
+    // Per level the targets follow the bots' measured runs, which the serial model misses by a
+    // third to a half either way; over a restaurant the model is fitted to the human-paced bot, so
     // its margins are above 1 on average (the targets sit below what the bot earns).
     std::map<int, std::pair<double, int>> logs;
     for (const auto& b : r.balance) {
