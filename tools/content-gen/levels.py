@@ -90,6 +90,11 @@ def build(rt, k):
         sizes = {1: [1], 2: [2, 3], 3: [2, 4, 2]}[top]
         seats = int(curve(c["seats"], level, step=True))
         longest = int(curve(c["maxTime"], level))
+        if guest_level and not fixed:
+            # Guests served count: a longer level with a longer line, so a target of whole
+            # guests can follow the margin curve closely (one guest is a smaller share).
+            longest = min(balance.LONGEST, int(longest * 1.4))
+            count = int(round(count * 1.3))
         if 2 in special or 3 in special:
             longest = balance.LONGEST  # every guest must be served, so the whole line comes
         # A level where no guest may leave (2) or get angry (3) slows its line down until the
