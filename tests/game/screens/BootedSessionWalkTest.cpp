@@ -61,13 +61,13 @@ class BootedSessionWalk : public BootedGameTest {
         Click(kStart);
         ASSERT_TRUE(UntilOpen("UILevelList", 2));
         Click(kListStart);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }))
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }))
             << State()["screens"].dump();
     }
     // The level left alone until its clock runs out.
     void TimeRunsOut() {
         ASSERT_TRUE(Until(level()->_levelTime + 5, [this] {
-            return level()->_gameState != EGameState::Playing || w.clock().timeScale() == 0;
+            return level()->GameState() != EGameState::Playing || w.clock().timeScale() == 0;
         }));
     }
 
@@ -88,7 +88,7 @@ const std::vector<BootedSessionWalk::Step> BootedSessionWalk::kWalk = {
          // A new player: the level's guide runs (its steps hold the clock), and the bot follows
          // it; the target is set for that first play.
          UserData::inst()->set_NoviceGuide({});
-         ASSERT_TRUE(t.Until(10, [&] { return t.level()->_gameState == EGameState::Playing; }));
+         ASSERT_TRUE(t.Until(10, [&] { return t.level()->GameState() == EGameState::Playing; }));
          t.Command({{"cmd", "autoplay"}, {"on", true}});
          ASSERT_TRUE(t.Until(t.level()->_levelTime + 10,
                              [&] { return t.Panel("finish", "SuccessPanel"); }));
