@@ -90,6 +90,8 @@ class Frontend {
     TextCache& text() { return *text_; }
     EventPump& events() { return *pump_; }
     FrameHooks& hooks() { return hooks_; }
+    // What a frame draws when there is no draw hook.
+    FrameDraw& frameDraw() { return frameDraw_; }
     MixerAudioDevice* audio() { return audio_ ? audio_.get() : nullptr; }
 
   private:
