@@ -167,8 +167,8 @@ void Renderer::Flush() {
     if (boundClip_) {
         const eng::Rect& r = *boundClip_;
         SDL_Rect c{static_cast<int>(std::floor(r.x)),
-                   static_cast<int>(std::floor(outH_ - r.yMax())), static_cast<int>(std::ceil(r.w)),
-                   static_cast<int>(std::ceil(r.h))};
+                   static_cast<int>(std::floor(keptFlip_ ? r.y : outH_ - r.yMax())),
+                   static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
         SDL_RenderSetClipRect(sdl_, &c);
     } else {
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -194,7 +194,7 @@ void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Ve
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < count; ++i) {
         eng::Vec2 p = m.Apply(local[i]);
-        verts_.push_back(SDL_Vertex{{p.x, outH_ - p.y}, c, {uv[i].x, uv[i].y}});
+        verts_.push_back(SDL_Vertex{{p.x, keptFlip_ ? p.y : outH_ - p.y}, c, {uv[i].x, uv[i].y}});
     }
     for (int i = 1; i + 1 < count; ++i) {  // a fan from the first point
         indices_.push_back(base);
@@ -497,6 +497,10 @@ bool Renderer::BeginKeptLayer() {
     }
     if (SDL_SetRenderTarget(sdl_, kept_) != 0) return false;
     keptDrawing_ = true;
+    // OpenGL draws into a texture upside down from the way it draws the frame, and a pixel on
+    // an edge then falls to the other side: the layer is drawn mirrored, and mirrored back
+    // when it is shown, so that each pixel comes out as the frame would have it.
+    keptFlip_ = !software_;
     boundTexture_ = nullptr;
     boundClip_.reset();
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -511,6 +515,7 @@ void Renderer::EndKeptLayer() {
     if (!keptDrawing_) return;
     SDL_SetRenderTarget(sdl_, nullptr);
     keptDrawing_ = false;
+    keptFlip_ = false;
     boundTexture_ = nullptr;
     boundClip_.reset();
 }
@@ -521,7 +526,9 @@ bool Renderer::DrawKeptLayer() {
     ++stats_.quads;
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
-    if (SDL_RenderCopy(sdl_, kept_, nullptr, nullptr) != 0) return false;
+    if (SDL_RenderCopyEx(sdl_, kept_, nullptr, nullptr, 0, nullptr,
+                         software_ ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL) != 0)
+        return false;
     ++stats_.batches;
     if (countPixels_) stats_.pixels += double(outW_) * outH_;
     return true;
