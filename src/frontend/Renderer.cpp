@@ -501,6 +501,7 @@ bool Renderer::BeginKeptLayer() {
     // an edge then falls to the other side: the layer is drawn mirrored, and mirrored back
     // when it is shown, so that each pixel comes out as the frame would have it.
     keptFlip_ = !software_;
+    keptMirrored_ = keptFlip_;
     boundTexture_ = nullptr;
     boundClip_.reset();
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -527,7 +528,7 @@ bool Renderer::DrawKeptLayer() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
     if (SDL_RenderCopyEx(sdl_, kept_, nullptr, nullptr, 0, nullptr,
-                         software_ ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL) != 0)
+                         keptMirrored_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0)
         return false;
     ++stats_.batches;
     if (countPixels_) stats_.pixels += double(outW_) * outH_;

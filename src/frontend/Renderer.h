@@ -120,7 +120,8 @@ class Renderer {
     SDL_Texture* kept_ = nullptr;
     int keptW_ = 0, keptH_ = 0;
     bool keptDrawing_ = false;
-    bool keptFlip_ = false;  // drawing the kept layer upside down (see BeginKeptLayer)
+    bool keptFlip_ = false;      // drawing the kept layer upside down (see BeginKeptLayer)
+    bool keptMirrored_ = false;  // the kept layer was drawn so
     uint64_t keptGeneration_ = 0;
 };
 
