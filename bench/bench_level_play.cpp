@@ -12,10 +12,10 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/boot/GameBoot.h"
 #include "game/characters/BarController.h"
 #include "game/characters/BarSeat.h"
 #include "game/config/TableRecords.h"
-#include "game/core/GameBoot.h"
 #include "game/level/SceneController.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
 #include "frontend/VirtualDisplay.h"
-#include "game/core/GameBoot.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/GameManager.h"
 
 namespace {
 

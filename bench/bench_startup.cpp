@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/World.h"
-#include "game/core/GameBoot.h"
+#include "game/boot/GameBoot.h"
 #include "game/level/SceneController.h"
 
 namespace {

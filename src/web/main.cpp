@@ -18,7 +18,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "frontend/Frontend.h"
-#include "game/core/GameBoot.h"
+#include "game/boot/GameBoot.h"
 #include "game/screens/BackKey.h"
 
 extern "C" void ct_web_keep_runtime();  // web/library.js

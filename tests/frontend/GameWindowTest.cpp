@@ -21,13 +21,13 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frontend.h"
 #include "frontend/Xvfb.h"
+#include "game/boot/GameBoot.h"
+#include "game/boot/GameManager.h"
 #include "game/characters/PlayerController.h"
-#include "game/core/GameBoot.h"
-#include "game/core/GameManager.h"
 #include "game/level/SceneController.h"
 #include "game/save/UserData.h"
 #include "game/screens/BackKey.h"
-#include "game/screens/UIGame.h"
+#include "game/screens/level/UIGame.h"
 
 namespace {
 

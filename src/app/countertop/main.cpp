@@ -20,7 +20,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
-#include "game/core/GameBoot.h"
+#include "game/boot/GameBoot.h"
 #include "game/screens/BackKey.h"
 #ifdef CT_HAVE_FRONTEND
 #include "frontend/Frontend.h"

@@ -3,6 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "game/boot/GameManager.h"
 #include "game/characters/AssistantController.h"
 #include "game/characters/BarController.h"
 #include "game/characters/BarSeat.h"
@@ -11,7 +12,6 @@
 #include "game/characters/StrollGuest.h"
 #include "game/characters/StrollGuestController.h"
 #include "game/characters/StrollPoints.h"
-#include "game/core/GameManager.h"
 
 namespace ct {
 

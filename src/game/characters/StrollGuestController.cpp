@@ -9,9 +9,9 @@
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "game/boot/GameManager.h"
 #include "game/characters/StrollGuest.h"
 #include "game/characters/StrollPoints.h"
-#include "game/core/GameManager.h"
 
 namespace ct {
 

@@ -1,7 +1,7 @@
 #include "game/economy/GameConfig.h"
 
 #include "engine/scene/World.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 
 namespace ct {
 

@@ -7,7 +7,7 @@
 #include "engine/input/TapGesture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 #include "game/level/InputManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"

@@ -1,8 +1,8 @@
 #include "game/level/RestaurantComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/boot/GameManager.h"
 #include "game/characters/PlayerController.h"
-#include "game/core/GameManager.h"
 #include "game/level/CameraController.h"
 #include "game/level/InputManager.h"
 #include "game/level/InputRoot.h"

@@ -8,8 +8,8 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/presentation/TweenUtility.h"
-#include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
+#include "game/screens/common/UIBase.h"
 
 namespace ct {
 

@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/GameManager.h"
-#include "game/screens/NoviceGuideUI.h"
+#include "game/boot/GameManager.h"
+#include "game/screens/common/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/DressUpGuide.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "game/boot/GameBoot.h"
 #include "game/characters/AssistantController.h"
 #include "game/characters/StrollGuest.h"
 #include "game/characters/StrollGuestController.h"
-#include "game/core/GameBoot.h"
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"

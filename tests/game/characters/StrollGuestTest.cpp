@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/nav/NavAgent.h"
+#include "game/boot/GameManager.h"
 #include "game/characters/StrollTestSupport.h"
-#include "game/core/GameManager.h"
 #include "game/level/LevelHooks.h"
 
 namespace ct::testing {

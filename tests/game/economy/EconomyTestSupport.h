@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/boot/CoreServices.h"
 #include "game/config/DataManager.h"
-#include "game/core/CoreServices.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/NumericalValueManager.h"

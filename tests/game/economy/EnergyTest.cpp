@@ -2,7 +2,7 @@
 // refill and infinite energy.
 #include <gtest/gtest.h>
 
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 #include "game/economy/EconomyTestSupport.h"
 
 namespace ct::testing {

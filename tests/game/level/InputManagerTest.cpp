@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/GameManager.h"
+#include "game/boot/GameManager.h"
 #include "game/level/RestaurantTestSupport.h"
 
 namespace ct::testing {
