@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Slot.h"
 
 union SDL_Event;
 
@@ -30,12 +31,18 @@ struct Pinch {
     bool fromWheel = false;
 };
 
+// What the window's input becomes. Slots of the World the window opens over, so a game that
+// forgets one is listed in its wiring (and an unset required one logs when called instead of
+// doing nothing). The Frontend fills touch (the World's input) and screenshot (a file in its
+// screenshot folder) when the program leaves them.
 struct InputHooks {
-    std::function<void(const eng::Touch&)> touch;
-    std::function<void(const Pinch&)> pinch;
-    std::function<void()> escape;      // the game clicks its pause button
-    std::function<void()> screenshot;  // F12
-    std::function<void()> quit;        // the window was closed
+    eng::Slot<void(const eng::Touch&)> touch{"InputHooks.touch"};
+    // Optional: a program without wheel zoom leaves the wheel alone.
+    eng::Slot<void(const Pinch&)> pinch{"InputHooks.pinch", eng::SlotKind::Optional};
+    eng::Slot<void()> escape{"InputHooks.escape"};          // the game's back key
+    eng::Slot<void()> screenshot{"InputHooks.screenshot"};  // F12
+    // Optional: the loop ends on its own when the window closes.
+    eng::Slot<void()> quit{"InputHooks.quit", eng::SlotKind::Optional};
 };
 
 class EventPump {

@@ -64,9 +64,8 @@ struct GameWindow : ::testing::Test {
         o.stepInRealTime = false;
         o.atlasDir = s.streamingAssetsPath + "/atlas";
         front = std::make_unique<fe::Frontend>(*world, o);
-        fe::FrameHooks hooks;
-        hooks.input.escape = [this] { ct::PressBackKey(*world); };
-        ASSERT_TRUE(front->Open(std::move(hooks)));
+        front->hooks().input.escape = [this] { ct::PressBackKey(*world); };
+        ASSERT_TRUE(front->Open());
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         ASSERT_TRUE(Until(20, [] {

@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
         // Driven by commands, the World advances only when told, as it does headless.
         win.stepInRealTime = !control;
         fe::Frontend front(world, win);
-        fe::FrameHooks hooks;
+        fe::FrameHooks& hooks = front.hooks();
         // Escape is the game's back key: it closes what is open, pauses, opens the settings.
         hooks.input.escape = [&world] { ct::PressBackKey(world); };
         // Read only once the window is there: without one, the headless run reads the lines.
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
         hooks.betweenFrames = [&] {
             return !lines || RunControlLines(world, ctl, *lines, maxFrames);
         };
-        if (front.Open(std::move(hooks))) {
+        if (front.Open()) {
             if (control) lines = std::make_unique<app::LineReader>(control);
             shots.SetWindow(&front);
             ctl.SetStepper([&] {
