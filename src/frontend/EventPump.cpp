@@ -65,6 +65,10 @@ void EventPump::Handle(const SDL_Event& e) {
             quit_ = true;
             hooks_.quit();
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            targetsLost_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
@@ -54,6 +55,9 @@ class EventPump {
     bool Pump();
     void Handle(const SDL_Event& e);
     bool quitRequested() const { return quit_; }
+    // True once after the GPU dropped what was drawn into textures (a lost device: Android,
+    // Direct3D); pictures kept there must be made again.
+    bool TakeTargetsLost() { return std::exchange(targetsLost_, false); }
 
     // Window coordinates (SDL: top left, y down) -> engine screen pixels at the pixel's centre.
     eng::Vec2 ToScreen(int x, int y) const;
@@ -68,6 +72,7 @@ class EventPump {
     eng::World& world_;
     InputHooks& hooks_;
     bool quit_ = false;
+    bool targetsLost_ = false;
     bool mouseDown_ = false;
     std::map<int, eng::Vec2> last_;   // finger -> last position
     std::map<int64_t, int> fingers_;  // SDL finger -> our id

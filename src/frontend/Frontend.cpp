@@ -165,6 +165,7 @@ bool Frontend::Screenshot(const std::string& path, std::string* error) {
 bool Frontend::KeepAlive() {
     eng::WorldScope scope(world_);
     if (!pump_->Pump() || world_.quitRequested()) return false;
+    if (pump_->TakeTargetsLost()) renderer_->ForgetKeptLayer();
     double due = options_.maxFps > 0 ? 1.0 / options_.maxFps : 0;
     if (lastDrawn_ < 0 || SteadySeconds() - lastDrawn_ >= due) Draw();
     return true;
@@ -173,6 +174,7 @@ bool Frontend::KeepAlive() {
 bool Frontend::Frame(double realSeconds) {
     eng::WorldScope scope(world_);
     if (!pump_->Pump() || world_.quitRequested()) return false;
+    if (pump_->TakeTargetsLost()) renderer_->ForgetKeptLayer();
     int steps = options_.stepInRealTime ? stepper_.Advance(realSeconds) : 0;
     for (int i = 0; i < steps; ++i) {
         if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;

@@ -68,6 +68,8 @@ class Renderer {
     bool DrawKeptLayer();
     // Changes whenever the kept layer was made anew (its pixels then are gone).
     uint64_t keptLayerGeneration() const { return keptGeneration_; }
+    // The GPU lost what was drawn into textures: the kept layer must be drawn again.
+    void ForgetKeptLayer() { ++keptGeneration_; }
     // Sends what is batched; the passes and reads call it themselves.
     void Flush();
     Image ReadPixels();

@@ -165,6 +165,44 @@ TEST_F(GameWindow, AStationIsDrawnWhereTheWorldSaysAndAClickThereSendsTheCook) {
     EXPECT_TRUE(cook->isPathfinding || !cook->queue.empty()) << "the tap queued a walk";
 }
 
+// The floor, the walls and the counter fronts come from one kept picture, and the level looks
+// exactly as with every piece drawn each frame, while the cook walks past the counter.
+TEST_F(GameWindow, TheLevelLooksTheSameWithItsStaticPartsKeptAsOnePicture) {
+    fe::WorldPass& pass = front->frameDraw().world;
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        pass.SetKeepStatic(true);
+        fe::Image kept = front->Capture();
+        pass.SetKeepStatic(false);
+        fe::Image plain = front->Capture();
+        pass.SetKeepStatic(true);
+        ASSERT_EQ(kept.rgba.size(), plain.rgba.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.rgba.size(); i += 4)
+            differ += kept.rgba[i] != plain.rgba[i] || kept.rgba[i + 1] != plain.rgba[i + 1] ||
+                      kept.rgba[i + 2] != plain.rgba[i + 2];
+        EXPECT_EQ(differ, 0u);
+    };
+    compare("the level begins");
+    front->Draw();
+    const fe::StaticLayer& layer = pass.staticLayer();
+    EXPECT_GT(layer.itemsHeld(), 100) << "the floor tiles at least";
+    bool counter = false;
+    const auto& items = pass.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].sprite && items[i].renderer->node().parent()->name == "BarCounter")
+            counter = counter || layer.Holds(i);
+    EXPECT_TRUE(counter) << "the counter fronts are in the picture";
+    eng::Node* box = Station("RouBing");
+    ASSERT_TRUE(box);
+    eng::Vec3 at = box->position();
+    Click(ScreenOf({at.x, at.y + 0.5f, 0}));
+    for (int i = 0; i < 4; ++i) {
+        Steps(20);
+        compare("the cook walks");
+    }
+}
+
 TEST_F(GameWindow, ThePauseButtonAndEscapeOpenThePauseMenuAndNotTheScene) {
     Listener scene;
     world->System<eng::Input>().AddListener(&scene);
