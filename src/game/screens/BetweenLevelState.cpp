@@ -12,7 +12,7 @@
 #include "engine/ui/UiClick.h"
 #include "game/save/UserData.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/common/UIBase.h"
 #include "game/screens/lists/UILevelList.h"
 #include "game/screens/main/UIMain.h"

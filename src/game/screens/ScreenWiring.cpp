@@ -21,8 +21,8 @@
 #include "game/presentation/CoinEffectMgr.h"
 #include "game/screens/UIController.h"
 #include "game/screens/common/BoxHintCtrl.h"
-#include "game/screens/common/MainScreenLookup.h"
 #include "game/screens/common/ScreenHooks.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/common/UILoading.h"
 #include "game/screens/common/UpgradeScreenHooks.h"
 #include "game/screens/common/UpgradeScreenUi.h"
@@ -174,6 +174,11 @@ void InstallLevelScreenWiring(eng::World& world) {
              ShowScreen(*w, "UIMain");
              ShowScreen(*w, "UILevelUp");
          }));
+    // The result screen asks for the upgrade screen's red points again when it closes; a screen
+    // never opened has no cards to mark yet.
+    Fill(sh.ShowLevelUpRed, std::function<void()>([w] {
+             if (auto* up = FindScreen<UILevelUp>(*w); up && up->inited) up->ShowRed();
+         }));
     Fill(sh.OpenLoading,
          std::function<void(int)>([w](int mode) { ShowScreen(*w, "UILoading", {mode}); }));
     Fill(sh.OpenDiamondOffer, std::function<void(int)>([w](int value) {
@@ -261,6 +266,14 @@ void InstallOfferWiring(eng::World& world) {
                  return n ? n->GetComponent<eng::Text>() : nullptr;
              }));
     }
+}
+
+void InstallMainScreenLinks(UIMain& main) {
+    eng::World* w = &main.world();
+    Fill(main.links.levelUpItemRed, std::function<bool()>([w] {
+             auto* up = FindScreen<UILevelUp>(*w);
+             return up && up->AnyRed();
+         }));
 }
 
 void InstallMainScreenWiring(eng::World& world) {

@@ -15,6 +15,7 @@
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/common/SaveNotice.h"
 #include "game/screens/common/ScreenHooks.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/common/ShowNumberUI.h"
 #include "game/screens/common/UIBase.h"
 #include "game/stations/KitchenHooks.h"
@@ -46,16 +47,18 @@ void Bind(eng::Node* under, eng::Ref<T>& slot) {
     if (!slot) slot = under->GetComponentInChildren<T>(true);
 }
 
-std::string ShortName(const UIBase& b) {
-    std::string n = DemangledTypeName(typeid(b).name());
-    auto p = n.rfind("::");
-    return p == std::string::npos ? n : n.substr(p + 2);
-}
-
 }  // namespace
 
 void UIController::Awake() {
     FindScreens();
+    // The upgrade screen's red points exist before it first opens.
+    if (auto& help = world().Service<ScreenHooks>().InitHelpData; !help) {
+        eng::World* w = &world();
+        help = [w] {
+            if (UIController* ui = UIController::Existing(*w))
+                if (UILevelUp* up = ui->_uiLevelUp.get()) up->InitHelpData();
+        };
+    }
     InstallLevelScreenWiring(world());
     // What the kitchen gains or loses floats up where it happens: collected coins, the trash.
     eng::World* w = &world();
@@ -87,7 +90,7 @@ void UIController::FindScreens() {
     Bind(under, rtNewTipsUI);
     screens_.clear();
     for (UIBase* s : under->GetComponentsInChildren<UIBase>(true))
-        screens_.push_back({ShortName(*s), s});
+        screens_.push_back({ScreenClassName(*s), s});
 }
 
 void UIController::Init() {

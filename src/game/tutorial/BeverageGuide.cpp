@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
 #include "engine/ui/Button.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 #include "game/screens/upgrade/LeveUpItem.h"
 #include "game/screens/upgrade/UILevelUp.h"

@@ -13,7 +13,7 @@
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/TweenUtility.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/decoration/UIDecorate.h"
 #include "game/screens/decoration/UIDecorateCards.h"
 #include "game/screens/main/UIMain.h"

@@ -11,7 +11,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/common/BoxHintCtrl.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/level/UIGame.h"
 #include "game/stations/CraftingTableBase.h"
 

@@ -11,7 +11,7 @@
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/common/UpgradeScreenHooks.h"
 
 namespace ct {

@@ -16,7 +16,7 @@
 #include "game/presentation/CoinEffectMgr.h"
 #include "game/save/DB.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/common/UpgradeScreenHooks.h"
 #include "game/screens/common/UpgradeScreenUi.h"
 #include "game/screens/main/UIMain.h"

@@ -29,12 +29,7 @@
 #include "game/screens/ScreenWiring.h"
 #include "game/screens/UIController.h"
 #include "game/screens/common/BoxHintCtrl.h"
-#include "game/screens/common/MainScreenLookup.h"
-#include "game/screens/offers/UIInfinitePower.h"
-#include "game/screens/offers/UINotEnoughDiamond.h"
-#include "game/screens/offers/UINotEnoughGold.h"
-#include "game/screens/offers/UINotEnougtPower.h"
-#include "game/screens/upgrade/UILevelUp.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/services/ExternalMethodManager.h"
 #include "game/services/MyAnalytics.h"
 
@@ -147,11 +142,7 @@ void UIMain::DefaultLinks() {
         links.hideLevelUp = [this] {
             if (auto* c = UIController::Existing(world())) c->HideScreen("UILevelUp");
         };
-    if (!links.levelUpItemRed)
-        links.levelUpItemRed = [this] {
-            auto* up = FindScreen<UILevelUp>(world());
-            return up && up->AnyRed();
-        };
+    InstallMainScreenLinks(*this);
     if (!links.placeCamera)
         links.placeCamera = [this](int mode, std::function<void()> done) {
             auto* cam = CameraController::Existing(world());
@@ -381,7 +372,7 @@ void UIMain::Show(const std::vector<int>& values) {
 
 void UIMain::OpenScreenGuides() {
     // A guide waits for the infinite-energy offer above this screen: its close asks again.
-    if (UIInfinitePower* offer = FindScreen<UIInfinitePower>(world()); offer && offer->IsShowing())
+    if (UIBase* offer = FindScreenNamed(world(), "UIInfinitePower"); offer && offer->IsShowing())
         return;
     tbl_user* user = DB::inst() ? DB::inst()->user.get() : nullptr;
     int restaurant = user ? user->Restaurant() : 0;
@@ -535,16 +526,16 @@ void UIMain::ClickDecorateBtn() {
 }
 
 void UIMain::ClickPowerRecoverBtn() {
-    if (auto* s = FindScreen<UINotEnougtPower>(world())) s->Show();
+    if (UIBase* s = FindScreenNamed(world(), "UINotEnougtPower")) s->Show();
 }
 void UIMain::ClickGetGoldBtn() {
-    if (auto* s = FindScreen<UINotEnoughGold>(world())) {
+    if (UIBase* s = FindScreenNamed(world(), "UINotEnoughGold")) {
         s->Show({1});
         SetShown(_getGoldBtn ? &_getGoldBtn->node() : nullptr, false);
     }
 }
 void UIMain::ClickGetDiamondBtn() {
-    if (auto* s = FindScreen<UINotEnoughDiamond>(world())) {
+    if (UIBase* s = FindScreenNamed(world(), "UINotEnoughDiamond")) {
         s->Show({1});
         SetShown(_getDiamondBtn ? &_getDiamondBtn->node() : nullptr, false);
     }

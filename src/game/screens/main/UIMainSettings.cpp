@@ -10,7 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/GPLocalizeMgr.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/common/UpgradeScreenUi.h"
 #include "game/screens/main/UIMain.h"
 

@@ -11,7 +11,7 @@
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/LevelHooks.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 
 namespace ct {

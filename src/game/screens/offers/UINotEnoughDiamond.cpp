@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 
 namespace ct {

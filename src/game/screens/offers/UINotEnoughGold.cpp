@@ -16,7 +16,7 @@
 #include "game/level/LevelHooks.h"
 #include "game/presentation/CoinEffectMgr.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 #include "game/services/MyAds.h"
 #include "game/services/MyAnalytics.h"

@@ -18,7 +18,7 @@
 #include "game/level/SceneController.h"
 #include "game/presentation/SkeletonAnimPlayer.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 #include "game/screens/offers/UINotEnoughDiamond.h"
 #include "game/services/MyAds.h"

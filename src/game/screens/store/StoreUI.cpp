@@ -16,7 +16,7 @@
 #include "game/save/UserData.h"
 #include "game/save/tbl_user.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 #include "game/screens/store/UIPrizeWhell.h"
 #include "game/services/MyAds.h"

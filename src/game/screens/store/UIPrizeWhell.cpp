@@ -17,7 +17,7 @@
 #include "game/presentation/SkeletonAnimPlayer.h"
 #include "game/save/UserData.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/main/UIMain.h"
 #include "game/screens/store/StoreUI.h"
 #include "game/services/MyAds.h"

@@ -15,7 +15,6 @@
 #include "game/screens/UIController.h"
 #include "game/screens/common/UpgradeScreenHooks.h"
 #include "game/screens/common/UpgradeScreenUi.h"
-#include "game/screens/level/LevelScreenHooks.h"
 #include "game/services/MyAnalytics.h"
 #include "game/stations/CraftingName.h"
 
@@ -77,11 +76,6 @@ void UILevelUp::init() {
     UIBase::init();
     // Registered here, not on waking: the screen waits inactive until it first opens.
     RewardPayouts::Of(world()).Register(RewardScreen::LevelUp, this);
-    // The result screen asks for the red points again when it closes.
-    eng::Ref<UILevelUp> self(this);
-    LevelScreenHooks::inst().ShowLevelUpRed = [self] {
-        if (self) self->ShowRed();
-    };
     eng::Node* r = &node();
     closeBtn = Child(r, "Panel/CloseBtn");
     closeBtnRect = closeBtn;

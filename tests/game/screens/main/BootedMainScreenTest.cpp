@@ -14,7 +14,7 @@
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/common/BoxHintCtrl.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/lists/LevelGridItem.h"
 #include "game/screens/lists/UILevelList.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClick.h"
 #include "game/presentation/GPLocalizeMgr.h"
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
 #include "game/screens/lists/LevelGridItem.h"
 #include "game/screens/lists/UILevelList.h"
 #include "game/screens/upgrade/UILevelUp.h"

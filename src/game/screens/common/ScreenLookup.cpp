@@ -1,11 +1,27 @@
-#include "game/screens/common/MainScreenLookup.h"
+#include "game/screens/common/ScreenLookup.h"
+
+#include <typeinfo>
 
 #include "engine/ui/Canvas.h"
+#include "game/core/LSingleTonMono.h"
 #include "game/level/LevelHooks.h"
 #include "game/presentation/AudioManager.h"
 #include "game/save/UserData.h"
+#include "game/screens/common/UIBase.h"
 
 namespace ct {
+
+std::string ScreenClassName(const UIBase& screen) {
+    std::string n = DemangledTypeName(typeid(screen).name());
+    auto p = n.rfind("::");
+    return p == std::string::npos ? n : n.substr(p + 2);
+}
+
+UIBase* FindScreenNamed(eng::World& world, std::string_view className) {
+    for (UIBase* s : world.root()->GetComponentsInChildren<UIBase>(true))
+        if (ScreenClassName(*s) == className) return s;
+    return nullptr;
+}
 
 void PlayScreenSound(eng::World& world, const std::string& name) {
     if (auto& f = LevelHooks::inst().PlaySound)
