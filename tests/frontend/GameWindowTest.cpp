@@ -201,6 +201,14 @@ TEST_F(GameWindow, TheLevelLooksTheSameWithItsStaticPartsKeptAsOnePicture) {
         Steps(20);
         compare("the cook walks");
     }
+    // Played on, frame by frame, the picture stays as it was: the stations' animations and
+    // the cook's walk never make it again.
+    const int built = layer.builds();
+    for (int i = 0; i < 120; ++i) {
+        Steps(1);
+        front->Draw();
+    }
+    EXPECT_LE(layer.builds(), built + 2);
 }
 
 TEST_F(GameWindow, ThePauseButtonAndEscapeOpenThePauseMenuAndNotTheScene) {

@@ -38,7 +38,7 @@ void AddRenderer(const Renderer& r, const Affine2& m, bool isStatic, const Sorti
     } else {
         return;
     }
-    d.isStatic = isStatic;
+    d.isStatic = isStatic || r.isStatic;
     d.layerName = &r.sortingLayerName;
     d.transform = m;
     d.color = r.color;
