@@ -124,10 +124,19 @@ void Renderer::BeginFrame(eng::Color clear) {
     SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
     SDL_RenderSetClipRect(sdl_, nullptr);
     clear_ = clear;
-    SDL_Color c = ToSdl(clear);
+    // Cleared before the first thing drawn, unless that is the kept layer, which covers every
+    // pixel itself (a whole screen less to fill).
+    clearPending_ = true;
+    BeginCanvas();
+}
+
+void Renderer::ClearIfPending() {
+    if (!clearPending_ || keptDrawing_) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Color c = ToSdl(clear_);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
-    BeginCanvas();
 }
 
 void Renderer::BeginWorld(const eng::Camera& camera) {
@@ -164,6 +173,7 @@ void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip, 
 
 void Renderer::Flush() {
     if (indices_.empty()) return;
+    ClearIfPending();
     if (boundClip_) {
         const eng::Rect& r = *boundClip_;
         SDL_Rect c{static_cast<int>(std::floor(r.x)),
@@ -528,8 +538,11 @@ bool Renderer::DrawKeptLayer() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
     if (SDL_RenderCopyEx(sdl_, kept_, nullptr, nullptr, 0, nullptr,
-                         keptMirrored_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0)
+                         keptMirrored_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
+        ClearIfPending();
         return false;
+    }
+    clearPending_ = false;
     ++stats_.batches;
     if (countPixels_) stats_.pixels += double(outW_) * outH_;
     return true;
@@ -590,6 +603,7 @@ void Renderer::CountPixels(int firstIndex) {
 
 Image Renderer::ReadPixels() {
     Flush();
+    ClearIfPending();
     Image img;
     img.w = outW_;
     img.h = outH_;
@@ -603,6 +617,7 @@ Image Renderer::ReadPixels() {
 
 void Renderer::Present() {
     Flush();
+    ClearIfPending();
     text_.EndFrame();
     SDL_RenderPresent(sdl_);
 }

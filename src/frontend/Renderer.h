@@ -101,6 +101,7 @@ class Renderer {
     struct QuadFrame;
     void Frame(const QuadItem& quad, QuadFrame& f);
     void CountPixels(int firstIndex);
+    void ClearIfPending();
 
     SDL_Renderer* sdl_;
     TextureAtlases& atlases_;
@@ -119,6 +120,7 @@ class Renderer {
     Stats stats_;
     bool countPixels_ = false;
     eng::Color clear_;
+    bool clearPending_ = false;  // the frame's clear, not yet sent
     SDL_Texture* kept_ = nullptr;
     int keptW_ = 0, keptH_ = 0;
     bool keptDrawing_ = false;
