@@ -5,7 +5,9 @@ set -euo pipefail
 build=$1
 bin="$build/countertop"
 command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
-ldd "$bin" | grep -q libSDL2 || { echo "skipped: built without the front end"; exit 0; }
+# The front end is linked in, or a module beside the program that it opens for a window.
+{ ldd "$bin" | grep -q libSDL2 || [ -e "$(dirname "$bin")/countertop-frontend.so" ]; } ||
+  { echo "skipped: built without the front end"; exit 0; }
 
 tmp=$(mktemp -d)
 xpid=""
