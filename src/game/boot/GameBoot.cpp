@@ -1,4 +1,5 @@
 #include "game/boot/GameBoot.h"
+#include "game/actions/ActionCommands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,11 +147,12 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     bot::AddBotCommands(ctl, world);
     AddGuestState(ctl, world);
     AddDecorCommands(ctl, world);
+    act::AddActionCommands(ctl, world);
     AddGuideState(ctl, world);
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
-        s["gameState"] = EGameStateName(static_cast<int>(sc ? sc->_gameState : EGameState::None));
+        s["gameState"] = EGameStateName(static_cast<int>(sc ? sc->GameState() : EGameState::None));
         GameManager* gm = GameManager::Existing(*w);
         if (gm) {
             s["startupFinished"] = gm->startupFinished;

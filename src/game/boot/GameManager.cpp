@@ -272,11 +272,11 @@ void GameManager::InitGame() {
     ADManager::Create(w)->InitADManager(MyAds::Create(w));  // 15
     for (auto& m : managerInits_)                           // 16
         if (m.init) m.init();
-    onLoginRefresh();                                                        // 17
-    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");          // 18
-    if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();  // 19
-    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");        // 20
-    SceneController::Instance()->_gameState = EGameState::Start;             // 21
+    onLoginRefresh();                                                              // 17
+    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");                // 18
+    if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();        // 19
+    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");              // 20
+    SceneController::Instance()->SetGameState(EGameState::Start, "game started");  // 21
     startupFinished = true;
 }
 

@@ -120,7 +120,7 @@ void NumericalValueManager::RefreshHeartForLogin() {
 
 void NumericalValueManager::Update() {
     SceneController* level = SceneController::Existing(world());
-    if (!level || level->_gameState == EGameState::None) return;
+    if (!level || level->GameState() == EGameState::None) return;
     tbl_user* u = User();
     if (!u) return;
     auto& h = EconomyHooks::inst();
@@ -187,14 +187,14 @@ void NumericalValueManager::AddGold(int value, bool refreshUI) {
     if (refreshUI) CallHook(h.SetGoldText, _goldCount);
 }
 
-void NumericalValueManager::RefreshDiamond(int diamond) {
+void NumericalValueManager::RefreshDiamond(int diamond, bool refreshUI) {
     tbl_user* u = User();
     if (!u) return;
     _diamondCount = std::max(0, eng::SaturatingAdd(_diamondCount, diamond));
     u->set_diamond(_diamondCount);
     auto& h = EconomyHooks::inst();
     CallHook(h.TotalGems_User, _diamondCount);
-    CallHook(h.SetDiamondText, _diamondCount);
+    if (refreshUI) CallHook(h.SetDiamondText, _diamondCount);
 }
 
 void NumericalValueManager::RefreshDecorateCoin(int value) {
@@ -275,7 +275,7 @@ int NumericalValueManager::GetLevelKeyCount(int level) const {
 
 std::vector<int> NumericalValueManager::GetLevelBoxReward() const {
     SceneController* level = SceneController::Existing(world());
-    int index = level ? level->_currentLevelIndex : _currentLevel;
+    int index = level ? level->CurrentLevelIndex() : _currentLevel;
     auto& boxes = DataManager::Instance().levelBoxDic;
     auto it = boxes.find(LevelBoxId(index));
     if (it == boxes.end()) {

@@ -21,7 +21,7 @@ void InputRoot::Start() {
 bool InputRoot::MainScreenGestures() const {
     auto* sc = SceneController::Existing(world());
     auto* gm = GameManager::Existing(world());
-    return sc && sc->_gameState == EGameState::Start && !(gm && gm->_closeDecorateScene);
+    return sc && sc->GameState() == EGameState::Start && !(gm && gm->_closeDecorateScene);
 }
 
 void InputRoot::CreateGestures() {
