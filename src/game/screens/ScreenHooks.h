@@ -20,6 +20,8 @@ struct ScreenHooks {
     eng::Slot<void()> MoveInitialPos{"ScreenHooks.MoveInitialPos"};
     // Stops every sound effect that is playing.
     eng::Slot<void()> StopAllEffects{"ScreenHooks.StopAllEffects"};
+    // The network-error panel's retry: runs start-up again from fetching the configuration.
+    eng::Slot<void()> RetryStartup{"ScreenHooks.RetryStartup"};
     // The age-verification entry check (does nothing in this game).
     eng::Slot<void()> AgeCheck{"ScreenHooks.AgeCheck", eng::SlotKind::Optional};
 };

@@ -20,6 +20,7 @@
 #include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
+#include "game/presentation/ScreenLink.h"
 #include "game/screens/NoviceGuideUI.h"
 #include "game/screens/RestaurantUI.h"
 #include "game/screens/RtNewTipsUI.h"
@@ -61,6 +62,17 @@ void UIController::Awake() {
     eng::World* w = &world();
     Kitchen(world()).floatNumber = [w](eng::Vec3 at, int num) {
         if (UIController* c = UIController::Existing(*w)) c->ShowNumber(at, num);
+    };
+    // The reward effects fly over the screens' canvas and know when the HUD shows.
+    ScreenLink& link = world().Service<ScreenLink>();
+    link.screenCanvas = [w]() -> eng::Canvas* {
+        UIController* c = UIController::Existing(*w);
+        return c ? c->canvas.get() : nullptr;
+    };
+    link.hudShowing = [w] {
+        UIController* c = UIController::Existing(*w);
+        UIBase* hud = c ? c->Screen("UIGame") : nullptr;
+        return hud && hud->IsShowing();
     };
 }
 

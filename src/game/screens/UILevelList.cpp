@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
-#include "game/boot/GameManager.h"
 #include "game/config/DataManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
@@ -132,8 +132,7 @@ void UILevelList::SetData() {
     list.clear();
     auto* economy = NumericalValueManager::Instance();
     int current = CurrentLevel();
-    auto* gm = GameManager::Existing(world());
-    bool all = gm && gm->allUnLock;
+    bool all = world().Service<SceneSwitches>().allUnLock;
     if (const auto* t = CurrentLevelTable())
         for (int id = 1; id <= static_cast<int>(t->size()); ++id) {
             LevelGridModel m;

@@ -1,7 +1,6 @@
 #include "game/tutorial/TutorialComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/boot/GameManager.h"
 #include "game/screens/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/BeverageGuide.h"
@@ -33,12 +32,6 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<BeverageGuide>("BeverageGuide");
     r.Register<DressUpGuide>("DressUpGuide");
     r.Register<WeakHandGuide>("WeakHandGuide");
-}
-
-void RegisterTutorialManagerInit(GameManager& gm) {
-    eng::World* w = &gm.world();
-    gm.RegisterManagerInit("NoviceGuideController",
-                           [w] { NoviceGuideController::Instance(*w)->Init(); });
 }
 
 }  // namespace ct
