@@ -5,11 +5,11 @@
 #include "engine/scene/World.h"
 #include "game/boot/FunManager.h"
 #include "game/boot/GameManager.h"
+#include "game/config/ABData.h"
 #include "game/core/Fun.h"
 #include "game/core/globalData.h"
 #include "game/economy/GameConfig.h"
 #include "game/save/SaveSettings.h"
-#include "game/services/ABData.h"
 #include "game/services/ExternalMethodManager.h"
 #include "game/services/MyAnalytics.h"
 

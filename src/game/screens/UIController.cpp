@@ -21,7 +21,6 @@
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
 #include "game/presentation/ScreenLink.h"
-#include "game/screens/NoviceGuideUI.h"
 #include "game/screens/RestaurantUI.h"
 #include "game/screens/RtNewTipsUI.h"
 #include "game/screens/StoreUI.h"
@@ -37,6 +36,7 @@
 #include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UINotEnougtPower.h"
 #include "game/screens/UIPrizeWhell.h"
+#include "game/tutorial/NoviceGuideUI.h"
 
 namespace ct {
 

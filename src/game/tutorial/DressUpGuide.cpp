@@ -18,13 +18,13 @@
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
 #include "game/screens/MainScreenLookup.h"
-#include "game/screens/NoviceGuideUI.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIDecorate.h"
 #include "game/screens/UIDecorateCards.h"
 #include "game/screens/UIMain.h"
 #include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/NoviceGuideUI.h"
 #include "game/tutorial/NoviceNum.h"
 
 namespace ct {

@@ -17,7 +17,6 @@
 #include "game/save/UserData.h"
 #include "game/screens/LevelScreenHooks.h"
 #include "game/screens/MainScreenLookup.h"
-#include "game/screens/NoviceGuideUI.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIMain.h"
 #include "game/services/MyAnalytics.h"
@@ -25,6 +24,7 @@
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/NoviceGuideBase.h"
+#include "game/tutorial/NoviceGuideUI.h"
 #include "game/tutorial/SpecialLevelGuide.h"
 #include "game/tutorial/WeakHandGuide.h"
 

@@ -1,7 +1,6 @@
 #include "game/tutorial/TutorialComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/screens/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/DressUpGuide.h"
@@ -9,6 +8,7 @@
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/LevelGuides.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/NoviceGuideUI.h"
 #include "game/tutorial/SpecialLevelGuide.h"
 #include "game/tutorial/TrashCanGuide.h"
 #include "game/tutorial/WeakHandGuide.h"
