@@ -36,7 +36,6 @@
 #include "game/screens/UINotEnoughGold.h"
 #include "game/screens/UINotEnougtPower.h"
 #include "game/screens/UIPrizeWhell.h"
-#include "game/tutorial/NoviceGuideUI.h"
 
 namespace ct {
 
@@ -85,7 +84,6 @@ void UIController::FindScreens() {
     Bind(under, _uiGame);
     Bind(under, _uiFinish);
     Bind(under, _uiLevelUp);
-    Bind(under, _noviceGuideUI);
     Bind(under, _uiDecorate);
     Bind(under, _uiLoading);
     Bind(under, _uiNotEnoughGold);
@@ -100,6 +98,7 @@ void UIController::FindScreens() {
     screens_.clear();
     for (UIBase* s : under->GetComponentsInChildren<UIBase>(true))
         screens_.push_back({ShortName(*s), s});
+    if (!_noviceGuideUI) _noviceGuideUI = Screen("NoviceGuideUI");
 }
 
 void UIController::Init() {

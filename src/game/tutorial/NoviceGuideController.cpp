@@ -17,6 +17,7 @@
 #include "game/save/UserData.h"
 #include "game/screens/LevelScreenHooks.h"
 #include "game/screens/MainScreenLookup.h"
+#include "game/screens/ScreenHooks.h"
 #include "game/screens/UIController.h"
 #include "game/screens/UIMain.h"
 #include "game/services/MyAnalytics.h"
@@ -79,7 +80,7 @@ NoviceGuideUI* NoviceGuideController::Overlay() const {
     if (!c) c = UIController::Existing(world());
     if (!c) return nullptr;
     if (!c->_noviceGuideUI) c->FindScreens();
-    return c->_noviceGuideUI.get();
+    return dynamic_cast<NoviceGuideUI*>(c->_noviceGuideUI.get());
 }
 
 bool NoviceGuideController::IsFinished(int n) {
@@ -168,6 +169,9 @@ void NoviceGuideController::InstallHooks() {
     eng::World* w = &world();
     auto self = [w] { return NoviceGuideController::Existing(*w); };
     auto& lh = w->Service<LevelHooks>();
+    w->Service<ScreenHooks>().AbandonRunningGuide = [self] {
+        if (auto* c = self(); c && c->IsRunning()) c->AbandonNovice();
+    };
     lh.OpenNovice = [self](int n) {
         if (auto* c = self()) c->OpenNovice(n);
     };
