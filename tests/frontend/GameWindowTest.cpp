@@ -27,7 +27,7 @@
 #include "game/level/SceneController.h"
 #include "game/save/UserData.h"
 #include "game/screens/BackKey.h"
-#include "game/screens/UIGame.h"
+#include "game/screens/level/UIGame.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "game/save/DB.h"
 #include "game/save/tbl_db.h"
 #include "game/save/tbl_user.h"
-#include "game/screens/ScreenHooks.h"
+#include "game/screens/common/ScreenHooks.h"
 #include "game/services/ADManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ExternalMethodManager.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "game/screens/UIWorkError.h"
+#include "game/screens/main/UIWorkError.h"
 #include "game/services/AdsManager.h"
 
 namespace ct {

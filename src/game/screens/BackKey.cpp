@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiClick.h"
 #include "game/screens/UIController.h"
-#include "game/screens/UIGame.h"
-#include "game/screens/UIMain.h"
-#include "game/screens/UpgradeScreenUi.h"
+#include "game/screens/common/UpgradeScreenUi.h"
+#include "game/screens/level/UIGame.h"
+#include "game/screens/main/UIMain.h"
 
 namespace ct {
 

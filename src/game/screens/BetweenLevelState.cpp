@@ -11,15 +11,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiClick.h"
 #include "game/save/UserData.h"
-#include "game/screens/LeveUpItem.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/StoreUI.h"
-#include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
-#include "game/screens/UILevelList.h"
-#include "game/screens/UILevelUp.h"
-#include "game/screens/UIMain.h"
-#include "game/screens/UIPrizeWhell.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/common/UIBase.h"
+#include "game/screens/lists/UILevelList.h"
+#include "game/screens/main/UIMain.h"
+#include "game/screens/store/StoreUI.h"
+#include "game/screens/store/UIPrizeWhell.h"
+#include "game/screens/upgrade/LeveUpItem.h"
+#include "game/screens/upgrade/UILevelUp.h"
 
 namespace ct {
 

@@ -1,13 +1,13 @@
 #include "game/screens/MainScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/screens/StoreUI.h"
-#include "game/screens/UIInfinitePower.h"
-#include "game/screens/UIMain.h"
-#include "game/screens/UINotEnoughDiamond.h"
-#include "game/screens/UINotEnoughGold.h"
-#include "game/screens/UINotEnougtPower.h"
-#include "game/screens/UIPrizeWhell.h"
+#include "game/screens/main/UIMain.h"
+#include "game/screens/offers/UIInfinitePower.h"
+#include "game/screens/offers/UINotEnoughDiamond.h"
+#include "game/screens/offers/UINotEnoughGold.h"
+#include "game/screens/offers/UINotEnougtPower.h"
+#include "game/screens/store/StoreUI.h"
+#include "game/screens/store/UIPrizeWhell.h"
 
 namespace ct {
 

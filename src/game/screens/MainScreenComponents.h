@@ -1,4 +1,4 @@
-// Registers the main screen and its shortfall offers for prefabs.
+// Registers the main screen with its store strip, prize wheel and shortfall offers for prefabs.
 #pragma once
 
 namespace eng {

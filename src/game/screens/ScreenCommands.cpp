@@ -7,13 +7,13 @@
 #include "game/level/SceneController.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BetweenLevelState.h"
-#include "game/screens/LeveUpItem.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/SaveNotice.h"
-#include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
-#include "game/screens/UILevelUp.h"
-#include "game/screens/UILoading.h"
+#include "game/screens/common/SaveNotice.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/common/UIBase.h"
+#include "game/screens/common/UILoading.h"
+#include "game/screens/upgrade/LeveUpItem.h"
+#include "game/screens/upgrade/UILevelUp.h"
 
 namespace ct {
 

@@ -19,21 +19,21 @@
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CoinEffectMgr.h"
-#include "game/screens/BoxHintCtrl.h"
-#include "game/screens/DecorateBox.h"
-#include "game/screens/LevelScreenHooks.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/ScreenHooks.h"
 #include "game/screens/UIController.h"
-#include "game/screens/UIDecorate.h"
-#include "game/screens/UIGame.h"
-#include "game/screens/UILevelUp.h"
-#include "game/screens/UILoading.h"
-#include "game/screens/UIMain.h"
-#include "game/screens/UINotEnoughDiamond.h"
-#include "game/screens/UINotEnoughGold.h"
-#include "game/screens/UpgradeScreenHooks.h"
-#include "game/screens/UpgradeScreenUi.h"
+#include "game/screens/common/BoxHintCtrl.h"
+#include "game/screens/common/ScreenHooks.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/common/UILoading.h"
+#include "game/screens/common/UpgradeScreenHooks.h"
+#include "game/screens/common/UpgradeScreenUi.h"
+#include "game/screens/decoration/UIDecorate.h"
+#include "game/screens/level/LevelScreenHooks.h"
+#include "game/screens/level/UIGame.h"
+#include "game/screens/main/DecorateBox.h"
+#include "game/screens/main/UIMain.h"
+#include "game/screens/offers/UINotEnoughDiamond.h"
+#include "game/screens/offers/UINotEnoughGold.h"
+#include "game/screens/upgrade/UILevelUp.h"
 
 namespace ct {
 
@@ -173,6 +173,11 @@ void InstallLevelScreenWiring(eng::World& world) {
              ShowScreen(*w, "UIMain");
              ShowScreen(*w, "UILevelUp");
          }));
+    // The result screen asks for the upgrade screen's red points again when it closes; a screen
+    // never opened has no cards to mark yet.
+    Fill(sh.ShowLevelUpRed, std::function<void()>([w] {
+             if (auto* up = FindScreen<UILevelUp>(*w); up && up->inited) up->ShowRed();
+         }));
     Fill(sh.OpenLoading,
          std::function<void(int)>([w](int mode) { ShowScreen(*w, "UILoading", {mode}); }));
     Fill(sh.OpenDiamondOffer, std::function<void(int)>([w](int value) {
@@ -260,6 +265,14 @@ void InstallOfferWiring(eng::World& world) {
                  return n ? n->GetComponent<eng::Text>() : nullptr;
              }));
     }
+}
+
+void InstallMainScreenLinks(UIMain& main) {
+    eng::World* w = &main.world();
+    Fill(main.links.levelUpItemRed, std::function<bool()>([w] {
+             auto* up = FindScreen<UILevelUp>(*w);
+             return up && up->AnyRed();
+         }));
 }
 
 void InstallMainScreenWiring(eng::World& world) {

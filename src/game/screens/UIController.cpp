@@ -12,30 +12,31 @@
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
-#include "game/screens/SaveNotice.h"
-#include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenWiring.h"
-#include "game/screens/ShowNumberUI.h"
-#include "game/screens/UIBase.h"
+#include "game/screens/common/SaveNotice.h"
+#include "game/screens/common/ScreenHooks.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/common/ShowNumberUI.h"
+#include "game/screens/common/UIBase.h"
 #include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
 #include "game/presentation/ScreenLink.h"
-#include "game/screens/RestaurantUI.h"
-#include "game/screens/RtNewTipsUI.h"
-#include "game/screens/StoreUI.h"
-#include "game/screens/UIDecorate.h"
-#include "game/screens/UIFinish.h"
-#include "game/screens/UIGame.h"
-#include "game/screens/UIInfinitePower.h"
-#include "game/screens/UILevelList.h"
-#include "game/screens/UILevelUp.h"
-#include "game/screens/UILoading.h"
-#include "game/screens/UIMain.h"
-#include "game/screens/UINotEnoughDiamond.h"
-#include "game/screens/UINotEnoughGold.h"
-#include "game/screens/UINotEnougtPower.h"
-#include "game/screens/UIPrizeWhell.h"
+#include "game/screens/common/UILoading.h"
+#include "game/screens/decoration/UIDecorate.h"
+#include "game/screens/level/UIFinish.h"
+#include "game/screens/level/UIGame.h"
+#include "game/screens/lists/RestaurantUI.h"
+#include "game/screens/lists/RtNewTipsUI.h"
+#include "game/screens/lists/UILevelList.h"
+#include "game/screens/main/UIMain.h"
+#include "game/screens/offers/UIInfinitePower.h"
+#include "game/screens/offers/UINotEnoughDiamond.h"
+#include "game/screens/offers/UINotEnoughGold.h"
+#include "game/screens/offers/UINotEnougtPower.h"
+#include "game/screens/store/StoreUI.h"
+#include "game/screens/store/UIPrizeWhell.h"
+#include "game/screens/upgrade/UILevelUp.h"
 
 namespace ct {
 
@@ -46,16 +47,18 @@ void Bind(eng::Node* under, eng::Ref<T>& slot) {
     if (!slot) slot = under->GetComponentInChildren<T>(true);
 }
 
-std::string ShortName(const UIBase& b) {
-    std::string n = DemangledTypeName(typeid(b).name());
-    auto p = n.rfind("::");
-    return p == std::string::npos ? n : n.substr(p + 2);
-}
-
 }  // namespace
 
 void UIController::Awake() {
     FindScreens();
+    // The upgrade screen's red points exist before it first opens.
+    if (auto& help = world().Service<ScreenHooks>().InitHelpData; !help) {
+        eng::World* w = &world();
+        help = [w] {
+            if (UIController* ui = UIController::Existing(*w))
+                if (UILevelUp* up = ui->_uiLevelUp.get()) up->InitHelpData();
+        };
+    }
     InstallLevelScreenWiring(world());
     // What the kitchen gains or loses floats up where it happens: collected coins, the trash.
     eng::World* w = &world();
@@ -97,7 +100,7 @@ void UIController::FindScreens() {
     Bind(under, rtNewTipsUI);
     screens_.clear();
     for (UIBase* s : under->GetComponentsInChildren<UIBase>(true))
-        screens_.push_back({ShortName(*s), s});
+        screens_.push_back({ScreenClassName(*s), s});
     if (!_noviceGuideUI) _noviceGuideUI = Screen("NoviceGuideUI");
 }
 

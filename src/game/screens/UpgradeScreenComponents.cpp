@@ -1,13 +1,13 @@
 #include "game/screens/UpgradeScreenComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/screens/LeveUpItem.h"
-#include "game/screens/LevelGridItem.h"
-#include "game/screens/RestaurantItem.h"
-#include "game/screens/RestaurantUI.h"
-#include "game/screens/RtNewTipsUI.h"
-#include "game/screens/UILevelList.h"
-#include "game/screens/UILevelUp.h"
+#include "game/screens/lists/LevelGridItem.h"
+#include "game/screens/lists/RestaurantItem.h"
+#include "game/screens/lists/RestaurantUI.h"
+#include "game/screens/lists/RtNewTipsUI.h"
+#include "game/screens/lists/UILevelList.h"
+#include "game/screens/upgrade/LeveUpItem.h"
+#include "game/screens/upgrade/UILevelUp.h"
 
 namespace ct {
 

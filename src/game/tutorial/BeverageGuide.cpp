@@ -3,10 +3,10 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
 #include "engine/ui/Button.h"
-#include "game/screens/LeveUpItem.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/UILevelUp.h"
-#include "game/screens/UIMain.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/main/UIMain.h"
+#include "game/screens/upgrade/LeveUpItem.h"
+#include "game/screens/upgrade/UILevelUp.h"
 #include "game/tutorial/NoviceGuideController.h"
 
 namespace ct {

@@ -6,8 +6,8 @@
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
 #include "game/level/SceneController.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/UIMain.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/main/UIMain.h"
 #include "game/tutorial/GuideLevel.h"
 #include "game/tutorial/NoviceGuideController.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Ref.h"
-#include "game/screens/UIBase.h"
+#include "game/screens/common/UIBase.h"
 #include "game/tutorial/NoviceNum.h"
 
 namespace ct {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/screens/UIBase.h"
+#include "game/screens/common/UIBase.h"
 
 namespace ct {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Tweens.h"
 #include "game/level/LevelHooks.h"
-#include "game/screens/UpgradeScreenUi.h"
+#include "game/screens/common/UpgradeScreenUi.h"
 #include "game/tutorial/NoviceGuideController.h"
 
 namespace ct {

@@ -19,7 +19,7 @@
 #include "game/level/RestaurantCtrl.h"
 #include "game/screens/BootedGameTestSupport.h"
 #include "game/screens/BootedSightSupport.h"
-#include "game/screens/ShowNumberUI.h"
+#include "game/screens/common/ShowNumberUI.h"
 
 namespace ct::testing {
 namespace {

@@ -13,10 +13,10 @@
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/TweenUtility.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/UIDecorate.h"
-#include "game/screens/UIDecorateCards.h"
-#include "game/screens/UIMain.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/decoration/UIDecorate.h"
+#include "game/screens/decoration/UIDecorateCards.h"
+#include "game/screens/main/UIMain.h"
 
 namespace ct::testing {
 namespace {

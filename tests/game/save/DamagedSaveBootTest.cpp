@@ -19,7 +19,7 @@
 #include "game/save/CChangeStr.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_user.h"
-#include "game/screens/SaveNotice.h"
+#include "game/screens/common/SaveNotice.h"
 #include "support/RealTime.h"
 #include "support/TempDir.h"
 

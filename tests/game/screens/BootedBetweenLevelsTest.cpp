@@ -10,9 +10,9 @@
 #include "game/economy/GameConfig.h"
 #include "game/level/LevelHooks.h"
 #include "game/presentation/GPLocalizeMgr.h"
-#include "game/screens/BoxHintCtrl.h"
-#include "game/screens/MainScreenLookup.h"
-#include "game/screens/UIGame.h"
+#include "game/screens/common/BoxHintCtrl.h"
+#include "game/screens/common/ScreenLookup.h"
+#include "game/screens/level/UIGame.h"
 #include "game/stations/CraftingTableBase.h"
 
 namespace ct::testing {

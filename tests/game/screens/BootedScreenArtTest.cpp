@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/config/DataManager.h"
 #include "game/screens/BootedGameTestSupport.h"
-#include "game/screens/LevelGridItem.h"
-#include "game/screens/UILevelList.h"
+#include "game/screens/lists/LevelGridItem.h"
+#include "game/screens/lists/UILevelList.h"
 
 namespace ct::testing {
 namespace {

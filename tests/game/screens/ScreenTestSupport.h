@@ -14,9 +14,9 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/ScreenCoreComponents.h"
-#include "game/screens/UIBase.h"
 #include "game/screens/UIController.h"
+#include "game/screens/common/ScreenCoreComponents.h"
+#include "game/screens/common/UIBase.h"
 
 namespace ct::testing {
 

@@ -11,10 +11,10 @@
 #include "game/save/DB.h"
 #include "game/save/SaveTestSupport.h"
 #include "game/screens/ScreenCommands.h"
-#include "game/screens/ScreenHooks.h"
 #include "game/screens/ScreenTestSupport.h"
-#include "game/screens/ShowNumberUI.h"
-#include "game/screens/UILoading.h"
+#include "game/screens/common/ScreenHooks.h"
+#include "game/screens/common/ShowNumberUI.h"
+#include "game/screens/common/UILoading.h"
 
 namespace ct::testing {
 namespace {

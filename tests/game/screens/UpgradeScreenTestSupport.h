@@ -12,10 +12,10 @@
 #include "engine/ui/UiComponents.h"
 #include "game/config/DataManager.h"
 #include "game/economy/EconomyTestSupport.h"
-#include "game/screens/BoxHintCtrl.h"
 #include "game/screens/UpgradeScreenComponents.h"
-#include "game/screens/UpgradeScreenHooks.h"
-#include "game/screens/UpgradeScreenUi.h"
+#include "game/screens/common/BoxHintCtrl.h"
+#include "game/screens/common/UpgradeScreenHooks.h"
+#include "game/screens/common/UpgradeScreenUi.h"
 
 namespace ct::testing {
 
