@@ -1,5 +1,6 @@
 # The install layout (GNUInstallDirs) and the Debian package CPack makes of it (`make package`):
 #   bin/countertop, bin/ct-pkg                      the programs
+#   lib/countertop/countertop-frontend.so           the window (SDL), opened only when wanted
 #   share/countertop/                               the assets (the build tree's assets folder)
 #   share/applications/<id>.desktop                 the menu entry
 #   share/icons/hicolor/<N>x<N>/apps/<id>.png       the icon at the theme's sizes, and scalable/
@@ -40,6 +41,11 @@ file(RELATIVE_PATH CT_MODULES_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR}
 function(ct_install_module target)
   install(TARGETS ${target} LIBRARY DESTINATION ${CT_INSTALL_MODULE_DIR})
 endfunction()
+if(TARGET countertop-frontend)
+  ct_install_module(countertop-frontend)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/countertop/FrontendModule.cpp APPEND PROPERTY
+    COMPILE_DEFINITIONS CT_MODULES_FROM_BINDIR="${CT_MODULES_FROM_BINDIR}")
+endif()
 
 # ---- icon: the cheeseburger of the dish-layer art, at the hicolor sizes and scalable ---------
 set(CT_ICON_SIZES 16 22 24 32 48 64 128 256 512)

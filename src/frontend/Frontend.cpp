@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -18,6 +19,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "frontend/EngineHooks.h"
 
 #ifdef __EMSCRIPTEN__
@@ -122,9 +125,39 @@ double SteadySeconds() {
 }
 }  // namespace
 
+namespace {
+// Screen pixels per art pixel this frame draws at: the interface canvas's scale, or the
+// camera's (100 art px to a world unit) where it shows the world larger.
+float DrawScale(eng::World& world, const eng::Camera* cam, int outH) {
+    float s = 0;
+    if (auto* ui = world.FindSystem<eng::UiSystem>())
+        for (eng::Canvas* c : ui->canvases())
+            if (c && c->isRootCanvas()) s = std::max(s, c->ScaleFactor());
+    if (cam && cam->orthographicSize > 0) s = std::max(s, outH / (2 * cam->orthographicSize) / 100);
+    return s > 0 ? s : 1;
+}
+}  // namespace
+
+void Frontend::FollowDrawScale(const eng::Camera* cam) {
+    int w = 0, h = 0;
+    window_.OutputSize(w, h);
+    // Within one window size the scale only grows: a camera zooming in and out again does not
+    // reload the atlases each way.
+    float s = DrawScale(world_, cam, h);
+    if (w != scaledForW_ || h != scaledForH_) {
+        scaledForW_ = w;
+        scaledForH_ = h;
+        drawScale_ = s;
+    } else {
+        drawScale_ = std::max(drawScale_, s);
+    }
+    atlases_->SetScale(drawScale_);
+}
+
 Image Frontend::DrawFrame(bool capture) {
     eng::WorldScope scope(world_);
     eng::Camera* cam = eng::Camera::Main(world_);
+    FollowDrawScale(cam);
     renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
     if (hooks_.draw)
         hooks_.draw(*renderer_);
@@ -133,6 +166,7 @@ Image Frontend::DrawFrame(bool capture) {
     Image img;
     if (capture) img = renderer_->ReadPixels();
     renderer_->Present();
+    atlases_->EndFrame();
     lastDrawn_ = SteadySeconds();
     return img;
 }

@@ -18,8 +18,9 @@
 #include "frontend/Window.h"
 
 namespace eng {
+class Camera;
 class World;
-}
+}  // namespace eng
 
 namespace fe {
 
@@ -103,11 +104,14 @@ class Frontend {
     std::unique_ptr<EventPump> pump_;
     std::shared_ptr<MixerAudioDevice> audio_;
     Image DrawFrame(bool capture);
+    void FollowDrawScale(const eng::Camera* cam);
 
     FixedStepper stepper_;
     FrameDraw frameDraw_;
     std::string screenshotPath_;
     double lastDrawn_ = -1;  // steady seconds of the last drawn frame
+    float drawScale_ = 1;    // what the atlases load at (FollowDrawScale)
+    int scaledForW_ = 0, scaledForH_ = 0;
 };
 
 // Opens the window over the World and runs it until closed. Returns the exit code (1 when no

@@ -118,10 +118,9 @@ bool Screenshots::Take(const std::string& path, std::string& error, int* width, 
     return true;
 }
 
-void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder) {
+eng::ControlInterface::Handler ScreenshotHandler(Screenshots& shots, std::string folder) {
     Screenshots* s = &shots;
-    ctl.SetCommand("screenshot", [s, folder](const nlohmann::json& cmd, nlohmann::json& reply,
-                                             std::string& err) {
+    return [s, folder](const nlohmann::json& cmd, nlohmann::json& reply, std::string& err) {
         auto it = cmd.find("path");
         if (it == cmd.end() || !it->is_string() || it->get<std::string>().empty()) {
             err = "screenshot needs \"path\"";
@@ -136,7 +135,11 @@ void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::s
         reply["width"] = w;
         reply["height"] = h;
         return true;
-    });
+    };
+}
+
+void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder) {
+    ctl.SetCommand("screenshot", ScreenshotHandler(shots, std::move(folder)));
 }
 
 }  // namespace fe

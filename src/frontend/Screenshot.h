@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/control/ControlInterface.h"
 #include "frontend/FrameDraw.h"
 #include "frontend/Renderer.h"
 
@@ -13,7 +14,6 @@ struct SDL_Surface;
 struct SDL_Renderer;
 
 namespace eng {
-class ControlInterface;
 class World;
 }  // namespace eng
 
@@ -74,5 +74,7 @@ class Screenshots {
 // "..", never over anything but a regular file, since the command may come from anyone who
 // can write to the program's input.
 void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder);
+// The same command as a handler (shots must outlive it).
+eng::ControlInterface::Handler ScreenshotHandler(Screenshots& shots, std::string folder);
 
 }  // namespace fe

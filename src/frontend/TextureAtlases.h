@@ -1,8 +1,11 @@
-// The atlases of the window: each baked atlas's metadata with its image as an SDL texture,
-// looked up by sprite name. A sprite name missing from every atlas is logged once.
+// The atlases of the window: each baked atlas's metadata, and its image as an SDL texture once
+// a sprite of it is looked up, at the scale the window draws at. An atlas no sprite was looked
+// up from for a while is released, so the window holds the pictures of the screens it shows
+// (the interface atlas is baked one per screen family for that). A sprite name missing from
+// every atlas is logged once.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,10 +19,11 @@ struct SDL_Texture;
 
 namespace fe {
 
+// Good until the end of the drawn frame: the texture may be released after it.
 struct SpriteRef {
     const eng::SpriteFrame* frame = nullptr;
     SDL_Texture* texture = nullptr;
-    int atlasW = 0, atlasH = 0;
+    int atlasW = 0, atlasH = 0;  // the atlas in art px (the texture may be smaller)
     float pixelsPerUnit = 100;
     explicit operator bool() const { return frame != nullptr; }
 };
@@ -31,25 +35,56 @@ class TextureAtlases {
     TextureAtlases(const TextureAtlases&) = delete;
     TextureAtlases& operator=(const TextureAtlases&) = delete;
 
-    // Loads every <atlas>.json + image of the folder. Returns how many atlases loaded.
+    // Reads every <atlas>.json of the folder; the images load on first use. Returns how many.
     int LoadFolder(const std::string& dir);
     bool Load(const std::string& jsonPath);
-    // A later atlas with the same sprite name wins.
+    // The sprite, its atlas's image loaded if it was not. A later atlas with the same sprite
+    // name wins.
     SpriteRef Find(const std::string& sprite) const;
     // Find, and a log line the first time a name is missing.
     SpriteRef FindOrReport(const std::string& sprite);
+
+    // Screen pixels per art pixel the window draws at. Images load at it rounded up to an
+    // eighth (at most 1: the art's own size); a change drops the loaded images, which load
+    // again at the new scale when next looked up.
+    void SetScale(float pixelsPerArtPixel);
+    float scale() const { return scale_; }
+    // After a drawn frame: images nothing was looked up from for `idleFrames` frames go.
+    void EndFrame(int idleFrames = kIdleFrames);
+    static constexpr int kIdleFrames = 120;
+
     const std::set<std::string>& missing() const { return missing_; }
     size_t atlasCount() const { return atlases_.size(); }
+    // Atlases whose image is in memory now, and its bytes (RGBA texels).
+    size_t loadedCount() const;
+    size_t loadedBytes() const;
 
   private:
-    struct Loaded {
+    struct Atlas {
         eng::SpriteAtlas meta;
+        std::string imagePath;
         SDL_Texture* texture = nullptr;
+        int texW = 0, texH = 0;
+        bool failed = false;  // logged once; its sprites draw as missing
+        int64_t lastUsed = 0;
     };
+    struct Entry {
+        Atlas* atlas = nullptr;
+        const eng::SpriteFrame* frame = nullptr;
+    };
+    bool LoadImage(Atlas& a) const;
+    void Release(Atlas& a) const;
+
     SDL_Renderer* renderer_;
-    std::vector<std::unique_ptr<Loaded>> atlases_;
-    std::unordered_map<std::string, SpriteRef> index_;
+    std::vector<std::unique_ptr<Atlas>> atlases_;
+    std::unordered_map<std::string, Entry> index_;
     std::set<std::string> missing_;
+    float scale_ = 1;
+    int64_t frame_ = 0;
 };
+
+// The scale images load at for a window drawing at pixelsPerArtPixel: rounded up to an
+// eighth, between 1/8 and 1.
+float AtlasLoadScale(float pixelsPerArtPixel);
 
 }  // namespace fe

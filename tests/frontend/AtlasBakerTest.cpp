@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/io/File.h"
@@ -77,6 +78,54 @@ TEST_F(Baker, SpritesKeepTheirOwnStylesAndPivots) {
         EXPECT_EQ(PixelAt(s, f->x + 15, f->y + 10), w.right) << w.sprite;
     }
     SDL_FreeSurface(s);
+}
+
+// One atlas per screen family: a sprite drawn by one family's prefabs (directly or through a
+// skeleton's skin) goes to that family, one drawn by two families or by a prefab outside them to
+// the shared atlas, one no prefab names to the other atlas; an empty family still gets its file.
+TEST_F(Baker, SplitByFamilyFollowsThePrefabs) {
+    for (const char* s : {"hud", "wheel", "panel", "icon", "ring", "picked"})
+        Svg(s, "#ff0000", "#0000ff");
+    eng::File::CreateDirectories(dir + "/prefabs/ui");
+    eng::File::CreateDirectories(dir + "/anim");
+    eng::File::WriteAtomic(dir + "/prefabs/ui/Game.json",
+                           R"({"name": "Game", "components": [{"type": "Image", "sprite": "hud"}],
+        "children": [{"name": "p", "components": [{"type": "Image", "sprite": "panel"}]},
+                     {"name": "s", "components": [{"type": "SkeletonAnimation",
+                                                   "skeletonDataName": "spin"}]}]})");
+    eng::File::WriteAtomic(
+        dir + "/prefabs/ui/Shop.json",
+        R"({"name": "Shop", "components": [{"type": "Image", "sprite": "panel"}]})");
+    eng::File::WriteAtomic(
+        dir + "/prefabs/Room.json",
+        R"({"name": "Room", "components": [{"type": "Image", "sprite": "ring"}]})");
+    eng::File::WriteAtomic(dir + "/anim/spin.json",
+                           R"({"skins": {"default": {"w": {"a": "wheel"}}}})");
+    eng::File::WriteAtomic(dir + "/src/families.json",
+                           R"({"families": {"level": ["Game"], "store": ["Shop"], "lists": []}})");
+    ASSERT_EQ(std::system(("python3 '" + kBaker + "' '" + dir + "/src' '" + dir +
+                           "/out' --split '" + dir + "/src/families.json' --prefabs '" + dir +
+                           "/prefabs' --anim '" + dir + "/anim' >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    struct Want {
+        const char* atlas;
+        std::vector<std::string> sprites;
+    } wants[] = {{"src_level", {"hud", "wheel"}},
+                 {"src_store", {}},
+                 {"src_lists", {}},
+                 {"src_shared", {"panel", "ring"}},
+                 {"src_other", {"icon", "picked"}}};
+    for (const Want& w : wants) {
+        auto atlas = eng::SpriteAtlas::Load(dir + "/out/" + w.atlas + ".json");
+        ASSERT_TRUE(atlas) << w.atlas;
+        std::vector<std::string> got;
+        for (auto& [name, f] : atlas->sprites) got.push_back(name);
+        EXPECT_EQ(got, w.sprites) << w.atlas;
+        EXPECT_TRUE(eng::File::Exists(dir + "/out/" + w.atlas + ".png")) << w.atlas;
+        // Heights in eighths: the window loads atlases at eighths of their size.
+        EXPECT_EQ(atlas->height % 8, 0) << w.atlas;
+    }
 }
 
 TEST_F(Baker, BadInputFailsTheBuildAndLeavesNoHalfAtlas) {

@@ -77,4 +77,17 @@ cp -r "$share/countertop" "$tmp/assets-copy"
 run countertop --headless --frames 1 --data-dir "$tmp/data" --assets "$tmp/assets-copy" \
   --print-state | tail -n 1 | grep -q "\"assets\":\"$tmp/assets-copy\"" || fail "--assets"
 run ct-pkg verify "$(ls "$share"/countertop/zh_android/pkg/*/pkg.data)" >/dev/null || fail "ct-pkg"
+
+# The window lives in a module the game opens only when it wants one: the program itself needs
+# no SDL library, and the installed game finds its module for a picture.
+if [ -e "$build/countertop-frontend.so" ]; then
+  [ -n "$(find "$prefix" -path '*/countertop/countertop-frontend.so')" ] ||
+    fail "the front end module is not installed"
+  ldd "$prefix/bin/countertop" | grep -qi sdl && fail "the program links SDL itself"
+  echo '{"cmd":"screenshot","path":"x.png"}' |
+    run countertop --headless --control - --data-dir "$tmp/data" --screenshots "$tmp/shots" \
+      >"$tmp/shot.json" || fail "screenshot run"
+  grep -q '"ok":true' "$tmp/shot.json" || { cat "$tmp/shot.json"; fail "the installed game took no picture"; }
+  [ -s "$tmp/shots/x.png" ] || fail "no picture written"
+fi
 echo "ok: installed under $prefix"

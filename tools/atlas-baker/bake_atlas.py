@@ -2,11 +2,17 @@
 """Bakes one folder of SVG sprites into an atlas PNG and its JSON metadata.
 
 usage: bake_atlas.py SRC_DIR OUT_DIR [--name ATLAS] [--padding PX] [--max-size PX]
+                     [--split FAMILIES_JSON --prefabs DIR --anim DIR]
 
 Every SVG in SRC_DIR is one sprite named after its file. The sprites are packed with a skyline
 packer, nested into one atlas SVG (ids prefixed per sprite so they cannot collide) and rendered
 once by rsvg-convert, so the script needs nothing beyond Python's standard library and librsvg.
 Pivots and nine-slice borders come from SRC_DIR/sprites.json (see content/art/README.md).
+With --split the folder becomes one atlas per screen family (split_families.py), so a window
+loads only the interface pictures of the screens it shows.
+
+An atlas's height is a multiple of 8 px, so the front end can load it at any scale of eighths
+with every sprite edge on a whole texel.
 """
 
 import argparse
@@ -178,7 +184,7 @@ def pack(sizes, padding, max_size):
         width *= 2
     if best is None:
         fail(f"the sprites do not fit in {max_size}x{max_size}")
-    return best[1], max(best[2], 1), best[3]
+    return best[1], max((best[2] + 7) // 8 * 8, 8), best[3]
 
 
 def prefix_classes(root, prefix):
@@ -246,9 +252,10 @@ def extrude(atlas, root, sprite, rect, padding):
                            "transform": "translate(%d %d)" % (dx * padding, dy * padding)})
 
 
-def bake(src_dir, out_dir, name, padding, max_size):
-    files = sorted(f for f in os.listdir(src_dir) if f.endswith(".svg"))
-    if not files:
+def bake(src_dir, out_dir, name, padding, max_size, only=None):
+    files = sorted(f for f in os.listdir(src_dir)
+                   if f.endswith(".svg") and (only is None or f[:-4] in only))
+    if not files and only is None:
         fail(f"{src_dir}: no SVG files")
     default, per_sprite = load_settings(src_dir)
     sprites = []
@@ -262,7 +269,10 @@ def bake(src_dir, out_dir, name, padding, max_size):
             fail(f"{path}: not an SVG document")
         sprites.append((f[:-4], root, sprite_size(root, path)))
 
-    width, height, places = pack([s[2] for s in sprites], padding, max_size)
+    if sprites:
+        width, height, places = pack([s[2] for s in sprites], padding, max_size)
+    else:  # a family with nothing of its own: an empty atlas keeps the set of files fixed
+        width, height, places = 8, 8, []
 
     atlas = ET.Element(f"{{{SVG_NS}}}svg",
                        {"width": str(width), "height": str(height),
@@ -320,7 +330,20 @@ def main():
     ap.add_argument("--name", help="atlas name (default: the source folder's name)")
     ap.add_argument("--padding", type=int, default=2, help="px around each sprite, filled with its own edge")
     ap.add_argument("--max-size", type=int, default=4096)
+    ap.add_argument("--split", metavar="FAMILIES_JSON",
+                    help="one atlas per screen family named in this file (split_families.py)")
+    ap.add_argument("--prefabs", help="with --split: the prefab folder")
+    ap.add_argument("--anim", help="with --split: the skeleton folder")
     a = ap.parse_args()
+    if a.split:
+        if not a.prefabs or not a.anim:
+            fail("--split needs --prefabs and --anim")
+        sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+        import split_families
+        for group, sprites in split_families.groups(a.src_dir, a.split, a.prefabs,
+                                                    a.anim).items():
+            bake(a.src_dir, a.out_dir, group, a.padding, a.max_size, set(sprites))
+        return
     name = a.name or os.path.basename(os.path.normpath(a.src_dir))
     bake(a.src_dir, a.out_dir, name, a.padding, a.max_size)
 

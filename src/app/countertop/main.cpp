@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DemoAccount.h"
+#include "FrontendModule.h"
 #include "LineReader.h"
 #include "Options.h"
 #include "engine/control/ControlInterface.h"
@@ -22,11 +23,6 @@
 #include "engine/scene/World.h"
 #include "game/boot/GameBoot.h"
 #include "game/screens/BackKey.h"
-#ifdef CT_HAVE_FRONTEND
-#include "frontend/Frontend.h"
-#include "frontend/Screenshot.h"
-#include "frontend/WindowPlacement.h"
-#endif
 
 #ifndef CT_APP_ID
 #define CT_APP_ID "countertop"
@@ -82,22 +78,6 @@ std::string WriteLog(eng::World& world) {
     return {};
 }
 
-#ifdef CT_HAVE_FRONTEND
-// The window as the player left it last time; what this run's flags ask for wins.
-void ApplySavedPlacement(eng::World& world, const app::Options& o, fe::WindowSettings& w) {
-    auto saved = fe::WindowPlacement::Load(world.Service<eng::Preferences>());
-    if (!saved) return;
-    if (!o.windowSet) {
-        w.width = saved->width;
-        w.height = saved->height;
-        w.x = saved->x;
-        w.y = saved->y;
-        w.fitToDisplay = false;
-        w.keepOnDisplay = true;
-    }
-    if (!o.fullscreen) w.fullscreen = saved->fullscreen;
-}
-
 // The lines that arrived since the last frame; false when the run is over.
 bool RunControlLines(eng::World& world, eng::ControlInterface& ctl, app::LineReader& lines,
                      int64_t maxFrames) {
@@ -110,7 +90,6 @@ bool RunControlLines(eng::World& world, eng::ControlInterface& ctl, app::LineRea
     }
     return !lines.finished();
 }
-#endif
 
 }  // namespace
 
@@ -130,7 +109,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     bool headless = opts->headless || !HaveDisplay();
-#ifndef CT_HAVE_FRONTEND
+#if !defined(CT_HAVE_FRONTEND) && !defined(CT_FRONTEND_MODULE)
     headless = true;
 #endif
     eng::WorldOptions wo;
@@ -192,54 +171,59 @@ int main(int argc, char** argv) {
         control = f;
     }
 
-#ifdef CT_HAVE_FRONTEND
     const auto& paths = world.Service<eng::Paths>();
     const std::string atlasDir = paths.StreamingAsset("atlas");
-    fe::Screenshots shots(world, atlasDir);
     const std::string shotDir = opts->screenshots.empty()
                                     ? world.Service<eng::Paths>().PersistentFile("screenshots")
                                     : opts->screenshots;
-    fe::AddScreenshotCommand(ctl, shots, shotDir);
-    if (!headless) {
-        fe::WindowOptions win;
-        win.window.width = opts->windowW;
-        win.window.height = opts->windowH;
-        win.window.fullscreen = opts->fullscreen;
-        win.window.fitToDisplay = !opts->windowSet;
-        win.window.iconPath = paths.StreamingAsset("icon.png");
-        win.window.appId = CT_APP_ID;
-        ApplySavedPlacement(world, *opts, win.window);
-        win.rememberPlacement = true;
+    // Pictures need the front end: it is opened for the first one, so a headless run that takes
+    // none loads none of SDL's libraries.
+    auto shoot = std::make_shared<eng::ControlInterface::Handler>();
+    ctl.SetCommand("screenshot",
+                   [&world, atlasDir, shotDir, shoot](const nlohmann::json& cmd,
+                                                      nlohmann::json& reply, std::string& err) {
+                       if (!*shoot) {
+                           const fe::ModuleApi* api = app::FrontendModule(err);
+                           if (!api) return false;
+                           api->screenshotCommand(world, atlasDir, shotDir, *shoot);
+                       }
+                       return (*shoot)(cmd, reply, err);
+                   });
+    std::string noWindow;
+    const fe::ModuleApi* front = headless ? nullptr : app::FrontendModule(noWindow);
+    if (front) {
+        fe::ProgramWindow win;
+        win.width = opts->windowW;
+        win.height = opts->windowH;
+        win.sizeGiven = opts->windowSet;
+        win.fullscreen = opts->fullscreen;
+        win.iconPath = paths.StreamingAsset("icon.png");
+        win.appId = CT_APP_ID;
         win.maxFrames = maxFrames;
         win.atlasDir = atlasDir;
         win.audioDir = paths.StreamingAsset("audio");
         win.screenshotDir = shotDir;
         // Driven by commands, the World advances only when told, as it does headless.
         win.stepInRealTime = !control;
-        fe::Frontend front(world, win);
-        fe::FrameHooks hooks;
         // Escape is the game's back key: it closes what is open, pauses, opens the settings.
-        hooks.input.escape = [&world] { ct::PressBackKey(world); };
+        win.escape = [&world] { ct::PressBackKey(world); };
         // Read only once the window is there: without one, the headless run reads the lines.
         std::unique_ptr<app::LineReader> lines;
-        hooks.betweenFrames = [&] {
+        win.opened = [&] {
+            if (control) lines = std::make_unique<app::LineReader>(control);
+        };
+        win.betweenFrames = [&] {
             return !lines || RunControlLines(world, ctl, *lines, maxFrames);
         };
-        if (front.Open(std::move(hooks))) {
-            if (control) lines = std::make_unique<app::LineReader>(control);
-            shots.SetWindow(&front);
-            ctl.SetStepper([&] {
-                StepHeadless(world);
-                if (!front.KeepAlive()) ctl.HandleLine(R"({"cmd":"quit"})");
-            });
-            int rc = front.Run();
-            shots.SetWindow(nullptr);
-            return rc;
-        }
-        std::fprintf(stderr, "countertop: no window, running headless\n");
+        win.step = [&world] { StepHeadless(world); };
+        int rc = front->runWindow(world, ctl, win);
+        if (rc >= 0) return rc;
+        noWindow = "no window";
+    }
+    if (!headless) {
+        std::fprintf(stderr, "countertop: %s, running headless\n", noWindow.c_str());
         world.Logs().echo = false;
     }
-#endif
     if (control) return RunControl(world, ctl, *control, maxFrames);
 
     (void)headless;
