@@ -17,7 +17,7 @@ inline ct::RestaurantCtrl* BuildPlayingRestaurant(eng::World& w) {
     cam->AddComponent<eng::Camera>();
     auto* scene = ct::SceneController::Instance();
     scene->Init();
-    scene->_gameState = ct::EGameState::Playing;
+    scene->SetGameState(ct::EGameState::Playing, "bench");
     scene->_levelTime = 1e9f;
     auto* rc = ct::RestaurantCtrl::Instance();
     rc->Init();

@@ -58,14 +58,14 @@ std::unique_ptr<eng::World> FullBar() {
     cam->AddComponent<eng::Camera>();
     auto* scene = ct::SceneController::Instance();
     scene->Init();
-    scene->_currentLevelIndex = 1;
+    scene->SelectLevel(1);
     ct::RestaurantCtrl::Instance()->Init();
     auto* bar = ct::BarController::Instance();
     bar->Init();
     bar->SetBarOpenCount(4);
     auto* line = ct::GuestController::Instance();
     line->Init();
-    scene->_gameState = ct::EGameState::Playing;
+    scene->SetGameState(ct::EGameState::Playing, "bench");
     scene->_levelTime = 1e9f;
     line->StartGuestQueue();
     w->RunSeconds(3);

@@ -56,10 +56,10 @@ struct PlayedLevel {
         auto* sc = ct::SceneController::Existing(w);
         if (!sc) return nullptr;
         eng::WorldScope scope(w);
-        int current = sc->_currentLevelIndex;
-        sc->_currentLevelIndex = index;
+        int current = sc->CurrentLevelIndex();
+        sc->SelectLevel(index);
         const ct::LevelData* data = sc->_levelData();
-        sc->_currentLevelIndex = current;
+        sc->SelectLevel(current);
         return data;
     }
     // Through the loading screen and the HUD's opening, as a player enters it.
@@ -72,7 +72,7 @@ struct PlayedLevel {
     }
     bool Playing() {
         auto* sc = ct::SceneController::Existing(w);
-        return sc && sc->_gameState == ct::EGameState::Playing;
+        return sc && sc->GameState() == ct::EGameState::Playing;
     }
     int SeatedNow() {
         auto* bar = ct::BarController::Existing(w);

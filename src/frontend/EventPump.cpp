@@ -59,6 +59,13 @@ void EventPump::EmitTouch(int id, eng::TouchPhase phase, eng::Vec2 pos) {
     if (hooks_.touch) hooks_.touch(t);
 }
 
+void EventPump::Focus(bool focused) {
+    if (hooks_.focus)
+        hooks_.focus(focused);
+    else
+        world_.SetFocus(focused);
+}
+
 void EventPump::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -68,7 +75,7 @@ void EventPump::Handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    world_.SetFocus(true);
+                    Focus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     // A finger held while the window loses focus never sees its release.
@@ -76,7 +83,7 @@ void EventPump::Handle(const SDL_Event& e) {
                         mouseDown_ = false;
                         EmitTouch(0, eng::TouchPhase::Canceled, last_[0]);
                     }
-                    world_.SetFocus(false);
+                    Focus(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     SyncScreenSize();

@@ -36,6 +36,7 @@ struct InputHooks {
     std::function<void()> escape;      // the game clicks its pause button
     std::function<void()> screenshot;  // F12
     std::function<void()> quit;        // the window was closed
+    std::function<void(bool)> focus;   // the window gained or lost focus; unset: the World hears it
 };
 
 class EventPump {
@@ -55,6 +56,7 @@ class EventPump {
 
   private:
     void EmitTouch(int id, eng::TouchPhase phase, eng::Vec2 pos);
+    void Focus(bool focused);
     int FingerId(int64_t sdlFinger, bool allocate);
 
     Window& window_;

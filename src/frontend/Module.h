@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/control/ControlInterface.h"
+#include "engine/input/Touch.h"
 
 namespace eng {
 class World;
@@ -24,7 +25,10 @@ struct ProgramWindow {
     int64_t maxFrames = -1;
     bool stepInRealTime = true;  // false: the control interface steps the World
     std::string appId, iconPath, atlasDir, audioDir, screenshotDir;
-    std::function<void()> escape;         // the game's back key
+    std::function<void()> escape;  // the game's back key
+    // The mouse's touches and the window's focus; unset, the World hears them as they come.
+    std::function<void(const eng::Touch&)> touch;
+    std::function<void(bool)> focus;
     std::function<void()> opened;         // once the window is there
     std::function<bool()> betweenFrames;  // false ends the run
     std::function<void()> step;           // one headless step (the control interface's stepper)

@@ -60,11 +60,13 @@ int RunWindow(eng::World& world, eng::ControlInterface& ctl, const ProgramWindow
     Frontend front(world, win);
     FrameHooks hooks;
     hooks.input.escape = p.escape;
+    if (p.touch) hooks.input.touch = p.touch;
+    hooks.input.focus = p.focus;
     hooks.betweenFrames = p.betweenFrames;
     if (!front.Open(std::move(hooks))) return -1;
     auto shots = std::make_shared<Screenshots>(world, p.atlasDir);
     shots->SetWindow(&front);
-    ctl.SetCommand("screenshot", CommandOver(shots, p.screenshotDir));
+    ctl.SetCommand("screenshot", CommandOver(shots, p.screenshotDir), eng::CommandKind::Reads);
     ctl.SetStepper([&] {
         p.step();
         if (!front.KeepAlive()) ctl.HandleLine(R"({"cmd":"quit"})");

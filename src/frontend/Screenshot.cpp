@@ -139,7 +139,8 @@ eng::ControlInterface::Handler ScreenshotHandler(Screenshots& shots, std::string
 }
 
 void AddScreenshotCommand(eng::ControlInterface& ctl, Screenshots& shots, std::string folder) {
-    ctl.SetCommand("screenshot", ScreenshotHandler(shots, std::move(folder)));
+    ctl.SetCommand("screenshot", ScreenshotHandler(shots, std::move(folder)),
+                   eng::CommandKind::Reads);
 }
 
 }  // namespace fe

@@ -82,7 +82,7 @@ struct GameWindow : ::testing::Test {
                   std::string::npos);
         ASSERT_TRUE(Until(10, [] {
             auto* sc = ct::SceneController::Existing(*eng::World::Current());
-            return sc && sc->_gameState == ct::EGameState::Playing;
+            return sc && sc->GameState() == ct::EGameState::Playing;
         }));
         hud = ct::FindHud(*world);
         ASSERT_TRUE(hud);

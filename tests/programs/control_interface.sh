@@ -43,7 +43,7 @@ out=$(printf '{"cmd":"advance","frames":1}\n' | "$bin" --headless --data-dir "$d
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ]
 
 # A headless screenshot is drawn offscreen, without any display, and written whole.
-if ldd "$bin" | grep -q libSDL2; then
+if [ -e "$build/countertop-frontend.so" ] || ldd "$bin" | grep -q libSDL2; then
   out=$(printf '%s\n' '{"cmd":"advance","frames":2}' \
     '{"cmd":"screenshot","path":"shot.png"}' '{"cmd":"screenshot"}' |
     env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --data-dir "$data" --screenshots "$data" \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The same seed, date and input give the same game: the bot plays the longest level of each
-# restaurant headless to its end, and a hash of the whole end state must equal the recorded one.
+# restaurant headless to its end, and the game's own hash of its end state (the "hash" command,
+# the one replays record) must equal the recorded one.
 # A change that is meant to change the game (a rule, a fix, new tables, a new snapshot field)
 # re-records with --record; a change that is not (speed, memory, drawing) must leave it alone.
 #
@@ -15,7 +16,7 @@ root=$(cd "$here/../.." && pwd)
 recorded="$root/tests/data/end-state-hashes.json"
 
 python3 - "$build" "$root" "$recorded" "$record" "$dump" <<'PY'
-import hashlib, json, os, subprocess, sys, tempfile
+import json, os, subprocess, sys, tempfile
 
 build, root, recorded, record, dump = sys.argv[1:6]
 
@@ -33,7 +34,7 @@ def end_state(restaurant, level):
         cmds += [{"cmd": "progress", "level": level["id"]}, {"cmd": "level", "index": level["id"]},
                  # through the level's own end and the result screen's opening
                  {"cmd": "advance", "seconds": level["clearanceTime"] + 40},
-                 {"cmd": "state"}]
+                 {"cmd": "state"}, {"cmd": "hash"}]
         out = subprocess.run(
             [f"{build}/countertop", "--headless", "--data-dir", data, "--seed", "7",
              "--now", "2026-03-01 10:00:00", "--control", "-"],
@@ -41,12 +42,12 @@ def end_state(restaurant, level):
             timeout=600, check=True).stdout.splitlines()
     replies = [json.loads(line) for line in out]
     assert len(replies) == len(cmds) and all(r["ok"] for r in replies), replies[:-1]
-    state = replies[-1]["state"]
+    state = replies[-2]["state"]
     assert state["gameState"] == "Finish", (state["gameState"], state["level"])
-    # Where this run keeps its files (a fresh temporary folder each time) is not game state.
+    # Where this run keeps its files (a fresh temporary folder each time) is not game state;
+    # the game's hash leaves it out too.
     state.pop("paths", None)
-    text = json.dumps(state, sort_keys=True, separators=(",", ":"))
-    return hashlib.sha256(text.encode()).hexdigest(), state
+    return replies[-1]["hash"], state
 
 
 got, summary = {}, {}

@@ -5,7 +5,8 @@ set -euo pipefail
 build=$1
 bin="$build/countertop"
 command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
-ldd "$bin" | grep -q libSDL2 || { echo "skipped: built without the front end"; exit 0; }
+{ [ -e "$build/countertop-frontend.so" ] || ldd "$bin" | grep -q libSDL2; } ||
+  { echo "skipped: built without the front end"; exit 0; }
 
 tmp=$(mktemp -d)
 xpid=""

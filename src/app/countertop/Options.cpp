@@ -1,7 +1,9 @@
 #include "Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 #include "engine/time/DateTime.h"
 
@@ -31,6 +33,12 @@ const char* Usage() {
            "  --screenshots DIR       the folder the screenshot command writes into (default\n"
            "                          <data>/screenshots); its paths are relative to it\n"
            "  --print-state           end a headless run with the full game state (JSON)\n"
+           "  --record FILE           write the run as a replay: its seed, date and settings,\n"
+           "                          every command and window input with its frame, and a\n"
+           "                          hash of the game state every 300 frames (a new player,\n"
+           "                          in an empty --data-dir or a temporary one)\n"
+           "  --replay FILE           play a replay back headless (seed, date and settings\n"
+           "                          from it); exit 1 naming the first frame that differs\n"
            "  --window WxH            window (or headless virtual screen) size; a window\n"
            "                          otherwise keeps the size and place it had last time\n"
            "  --fullscreen            start fullscreen (F11 toggles)\n"
@@ -70,12 +78,36 @@ std::string* TextFlag(Options& o, const std::string& flag) {
     if (flag == "--screenshots") return &o.screenshots;
     if (flag == "--lang") return &o.lang;
     if (flag == "--cdn") return &o.cdn;
+    if (flag == "--record") return &o.record;
+    if (flag == "--replay") return &o.replay;
     return nullptr;
+}
+}  // namespace
+
+namespace {
+// A replay brings the run's settings with it; a recording must be playable offline.
+bool CheckReplayFlags(const Options& o, const std::vector<std::string>& given, std::string& error) {
+    if (!o.replay.empty()) {
+        for (const char* f :
+             {"--record", "--control", "--seed", "--now", "--window", "--lang", "--autoplay",
+              "--cdn", "--dev", "--frames", "--seconds", "--fullscreen"})
+            if (std::find(given.begin(), given.end(), f) != given.end()) {
+                error =
+                    std::string("--replay takes the run's settings from the recording: no ") + f;
+                return false;
+            }
+    }
+    if (!o.record.empty() && !o.cdn.empty()) {
+        error = "--record plays the built-in content: no --cdn";
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    std::vector<std::string> given;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char*& v) {
@@ -87,6 +119,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return true;
         };
         const char* v = nullptr;
+        given.push_back(a);
         if (a == "--headless")
             o.headless = true;
         else if (a == "--fullscreen")
@@ -154,6 +187,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (!CheckReplayFlags(o, given, error)) return std::nullopt;
     return o;
 }
 

@@ -27,6 +27,8 @@ struct Options {
     bool autoplay = false;
     bool autoplayHuman = false;  // --autoplay human
     bool printState = false;     // the full snapshot at the end of a headless run
+    std::string record;          // write the run as a replay to this file
+    std::string replay;          // play this replay back headless and hold the run to it
     bool help = false;
     bool version = false;
 };

@@ -12,8 +12,11 @@
 #include "FrontendModule.h"
 #include "LineReader.h"
 #include "Options.h"
+#include "ReplayRun.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
+#include "engine/control/ReplayPlayer.h"
+#include "engine/control/ReplayRecorder.h"
 #include "engine/core/Random.h"
 #include "engine/core/SystemInfo.h"
 #include "engine/io/File.h"
@@ -22,6 +25,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/scene/World.h"
 #include "game/boot/GameBoot.h"
+#include "game/boot/StateHash.h"
 #include "game/screens/BackKey.h"
 
 #ifndef CT_APP_ID
@@ -91,6 +95,50 @@ bool RunControlLines(eng::World& world, eng::ControlInterface& ctl, app::LineRea
     return !lines.finished();
 }
 
+// A recorded window's mouse, Escape and focus go through the control interface's commands,
+// written at their frame, so that a headless playback hands the game the same input.
+void RecordWindowInput(eng::ReplayRecorder& recorder, fe::ProgramWindow& win) {
+    eng::ReplayRecorder* r = &recorder;
+    win.touch = [r](const eng::Touch& t) { r->Input(eng::TouchCommand(t)); };
+    win.escape = [r] { r->Input({{"cmd", "key"}, {"name", "Escape"}}); };
+    win.focus = [r](bool focused) { r->Input({{"cmd", "focus"}, {"value", focused}}); };
+}
+
+// Writes a recorded run's end line. A recording that could not be written all the way fails
+// the run: it would not play back.
+int FinishRecording(eng::ReplayRecorder* recorder, int rc) {
+    if (!recorder) return rc;
+    recorder->Finish();
+    if (recorder->ok()) return rc;
+    std::fprintf(stderr, "countertop: --record: %s\n", recorder->error().c_str());
+    return 1;
+}
+
+// Plays a recording back headless: 0 when every hash matched through its end, 1 naming the
+// first difference.
+int PlayReplay(eng::World& world, eng::ControlInterface& ctl, const eng::Replay& replay,
+               const std::string& file, bool printState) {
+    eng::ReplayPlayer player(world, ctl, replay);
+    player.SetContentProbe([&world] { return ct::ContentIdentity(world); });
+    player.SetBeforeEnd([&world] { LeaveApp(world); });
+    const eng::ReplayOutcome outcome = player.Play();
+    if (printState) {
+        nlohmann::json state = nlohmann::json::object();
+        ctl.FillState(state);
+        std::printf("%s\n", state.dump().c_str());
+    }
+    if (outcome.ok) {
+        std::printf("replay %s: %s\n", file.c_str(), outcome.message.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "countertop: replay %s: %s\n", file.c_str(), outcome.message.c_str());
+    const std::string by = app::RecordedVersion(replay.header);
+    if (!by.empty() && by != CT_VERSION)
+        std::fprintf(stderr, "countertop: (recorded by countertop %s, this is %s)\n", by.c_str(),
+                     CT_VERSION);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,6 +156,24 @@ int main(int argc, char** argv) {
         std::printf("countertop %s\n", CT_VERSION);
         return 0;
     }
+    // A replay brings the seed, date, screen and settings of the run it recorded.
+    std::optional<eng::Replay> replay;
+    app::RunSettings run;
+    if (!opts->replay.empty()) {
+        replay = eng::ReadReplay(opts->replay, error);
+        if (!replay || !app::ApplyReplaySettings(replay->header, *opts, run, error)) {
+            std::fprintf(stderr, "countertop: --replay %s: %s\n", opts->replay.c_str(),
+                         error.c_str());
+            return 2;
+        }
+    }
+    const bool recording = !opts->record.empty();
+    app::FreshDataFolder fresh;
+    if ((recording || replay) && !fresh.Make(opts->dataDir, error)) {
+        std::fprintf(stderr, "countertop: %s\n", error.c_str());
+        return 2;
+    }
+    if (recording || replay) opts->dataDir = fresh.path();
     bool headless = opts->headless || !HaveDisplay();
 #if !defined(CT_HAVE_FRONTEND) && !defined(CT_FRONTEND_MODULE)
     headless = true;
@@ -122,7 +188,7 @@ int main(int argc, char** argv) {
     eng::World world(wo);
     if (!opts->now.empty()) world.deviceClock().SetNow(*eng::DateTime::Parse(opts->now));
     auto& sys = world.Service<eng::SystemInfo>();
-    sys.systemLanguage = eng::SystemInfo::DetectLanguage();
+    sys.systemLanguage = replay ? run.systemLanguage : eng::SystemInfo::DetectLanguage();
     if (!opts->lang.empty()) {
         std::string l = eng::SystemInfo::LanguageFromCode(opts->lang);
         if (l.empty()) {
@@ -141,6 +207,9 @@ int main(int argc, char** argv) {
     startup.dev = opts->dev;
     startup.autoplay = opts->autoplay;
     if (!opts->lang.empty()) startup.language = sys.systemLanguage;
+    if (replay) startup.language = run.language;
+    // A replayed player must be the recorded one, id and all.
+    if (recording || replay) startup.seededGuid = true;
     startup.autoplayHuman = opts->autoplayHuman;
     bool booted = ct::BootGame(world, startup);
 
@@ -154,6 +223,24 @@ int main(int argc, char** argv) {
     eng::AddInputCommands(ctl, world);
     ct::AddGameCommands(ctl, world);
     ctl.SetStepper([&world] { StepHeadless(world); });
+    if (replay) return PlayReplay(world, ctl, *replay, opts->replay, opts->printState);
+    std::unique_ptr<eng::ReplayRecorder> recorder;
+    if (recording) {
+        eng::ReplayHeader header;
+        header.seed = wo.seed;
+        header.now = world.deviceClock().Now().ToString();
+        header.screenWidth = wo.screenWidth;
+        header.screenHeight = wo.screenHeight;
+        run.systemLanguage = sys.systemLanguage;
+        run.language = startup.language;
+        header.settings = app::ReplaySettingsJson(*opts, run);
+        recorder = std::make_unique<eng::ReplayRecorder>(world, ctl, opts->record, header);
+        if (!recorder->ok()) {
+            std::fprintf(stderr, "countertop: --record: %s\n", recorder->error().c_str());
+            return 2;
+        }
+        recorder->SetContentProbe([&world] { return ct::ContentIdentity(world); });
+    }
     std::shared_ptr<std::istream> control;
     if (opts->control == "-") {
         control.reset(&std::cin, [](std::istream*) {});
@@ -179,16 +266,18 @@ int main(int argc, char** argv) {
     // Pictures need the front end: it is opened for the first one, so a headless run that takes
     // none loads none of SDL's libraries.
     auto shoot = std::make_shared<eng::ControlInterface::Handler>();
-    ctl.SetCommand("screenshot",
-                   [&world, atlasDir, shotDir, shoot](const nlohmann::json& cmd,
-                                                      nlohmann::json& reply, std::string& err) {
-                       if (!*shoot) {
-                           const fe::ModuleApi* api = app::FrontendModule(err);
-                           if (!api) return false;
-                           api->screenshotCommand(world, atlasDir, shotDir, *shoot);
-                       }
-                       return (*shoot)(cmd, reply, err);
-                   });
+    ctl.SetCommand(
+        "screenshot",
+        [&world, atlasDir, shotDir, shoot](const nlohmann::json& cmd, nlohmann::json& reply,
+                                           std::string& err) {
+            if (!*shoot) {
+                const fe::ModuleApi* api = app::FrontendModule(err);
+                if (!api) return false;
+                api->screenshotCommand(world, atlasDir, shotDir, *shoot);
+            }
+            return (*shoot)(cmd, reply, err);
+        },
+        eng::CommandKind::Reads);
     std::string noWindow;
     const fe::ModuleApi* front = headless ? nullptr : app::FrontendModule(noWindow);
     if (front) {
@@ -207,6 +296,7 @@ int main(int argc, char** argv) {
         win.stepInRealTime = !control;
         // Escape is the game's back key: it closes what is open, pauses, opens the settings.
         win.escape = [&world] { ct::PressBackKey(world); };
+        if (recorder) RecordWindowInput(*recorder, win);
         // Read only once the window is there: without one, the headless run reads the lines.
         std::unique_ptr<app::LineReader> lines;
         win.opened = [&] {
@@ -217,14 +307,15 @@ int main(int argc, char** argv) {
         };
         win.step = [&world] { StepHeadless(world); };
         int rc = front->runWindow(world, ctl, win);
-        if (rc >= 0) return rc;
+        if (rc >= 0) return FinishRecording(recorder.get(), rc);
         noWindow = "no window";
     }
     if (!headless) {
         std::fprintf(stderr, "countertop: %s, running headless\n", noWindow.c_str());
         world.Logs().echo = false;
     }
-    if (control) return RunControl(world, ctl, *control, maxFrames);
+    if (control)
+        return FinishRecording(recorder.get(), RunControl(world, ctl, *control, maxFrames));
 
     (void)headless;
     // The demo with no bounds given: the bot plays the first level, then the account says how
@@ -250,6 +341,7 @@ int main(int argc, char** argv) {
     }
     if (maxFrames == 0) ctl.FillState(state);
     LeaveApp(world);
+    const int rc = FinishRecording(recorder.get(), booted ? 0 : 1);
     const std::string log = WriteLog(world);
     // A game that could not start says why where the person who started it looks.
     if (!booted)
@@ -259,5 +351,5 @@ int main(int argc, char** argv) {
     std::fputs(account.Text(state, world.Service<eng::Paths>().persistentDataPath(), log).c_str(),
                stdout);
     if (opts->printState) std::printf("%s\n", state.dump().c_str());
-    return booted ? 0 : 1;
+    return rc;
 }

@@ -19,8 +19,8 @@ ControlInterface::ControlInterface(World& world) : world_(world) {
     AddBuiltIns();
 }
 
-void ControlInterface::SetCommand(const std::string& name, Handler h) {
-    commands_[name] = std::move(h);
+void ControlInterface::SetCommand(const std::string& name, Handler h, CommandKind kind) {
+    commands_[name] = {std::move(h), kind};
 }
 void ControlInterface::AddStateProvider(StateProvider p) {
     providers_.push_back(std::move(p));
@@ -62,25 +62,43 @@ void ControlInterface::AddBuiltIns() {
         reply["frame"] = world_.clock().frameCount();
         return true;
     });
-    SetCommand("state", [this](const json&, json& reply, std::string&) {
-        json state = json::object();
-        FillState(state);
-        reply["state"] = std::move(state);
-        return true;
-    });
-    SetCommand("log", [this](const json& cmd, json& reply, std::string&) {
-        int64_t since = 0;
-        if (auto it = cmd.find("since"); it != cmd.end() && it->is_number_integer())
-            since = it->get<int64_t>();
-        json lines = json::array();
-        for (const LogLine& l : world_.Logs().Since(since))
-            lines.push_back({{"index", l.index},
-                             {"level", l.level == LogLevel::Error ? "error" : "info"},
-                             {"text", l.text}});
-        reply["lines"] = std::move(lines);
-        reply["next"] = world_.Logs().NextIndex();
-        return true;
-    });
+    SetCommand(
+        "state",
+        [this](const json&, json& reply, std::string&) {
+            json state = json::object();
+            FillState(state);
+            reply["state"] = std::move(state);
+            return true;
+        },
+        CommandKind::Reads);
+    SetCommand(
+        "hash",
+        [this](const json&, json& reply, std::string& err) {
+            if (!stateHash_) {
+                err = "no state hash in this program";
+                return false;
+            }
+            reply["hash"] = stateHash_();
+            reply["frame"] = world_.clock().frameCount();
+            return true;
+        },
+        CommandKind::Reads);
+    SetCommand(
+        "log",
+        [this](const json& cmd, json& reply, std::string&) {
+            int64_t since = 0;
+            if (auto it = cmd.find("since"); it != cmd.end() && it->is_number_integer())
+                since = it->get<int64_t>();
+            json lines = json::array();
+            for (const LogLine& l : world_.Logs().Since(since))
+                lines.push_back({{"index", l.index},
+                                 {"level", l.level == LogLevel::Error ? "error" : "info"},
+                                 {"text", l.text}});
+            reply["lines"] = std::move(lines);
+            reply["next"] = world_.Logs().NextIndex();
+            return true;
+        },
+        CommandKind::Reads);
     SetCommand("focus", [this](const json& cmd, json& reply, std::string& err) {
         auto it = cmd.find("value");
         if (it == cmd.end() || !it->is_boolean()) {
@@ -98,32 +116,33 @@ void ControlInterface::AddBuiltIns() {
 }
 
 std::string ControlInterface::HandleLine(const std::string& line) {
-    json reply = {{"ok", true}};
-    auto fail = [&](const std::string& e) {
-        json r = {{"ok", false}, {"error", e}};
-        return r.dump(-1, ' ', false, json::error_handler_t::replace);
-    };
     json cmd = json::parse(line, nullptr, false);
+    return Handle(cmd).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json ControlInterface::Handle(const json& cmd) {
+    auto fail = [](const std::string& e) { return json{{"ok", false}, {"error", e}}; };
     if (cmd.is_discarded() || !cmd.is_object()) return fail("malformed command: not a JSON object");
     auto name = cmd.find("cmd");
     if (name == cmd.end() || !name->is_string()) return fail("missing \"cmd\"");
     std::string n = name->get<std::string>();
-    reply["cmd"] = n;
     auto it = commands_.find(n);
     if (it == commands_.end()) return fail("unknown command: " + n);
+    CommandObserver* observer = it->second.kind == CommandKind::Acts ? observer_ : nullptr;
+    if (observer) observer->CommandStarting(cmd);
+    json reply = {{"ok", true}, {"cmd", n}};
     std::string err;
     bool ok = false;
     try {
         WorldScope scope(world_);
-        ok = it->second(cmd, reply, err);
+        ok = it->second.handler(cmd, reply, err);
     } catch (const std::exception& e) {
         err = std::string("command failed: ") + e.what();
     }
-    if (!ok) {
-        json r = {{"ok", false}, {"cmd", n}, {"error", err.empty() ? "failed" : err}};
-        return r.dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (!ok && err.empty()) err = "failed";
+    if (observer) observer->CommandFinished(cmd, ok ? std::string() : err);
+    if (!ok) return {{"ok", false}, {"cmd", n}, {"error", err}};
+    return reply;
 }
 
 }  // namespace eng

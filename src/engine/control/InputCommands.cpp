@@ -77,7 +77,38 @@ bool TargetScreenPoint(World& w, const json& cmd, Vec2& out, std::string& err) {
     return true;
 }
 
+std::optional<TouchPhase> PhaseNamed(const std::string& name) {
+    if (name == "began") return TouchPhase::Began;
+    if (name == "moved") return TouchPhase::Moved;
+    if (name == "ended") return TouchPhase::Ended;
+    if (name == "canceled") return TouchPhase::Canceled;
+    return std::nullopt;
+}
+
 }  // namespace
+
+const char* TouchPhaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began:
+            return "began";
+        case TouchPhase::Moved:
+            return "moved";
+        case TouchPhase::Ended:
+            return "ended";
+        case TouchPhase::Canceled:
+            return "canceled";
+        case TouchPhase::Stationary:
+            break;
+    }
+    return "stationary";
+}
+
+json TouchCommand(const Touch& t) {
+    return {{"cmd", "touch"},
+            {"finger", t.id},
+            {"phase", TouchPhaseName(t.phase)},
+            {"screen", {t.position.x, t.position.y}}};
+}
 
 void AddInputCommands(ControlInterface& ctl, World& world) {
     World* w = &world;
@@ -88,6 +119,35 @@ void AddInputCommands(ControlInterface& ctl, World& world) {
         int id = in.FreeFingerId();
         in.TouchDown(id, p);
         in.TouchUp(id, p);
+        reply["screen"] = {p.x, p.y};
+        return true;
+    });
+    // One touch event as a window hands it over (a finger going down, moving, lifting): what a
+    // recording of the window's mouse plays back. A window's point may lie off the screen
+    // (the mouse dragged out of it), so "screen" is taken as it is.
+    ctl.SetCommand("touch", [w](const json& cmd, json& reply, std::string& err) {
+        auto phase = PhaseNamed(cmd.value("phase", ""));
+        if (!phase) {
+            err = "touch needs \"phase\": began, moved, ended or canceled";
+            return false;
+        }
+        auto finger = cmd.find("finger");
+        if (finger == cmd.end() || !finger->is_number_integer() || finger->get<int>() < 0) {
+            err = "touch needs \"finger\": a number from 0";
+            return false;
+        }
+        Vec2 p;
+        if (auto s = cmd.find("screen"); s != cmd.end()) {
+            auto pt = ReadPoint(*s);
+            if (!pt) {
+                err = "\"screen\" needs [x, y]";
+                return false;
+            }
+            p = *pt;
+        } else if (!TargetScreenPoint(*w, cmd, p, err)) {
+            return false;
+        }
+        w->System<Input>().InjectTouch({finger->get<int>(), *phase, p, {}, 0});
         reply["screen"] = {p.x, p.y};
         return true;
     });
@@ -155,22 +215,25 @@ void AddInputCommands(ControlInterface& ctl, World& world) {
         return true;
     });
     // What an interface text reads now, as the player sees it (the element or its first text).
-    ctl.SetCommand("text", [w](const json& cmd, json& reply, std::string& err) {
-        auto it = cmd.find("ui");
-        if (it == cmd.end() || !it->is_string()) {
-            err = "text needs \"ui\": path";
-            return false;
-        }
-        Node* n = FindUi(*w, it->get<std::string>());
-        Text* t = n ? n->GetComponentInChildren<Text>(true) : nullptr;
-        if (!t) {
-            err = "no text at \"" + it->get<std::string>() + "\"";
-            return false;
-        }
-        reply["text"] = t->text;
-        reply["shown"] = n->activeInHierarchy();
-        return true;
-    });
+    ctl.SetCommand(
+        "text",
+        [w](const json& cmd, json& reply, std::string& err) {
+            auto it = cmd.find("ui");
+            if (it == cmd.end() || !it->is_string()) {
+                err = "text needs \"ui\": path";
+                return false;
+            }
+            Node* n = FindUi(*w, it->get<std::string>());
+            Text* t = n ? n->GetComponentInChildren<Text>(true) : nullptr;
+            if (!t) {
+                err = "no text at \"" + it->get<std::string>() + "\"";
+                return false;
+            }
+            reply["text"] = t->text;
+            reply["shown"] = n->activeInHierarchy();
+            return true;
+        },
+        CommandKind::Reads);
 }
 
 }  // namespace eng

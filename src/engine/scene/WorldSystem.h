@@ -18,6 +18,7 @@ constexpr int Animations = 500;  // skeletal stand-in and particles
 constexpr int Layout = 600;      // interface layout rebuilds
 constexpr int Destroy = 900;     // end-of-frame destruction (built in)
 constexpr int EndOfFrame = 950;  // routines waiting for the end of the frame
+constexpr int Observe = 1000;    // watchers of whole frames (replays), after everything else
 }  // namespace Phase
 
 class WorldSystem {

@@ -1,4 +1,5 @@
 #include "game/boot/GameBoot.h"
+#include "game/actions/ActionCommands.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "game/boot/CoreComponents.h"
 #include "game/boot/ManagerInits.h"
 #include "game/boot/SplashADSample.h"
+#include "game/boot/StateHash.h"
 #include "game/bot/AutoPlay.h"
 #include "game/bot/BotCommands.h"
 #include "game/characters/GuestState.h"
@@ -147,17 +149,21 @@ void AddGameCommands(eng::ControlInterface& ctl, eng::World& world) {
     bot::AddBotCommands(ctl, world);
     AddGuestState(ctl, world);
     AddDecorCommands(ctl, world);
+    act::AddActionCommands(ctl, world);
     AddGuideState(ctl, world);
+    eng::ControlInterface* c = &ctl;
+    ctl.SetStateHash([c] { return StateHash(*c); });
     eng::World* w = &world;
     ctl.AddStateProvider([w](nlohmann::json& s) {
         SceneController* sc = SceneController::Existing(*w);
-        s["gameState"] = EGameStateName(static_cast<int>(sc ? sc->_gameState : EGameState::None));
+        s["gameState"] = EGameStateName(static_cast<int>(sc ? sc->GameState() : EGameState::None));
         GameManager* gm = GameManager::Existing(*w);
         if (gm) {
             s["startupFinished"] = gm->startupFinished;
             s["config"] = {{"version", gm->config ? gm->config->ver : 0},
                            {"source", gm->configSource}};
-            s["package"] = {{"version", gm->pkgVersion}, {"source", gm->pkgSource}};
+            s["package"] = {
+                {"version", gm->pkgVersion}, {"source", gm->pkgSource}, {"digest", gm->pkgDigest}};
         }
         // The folders this run reads and writes: where an installed game found its assets.
         const auto& paths = w->Service<eng::Paths>();

@@ -226,6 +226,7 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
     }
     if (!ok) ok = loader.TryBuiltIn();
     std::string source = loader.source();
+    std::string digest = loader.digest();
     if (!ok && configSource != "built-in") {
         // No package of the version this configuration names can be had: the built-in
         // configuration and its own package start the game instead, never the built-in
@@ -238,6 +239,7 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
                 config = std::move(builtIn);
                 configSource = "built-in";
                 source = fallback.source();
+                digest = fallback.digest();
                 ok = true;
             }
         }
@@ -246,6 +248,7 @@ eng::Routine GameManager::LoadPkg(std::shared_ptr<bool> result) {
     if (ok) {
         pkgSource = source;
         pkgVersion = config->pkg->pkgver;
+        pkgDigest = digest;
     }
 }
 
@@ -264,11 +267,11 @@ void GameManager::InitGame() {
     ADManager::Create(w)->InitADManager(MyAds::Create(w));  // 15
     for (auto& m : managerInits_)                           // 16
         if (m.init) m.init();
-    onLoginRefresh();                                                        // 17
-    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");          // 18
-    if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();  // 19
-    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");        // 20
-    SceneController::Instance()->_gameState = EGameState::Start;             // 21
+    onLoginRefresh();                                                              // 17
+    eng::Log::Info("<color=#5f769e>初始化UI界面 --- 结束</color>");                // 18
+    if (auto* splash = SplashADSample::instance(w)) splash->SplashFinish();        // 19
+    eng::Log::Info("<color=#5f769e>关闭Splash场景 --- 结束</color>");              // 20
+    SceneController::Instance()->SetGameState(EGameState::Start, "game started");  // 21
     startupFinished = true;
 }
 

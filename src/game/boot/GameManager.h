@@ -38,6 +38,7 @@ class GameManager : public LSingleTonMono<GameManager> {
     // "built-in"; empty before they are chosen).
     std::string configSource, pkgSource;
     int pkgVersion = 0;
+    std::string pkgDigest;  // the loaded package's checksum (PkgLoader::digest)
     bool startupFinished = false;
 
     // A manager's place in the fixed initialisation order of step 16. Managers register here

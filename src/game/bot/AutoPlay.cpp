@@ -125,7 +125,7 @@ bool AutoPlay::SwipeOn() {
 void AutoPlay::Update() {
     if (FollowGuide()) return;
     SceneController* level = SceneController::Existing(world());
-    if (!level || level->_gameState != EGameState::Playing) return;
+    if (!level || level->GameState() != EGameState::Playing) return;
     const float dt = world().clock().deltaTime();
     wait_ -= dt;
     reaction_ -= dt;

@@ -196,7 +196,7 @@ void BarController::SettleAccounts(int seatIndex, int moneyValue, bool hasTip) {
         act();
     }
     SceneController* sc = SceneController::Existing(world());
-    bool going = sc && (sc->_gameState == EGameState::Playing || sc->GetCurrentGuestCount() > 1);
+    bool going = sc && (sc->GameState() == EGameState::Playing || sc->GetCurrentGuestCount() > 1);
     if (IsBarFullByCoin() && CurrentRestaurant() == 0 && going)
         CallHook(LevelHooks::inst().OpenNovice, kBarGlodFullGuide);
 }

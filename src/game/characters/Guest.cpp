@@ -345,7 +345,7 @@ eng::Routine Guest::AfterSatisfied(float seconds) {
 void Guest::Update() {
     if (!_isCountDown) return;
     SceneController* sc = SceneController::Existing(world());
-    if (!sc || sc->_gameState != EGameState::Playing) return;
+    if (!sc || sc->GameState() != EGameState::Playing) return;
     CountDown(static_cast<float>(world().clock().deltaTime()));
 }
 
@@ -425,7 +425,7 @@ void Guest::RunOutOfPatience() {
     SceneController* sc = SceneController::Existing(world());
     auto& h = LevelHooks::inst();
     bool tutorial = h.IsNoviceRunning && h.IsNoviceRunning();
-    if (!tutorial && sc && sc->_currentLevelIndex <= GameConfig().weakGuidLevel)
+    if (!tutorial && sc && sc->CurrentLevelIndex() <= GameConfig().weakGuidLevel)
         CallHook(h.CloseWeakHandGuid);
     for (auto& ref : _foodDemandList)
         if (FoodDemand* slot = ref.get(); Shown(slot)) EmptySlot(slot);

@@ -21,7 +21,7 @@ namespace ct {
 namespace {
 bool Playing(eng::World& w) {
     SceneController* sc = SceneController::Existing(w);
-    return sc && sc->_gameState == EGameState::Playing;
+    return sc && sc->GameState() == EGameState::Playing;
 }
 int CurrentRestaurant() {
     DB* db = DB::inst();
@@ -69,9 +69,9 @@ void GuestController::SaveCurrentLevelGuest() {
     auto* table = DataManager::Instance().guestLevelDic(CurrentRestaurant());
     if (!table || table->empty()) return;
     SceneController* sc = SceneController::Instance(world());
-    auto it = table->find(LevelGuestKey(sc->_currentLevelIndex));
+    auto it = table->find(LevelGuestKey(sc->CurrentLevelIndex()));
     if (it == table->end()) {
-        eng::Log::Error("GuestController: no guests for " + LevelGuestKey(sc->_currentLevelIndex));
+        eng::Log::Error("GuestController: no guests for " + LevelGuestKey(sc->CurrentLevelIndex()));
         return;
     }
     for (const GuestBehaviorData& d : it->second) AddGuest(d);

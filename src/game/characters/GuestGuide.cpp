@@ -48,7 +48,7 @@ void RunOrderGuides() {
     if (!sc) return;
     auto& lh = LevelHooks::inst();
     auto& gh = GuestHooks::inst();
-    const int level = sc->_currentLevelIndex;
+    const int level = sc->CurrentLevelIndex();
     const bool justFinished = gh.currentFinish && gh.currentFinish();
     if (!NoviceRunning() && !justFinished) {
         int guide = OrderGuide(CurrentRestaurant(), level);

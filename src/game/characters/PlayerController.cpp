@@ -135,7 +135,7 @@ void PlayerController::SetDrawOrder(int order) {
 
 void PlayerController::Update() {
     auto* sc = SceneController::Existing(world());
-    bool playing = sc && sc->_gameState == EGameState::Playing;
+    bool playing = sc && sc->GameState() == EGameState::Playing;
     if (!playing && !NoviceRunning(world())) return;
     auto* rc = RestaurantCtrl::Existing(world());
     if (!rc || !rc->MiddleTable()) return;

@@ -1,6 +1,7 @@
 #include "game/config/PkgLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Checksum.h"
 #include "engine/io/File.h"
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/JsonPackage.h"
@@ -73,6 +74,7 @@ bool PkgLoader::TryCache() {
     if (!bytes) return false;  // nothing cached: silent, the download comes next
     if (ProcessPKG(*bytes, config_, data_)) {
         source_ = "cache";
+        digest_ = eng::Crc64Hex(*bytes);
         return true;
     }
     std::string aside = eng::File::MoveAside(path, asideStamp_);
@@ -102,6 +104,7 @@ bool PkgLoader::OnDownload(const std::optional<eng::HttpResponse>& response) {
         return false;
     }
     source_ = "network";
+    digest_ = eng::Crc64Hex(bytes);
     bool cached = inFile ? eng::File::Rename(response->bodyFile, path)
                          : eng::File::WriteAtomic(path, response->body);
     if (!cached) {
@@ -121,6 +124,7 @@ bool PkgLoader::TryBuiltIn() {
     }
     source_ = "built-in";
     bool ok = ProcessPKG(*bytes, config_, data_);
+    if (ok) digest_ = eng::Crc64Hex(*bytes);
     eng::Log::Info("~~~加载了本地的PKG~~~");
     return ok;
 }

@@ -55,6 +55,9 @@ class PkgLoader {
     std::string CachePath() const;
     std::string BuiltInPath() const;
     const std::string& source() const { return source_; }  // "cache", "network", "built-in"
+    // A checksum of the package that loaded (empty before one did): tells two builds' tables
+    // apart when their version number is the same.
+    const std::string& digest() const { return digest_; }
 
   private:
     const configJson& config_;
@@ -63,6 +66,7 @@ class PkgLoader {
     std::string lpath_;
     std::string asideStamp_;
     std::string source_;
+    std::string digest_;
 };
 
 struct PkgLoadResult {

@@ -186,14 +186,14 @@ void NumericalValueManager::AddGold(int value, bool refreshUI) {
     if (refreshUI) CallHook(h.SetGoldText, _goldCount);
 }
 
-void NumericalValueManager::RefreshDiamond(int diamond) {
+void NumericalValueManager::RefreshDiamond(int diamond, bool refreshUI) {
     tbl_user* u = User();
     if (!u) return;
     _diamondCount = std::max(0, eng::SaturatingAdd(_diamondCount, diamond));
     u->set_diamond(_diamondCount);
     auto& h = EconomyHooks::inst();
     CallHook(h.TotalGems_User, _diamondCount);
-    CallHook(h.SetDiamondText, _diamondCount);
+    if (refreshUI) CallHook(h.SetDiamondText, _diamondCount);
 }
 
 void NumericalValueManager::RefreshDecorateCoin(int value) {

@@ -54,7 +54,7 @@ class NumericalValueManager : public LSingleTonMono<NumericalValueManager> {
     void PhysicalPowerAdd(int value);
     void PhysicalPowerReduce(int value);
     void AddGold(int value, bool refreshUI = true);
-    void RefreshDiamond(int diamond);
+    void RefreshDiamond(int diamond, bool refreshUI = true);
     void RefreshDecorateCoin(int value);
     void RefreshLevelKey(int value);
     void RefreshDecorateKey(int value);

@@ -84,7 +84,7 @@ void CameraController::Init() {
     int rt = 0;
     if (DB* db = DB::inst(); db && db->user) rt = db->user->Restaurant();
     int level = 1;
-    if (auto* sc = SceneController::Existing(world())) level = sc->_currentLevelIndex;
+    if (auto* sc = SceneController::Existing(world())) level = sc->CurrentLevelIndex();
     if (rt == 0 && level == 1) return;
     View v = MainSceneView();
     MoveCamera(v.pos, v.size, 0, nullptr);

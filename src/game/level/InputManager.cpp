@@ -33,7 +33,7 @@ IClickInteraction* ClickTarget(eng::Node& n) {
 
 bool GameStateIs(eng::World& w, EGameState s) {
     auto* sc = SceneController::Existing(w);
-    return sc && sc->_gameState == s;
+    return sc && sc->GameState() == s;
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ void InputRoot::Start() {
 
 bool InputRoot::MainScreenGestures() const {
     auto* sc = SceneController::Existing(world());
-    return sc && sc->_gameState == EGameState::Start &&
+    return sc && sc->GameState() == EGameState::Start &&
            !world().Service<SceneSwitches>()._closeDecorateScene;
 }
 

@@ -37,51 +37,6 @@ const char* EGameStateName(int state) {
 }
 
 void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
-    control.SetCommand("level", [&world](const json& cmd, json& reply, std::string& err) {
-        eng::WorldScope scope(world);
-        auto it = cmd.find("index");
-        if (it == cmd.end() || !it->is_number_integer()) {
-            err = "\"index\" needs a level number";
-            return false;
-        }
-        int index = it->get<int>();
-        // An optional "restaurant" switches there first, as the restaurant list does.
-        if (auto rt = cmd.find("restaurant"); rt != cmd.end()) {
-            if (!rt->is_number_integer() || rt->get<int>() < 0 || rt->get<int>() > 1) {
-                err = "\"restaurant\" is 0 or 1";
-                return false;
-            }
-            DB* db = DB::inst();
-            RestaurantCtrl* ctrl = RestaurantCtrl::Existing(world);
-            if (!db || !db->user || !ctrl) {
-                err = "no restaurant to switch";
-                return false;
-            }
-            if (db->user->Restaurant() != rt->get<int>()) ctrl->SwitchRt(rt->get<int>());
-        }
-        SceneController* level = SceneController::Instance(world);
-        int previous = level->_currentLevelIndex;
-        level->_currentLevelIndex = index;
-        bool known = level->_levelData() != nullptr;
-        level->_currentLevelIndex = previous;
-        if (!known) {
-            err = "no level " + std::to_string(index);
-            return false;
-        }
-        level->JumpLevel(index);
-        auto& h = LevelHooks::inst();
-        if (h.EnterLevelThroughScreens) {
-            reply["loading"] = h.EnterLevelThroughScreens();
-            reply["level"] = index;
-            return true;
-        }
-        CallHook(h.SetGamingCamera);
-        CallHook(h.RefreshStrollingGuests);
-        level->StartGame();
-        reply["level"] = index;
-        return true;
-    });
-
     // A player who has won every level before `level` in this restaurant: the progress and the
     // stations those levels unlocked, with the ones only an upgrade opens (orange juice after
     // cola, each restaurant's second tray after the first) counted as bought.
@@ -131,31 +86,12 @@ void AddLevelCommands(eng::ControlInterface& control, eng::World& world) {
         return true;
     });
 
-    // Switches restaurant as the restaurant list does (loading screen, save, rebuild).
-    control.SetCommand("restaurant", [&world](const json& cmd, json& reply, std::string& err) {
-        eng::WorldScope scope(world);
-        auto it = cmd.find("index");
-        auto* rc = RestaurantCtrl::Existing(world);
-        if (it == cmd.end() || !it->is_number_integer() || !rc) {
-            err = "\"index\" needs a restaurant number";
-            return false;
-        }
-        int index = it->get<int>();
-        if (index < 0 || index >= static_cast<int>(rc->restaurantTemplates.size())) {
-            err = "no restaurant " + std::to_string(index);
-            return false;
-        }
-        rc->SwitchRt(index);
-        reply["restaurant"] = index;
-        return true;
-    });
-
     control.AddStateProvider([&world](json& state) {
         eng::WorldScope scope(world);
         json s = json::object();
         if (SceneController* level = SceneController::Existing(world)) {
-            s["state"] = EGameStateName(static_cast<int>(level->_gameState));
-            s["index"] = level->_currentLevelIndex;
+            s["state"] = EGameStateName(static_cast<int>(level->GameState()));
+            s["index"] = level->CurrentLevelIndex();
             s["timeLeft"] = level->_levelTime;
             s["gold"] = level->_currentGold;
             s["targetType"] = level->_targetType;

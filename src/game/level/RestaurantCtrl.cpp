@@ -78,7 +78,7 @@ void RestaurantCtrl::CreantMap() {
         economy->Init();
     }
     if (auto* sc = SceneController::Instance()) {
-        sc->_currentLevelIndex = progress + 1;
+        sc->SelectLevel(progress + 1);
         sc->CraftingTableDisplay();
     }
 }

@@ -113,11 +113,16 @@ std::string LevelGuestKey(int level) {
     return Const::LevelKeyPrefix + std::to_string(level);
 }
 
-LevelData* SceneController::_levelData() const {
+LevelData* SceneController::LevelDataAt(int level) const {
     auto* table = DataManager::Instance().levelDic(CurrentRestaurant());
     if (!table) return nullptr;
-    auto it = table->find(_currentLevelIndex);
+    auto it = table->find(level);
     return it == table->end() ? nullptr : &it->second;
+}
+
+void SceneController::SetGameState(EGameState state, const char* reason) {
+    _gameState = state;
+    _stateReason = reason ? reason : "";
 }
 
 float SceneController::GetDefaultLevelTime() const {
@@ -137,7 +142,7 @@ namespace {
 
 void SceneController::Init() {
     LSingleTonMono::Init();
-    _gameState = EGameState::None;
+    SetGameState(EGameState::None, "scene start-up");
     _isOpenGuid = true;
     if (auto* economy = NumericalValueManager::Existing(world()))
         _currentLevelIndex = economy->LevelIndex();
@@ -212,7 +217,7 @@ void SceneController::StartGame() {
     if (ILevelBar* bar = Bar()) bar->SetBarOpenCount(_barOpenCount);
     if (ILevelGuestLine* line = GuestLine()) line->StartGuestQueue();
     SetGameTimeState(true);
-    _gameState = EGameState::Playing;
+    SetGameState(EGameState::Playing, "level started");
 
     UnlockStations(_currentLevelIndex);
 
@@ -242,7 +247,7 @@ void SceneController::GuidCtrl() {
     if (!h.OpenNovice) return;
     if (guide == kPlaceGuide) {
         CallHook(h.OpenNovice, guide);
-        _gameState = EGameState::Pause;
+        SetGameState(EGameState::Pause, "placing tutorial");
         return;
     }
     // The tutorial opens with the first guest's order, which switches input back on.
@@ -257,7 +262,7 @@ void SceneController::Update() {
     CallHook(LevelHooks::inst().RefreshTimeRatio, _levelTime);
     _isOpenGuid = _levelTime >= kGuideMinTime;
     if (_levelTime <= 0) {
-        _gameState = EGameState::Finish;
+        SetGameState(EGameState::Finish, "time up");
         _isOpenGuid = true;
         CheckLevelFinishState();
     }
@@ -266,10 +271,10 @@ void SceneController::Update() {
 void SceneController::SetGameTimeState(bool state) {
     ILevelGuestLine* line = GuestLine();
     if (state) {
-        if (_gameState != EGameState::Playing) _gameState = EGameState::Playing;
+        if (_gameState != EGameState::Playing) SetGameState(EGameState::Playing, "clock on");
         if (line) line->StartGuestQueue();
     } else if (_gameState != EGameState::Pause) {
-        _gameState = EGameState::Pause;
+        SetGameState(EGameState::Pause, "clock off");
         if (line) line->PauseQueue();
     }
 }
@@ -295,7 +300,7 @@ void SceneController::RefreshGuest(bool hasTip, int count) {
     } else {
         return;
     }
-    if (_gameState == EGameState::Playing) _gameState = EGameState::Finish;
+    if (_gameState == EGameState::Playing) SetGameState(EGameState::Finish, "target reached");
     ForcingGuestsToLeave();
     CheckLevelFinishState();
 }
@@ -360,7 +365,7 @@ eng::Routine SceneController::FinishSequence() {
     auto& h = LevelHooks::inst();
     CallHook(h.OpenSuccessResult);
     co_await eng::Wait(0.2);
-    if (_gameState == EGameState::Playing) _gameState = EGameState::Finish;
+    if (_gameState == EGameState::Playing) SetGameState(EGameState::Finish, "level won");
     CallHook(LevelHooks::inst().ShowSuccessPanel);
     co_await eng::Wait(1.5);
     auto& after = LevelHooks::inst();
@@ -415,7 +420,7 @@ void SceneController::Resurgence() {
         }
     }
 
-    _gameState = EGameState::Playing;
+    SetGameState(EGameState::Playing, "revived");
     if (line) line->StartGuestQueue();
     _triggerSpecialFail = false;
 }
@@ -430,7 +435,7 @@ void SceneController::ConfirmGiveUpGame() {
     auto& h = LevelHooks::inst();
     _triggerSpecialFail = false;
     ForcingGuestsToLeave();
-    if (_gameState == EGameState::Playing) _gameState = EGameState::Finish;
+    if (_gameState == EGameState::Playing) SetGameState(EGameState::Finish, "gave up");
     CallHook(h.PlaySound, std::string("level_lose"));
     eng::Invoke(*this, "PlayFailBgm", 2.0, [this] { PlayFailBgm(); });
     if (ILevelGuestLine* line = GuestLine()) line->ClearQueue();
@@ -440,7 +445,7 @@ void SceneController::ConfirmGiveUpGame() {
 }
 
 void SceneController::MidwayQuitGame() {
-    if (_gameState != EGameState::Playing) _gameState = EGameState::Finish;
+    if (_gameState != EGameState::Playing) SetGameState(EGameState::Finish, "quit midway");
     ForcingGuestsToLeave();
     if (ILevelGuestLine* line = GuestLine()) line->ClearQueue();
     ResetCraftingTableAll();

@@ -29,8 +29,6 @@ class SceneController : public LSingleTonMono<SceneController>, public ILevelInP
     static constexpr float kGuideMinTime = 5.0f;  // no tutorial opens with less time left
 
     int _mem = 2048;
-    EGameState _gameState = EGameState::None;
-    int _currentLevelIndex = 1;
     float _levelTime = 0;
     int _targetType = 0;
     int _targetGuestCount = 0;
@@ -60,9 +58,22 @@ class SceneController : public LSingleTonMono<SceneController>, public ILevelInP
         return _gameState == EGameState::Playing || _gameState == EGameState::Pause;
     }
 
+    // Every change of the level state goes through here with the reason for it, so a state
+    // seen in a log or a test can be traced to the one place that set it.
+    EGameState GameState() const { return _gameState; }
+    const char* StateReason() const { return _stateReason; }
+    void SetGameState(EGameState state, const char* reason);
+
+    // The level being (or about to be) played.
+    int CurrentLevelIndex() const { return _currentLevelIndex; }
+    // Points at another level without preparing it (JumpLevel prepares it).
+    void SelectLevel(int level) { _currentLevelIndex = level; }
+
     // The current level's record, owned by the level table of the current restaurant; null
     // when the table has none.
-    LevelData* _levelData() const;
+    LevelData* _levelData() const { return LevelDataAt(_currentLevelIndex); }
+    // Any level's record in the current restaurant's table, null when it has none.
+    LevelData* LevelDataAt(int level) const;
 
     void Init() override;
     void Update() override;
@@ -107,6 +118,10 @@ class SceneController : public LSingleTonMono<SceneController>, public ILevelInP
     void set_triggerSpecialFail(bool v) { _triggerSpecialFail = v; }
 
   private:
+    EGameState _gameState = EGameState::None;
+    const char* _stateReason = "";
+    int _currentLevelIndex = 1;
+
     // Unlocks the stations a level record lists and re-initialises every station.
     void UnlockStations(int levelIndex);
     void ResetCraftingTableAll();

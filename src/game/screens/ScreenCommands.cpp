@@ -4,6 +4,7 @@
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
+#include "game/actions/Upgrades.h"
 #include "game/level/SceneController.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BetweenLevelState.h"
@@ -55,9 +56,9 @@ void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
                            reply["acted"] = PressBackKey(*w);
                            return true;
                        });
-    // Buys the upgrade the upgrade screen recommends, through its card's pay button handler, when
-    // the player can pay for it: what a player does who buys what the gold allows in the order
-    // the screen suggests. Answers the card bought, or null.
+    // Buys the upgrade the upgrade screen recommends when the player can pay for it: what a
+    // player does who buys what the gold allows in the order the screen suggests. Answers the
+    // card bought, or null with the reason the cheapest card could not be bought.
     control.SetCommand(
         "upgrade", [w](const nlohmann::json&, nlohmann::json& reply, std::string& err) {
             eng::WorldScope scope(*w);
@@ -67,7 +68,7 @@ void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
                 return false;
             }
             if (auto* level = SceneController::Existing(*w);
-                level && level->_gameState == EGameState::Playing) {
+                level && level->GameState() == EGameState::Playing) {
                 err = "upgrades are bought between levels";
                 return false;
             }
@@ -82,9 +83,13 @@ void AddScreenCommands(eng::ControlInterface& control, eng::World& world) {
                 LeveUpItem* c = ref.get();
                 if (c && c->IsCurrentRt() && (!best || c->GetPirce() < best->GetPirce())) best = c;
             }
-            // None left, or the cheapest beyond the purse.
-            if (!best || !best->GetRedShow()) return true;
-            best->BtnEvent();
+            if (!best) return true;
+            const act::Verdict v = act::BuyUpgrade{best->id}.Execute(*w);
+            if (!v) {
+                reply["refusal"] = act::RefusalName(v.refusal);
+                return true;
+            }
+            up->Refresh();
             reply["bought"] = best->id;
             return true;
         });

@@ -128,7 +128,7 @@ void UIController::Init() {
 void UIController::ShowFirstUI() {
     if (auto& f = ScreenHooks::inst().InitHelpData) f();
     SceneController* sc = SceneController::Instance();
-    const int level = sc ? sc->_currentLevelIndex : 1;
+    const int level = sc ? sc->CurrentLevelIndex() : 1;
     UIBase* loading = Screen("UILoading");
     if (!loading) {
         eng::Log::Error("UIController: no loading screen under the canvas");

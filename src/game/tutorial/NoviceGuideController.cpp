@@ -66,7 +66,7 @@ void NoviceGuideController::ShowWeakHandGuid() {
     DB* db = DB::inst();
     const int restaurant = db && db->user ? db->user->Restaurant() : 0;
     if (!weakHand || IsRunning() || restaurant != 0 || !sc ||
-        sc->_currentLevelIndex > GameConfig().weakGuidLevel)
+        sc->CurrentLevelIndex() > GameConfig().weakGuidLevel)
         return;
     weakHand->Show();
 }
@@ -101,7 +101,7 @@ void NoviceGuideController::MarkFinished(int n) {
 void NoviceGuideController::OpenNovice(int n) {
     if (SceneController* sc = SceneController::Existing(world())) {
         if (!sc->isOpenGuid()) return;
-        if (sc->_gameState == EGameState::Playing && sc->GoldModelGuestCount() < 2) return;
+        if (sc->GameState() == EGameState::Playing && sc->GoldModelGuestCount() < 2) return;
     }
     if (IsFinished(n) || IsRunning()) return;
     NoviceGuideUI* overlay = Overlay();
@@ -126,7 +126,7 @@ void NoviceGuideController::CloseNovice() {
         currentNovice = -1;
     }
     SceneController* sc = SceneController::Existing(world());
-    if (sc && sc->_currentLevelIndex != 1)
+    if (sc && sc->CurrentLevelIndex() != 1)
         if (auto& f = LevelHooks::inst().SetPauseButtonShown) f(true);
     if (auto act = std::exchange(afterClose, nullptr)) act();
 }

@@ -70,6 +70,23 @@ TEST_F(InputCommandsTest, TapsReachSceneObjectsThroughGesturesInOrder) {
     EXPECT_EQ(tapped, (std::vector<std::string>{"Fridge", "Griddle"}));
 }
 
+TEST_F(InputCommandsTest, RawTouchesMakeATapAsAWindowsMouseDoes) {
+    // Where a tap on the fridge lands, then the same finger down and up there as raw touches,
+    // one frame apart, as a window hands over a click.
+    json at = Do(R"({"cmd":"tap","object":"Level/Fridge"})")["screen"];
+    Do(R"({"cmd":"advance","frames":2})");
+    json touch = {{"cmd", "touch"}, {"finger", 0}, {"screen", at}};
+    touch["phase"] = "began";
+    EXPECT_TRUE(Do(touch.dump())["ok"]);
+    Do(R"({"cmd":"advance","frames":1})");
+    touch["phase"] = "ended";
+    EXPECT_TRUE(Do(touch.dump())["ok"]);
+    Do(R"({"cmd":"advance","frames":2})");
+    EXPECT_EQ(tapped, (std::vector<std::string>{"Fridge", "Fridge"}));
+    // A mouse dragged out of the window reports points off the screen: taken as they are.
+    EXPECT_TRUE(Do(R"({"cmd":"touch","finger":0,"phase":"canceled","screen":[-5, 2000]})")["ok"]);
+}
+
 TEST_F(InputCommandsTest, TheInterfaceSwallowsTouchesOverItsButtons) {
     // "Behind" lies under the pause button: clicking the button never taps the station.
     EXPECT_TRUE(Do(R"({"cmd":"click","ui":"Level/Canvas/Pause"})")["ok"]);
@@ -93,6 +110,9 @@ TEST_F(InputCommandsTest, BadTargetsAreRefusedWithAReason) {
         {R"({"cmd":"click","ui":"Level/Canvas/Missing"})", ""},
         {R"({"cmd":"swipe","world":[[0,0]]})", "two points"},
         {R"({"cmd":"press","object":"Level/Fridge","seconds":-1})", "out of range"},
+        {R"({"cmd":"touch","finger":0,"phase":"down","screen":[1, 1]})", "\"phase\""},
+        {R"({"cmd":"touch","phase":"began","screen":[1, 1]})", "\"finger\""},
+        {R"({"cmd":"touch","finger":0,"phase":"began","screen":[1]})", "[x, y]"},
     };
     for (const Case& c : cases) {
         json r = Do(c.line);

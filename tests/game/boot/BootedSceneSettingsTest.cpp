@@ -49,7 +49,7 @@ TEST_F(BootedSceneSettings, TheSceneFilesSettingsAreReadAndTheMainScreenLosesThe
     // A level, left through the pause menu: back on the main screen.
     Command({{"cmd", "progress"}, {"level", 4}});
     ASSERT_EQ(Command({{"cmd", "level"}, {"index", 4}})["ok"], true);
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     Click("UIGame/TopBar/btnPause");
     Click("UIGame/PausePanel/Panel/btnQuit");
     Click("UIGame/QuitPanel/Panel/btnQuitYes");

@@ -48,7 +48,7 @@ struct Boot {
     bool started() {
         auto* gm = ct::GameManager::Existing(w);
         auto* sc = ct::SceneController::Existing(w);
-        return gm && gm->startupFinished && sc && sc->_gameState == ct::EGameState::Start;
+        return gm && gm->startupFinished && sc && sc->GameState() == ct::EGameState::Start;
     }
     bool retryPanel() {
         eng::Node* p = w.Find("Splash/SplashCanvas/UIWorkError");
@@ -61,7 +61,7 @@ struct Boot {
         if (!r.value("ok", false)) return false;
         return w.RunUntil(60 * 15, [this] {
             auto* sc = ct::SceneController::Existing(w);
-            return sc && sc->_gameState == ct::EGameState::Playing;
+            return sc && sc->GameState() == ct::EGameState::Playing;
         });
     }
     ct::GameManager& gm() { return *ct::GameManager::Existing(w); }

@@ -42,7 +42,7 @@ struct Boot {
     bool started() {
         auto* gm = ct::GameManager::Existing(w);
         auto* sc = ct::SceneController::Existing(w);
-        return gm && gm->startupFinished && sc && sc->_gameState == ct::EGameState::Start;
+        return gm && gm->startupFinished && sc && sc->GameState() == ct::EGameState::Start;
     }
     ct::GameManager& gm() { return *ct::GameManager::Existing(w); }
     eng::World w;

@@ -49,7 +49,7 @@ class BootedGuestsSeen : public BootedGameTest {
         Advance(4);
         Command({{"cmd", "progress"}, {"level", index}});
         ASSERT_EQ(Command({{"cmd", "level"}, {"index", index}})["ok"], true);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     }
 };
 

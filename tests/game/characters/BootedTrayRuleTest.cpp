@@ -50,7 +50,7 @@ TEST_F(BootedTrayRule, TheTrayParksWhatNoOrderUsesNotAnIdInsideAnother) {
     ASSERT_GT(level_, 0);
     Command({{"cmd", "progress"}, {"level", level_}});
     ASSERT_EQ(Command({{"cmd", "level"}, {"index", level_}})["ok"], true);
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     ASSERT_TRUE(Until(30, [this] {
         const json state = State();
         for (const json& g : state["guests"]["seated"])

@@ -30,8 +30,8 @@ TEST_F(GuestTest, AnOrderOpensTheLevelsGuideItsScriptedStepOrTheWeakHand) {
         SCOPED_TRACE(c.what);
         line->ClearLevelGuests();
         bar->ClearSeatsAndCoins();
-        level->_gameState = EGameState::Playing;
-        level->_currentLevelIndex = c.level;
+        level->SetGameState(EGameState::Playing, "test");
+        level->SelectLevel(c.level);
         UserData::inst()->set_NoviceGuide(c.finished);
         bool running = c.step != 0;
         int step = c.step;
@@ -60,7 +60,7 @@ TEST_F(GuestTest, AnOrderOpensTheLevelsGuideItsScriptedStepOrTheWeakHand) {
         if (!c.opened.empty()) {
             EXPECT_TRUE(input);
         }
-        EXPECT_EQ(level->_gameState == EGameState::Pause, c.paused);
+        EXPECT_EQ(level->GameState() == EGameState::Pause, c.paused);
         EXPECT_EQ(weak, c.weakHand);
         EXPECT_EQ(stepRun, c.stepRun);
         EXPECT_EQ(step, 0);

@@ -98,7 +98,7 @@ class GuestLevelPlay : public ::testing::Test {
             w,
             [&] {
                 auto* sc = ct::SceneController::Existing(w);
-                return sc && sc->_gameState == ct::EGameState::Start;
+                return sc && sc->GameState() == ct::EGameState::Start;
             },
             10));
         // This first level is not the tutorial's: its guide is behind the player.

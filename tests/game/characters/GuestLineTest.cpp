@@ -49,7 +49,7 @@ TEST_F(GuestTest, APauseRestartsTheWaitingGuestsFullInterval) {
 TEST_F(GuestTest, AWaitThatEndsWhileTheLevelIsPausedKeepsTheGuestFirstInLine) {
     Guests(Record(1, "3", 2));
     world.RunSeconds(1);
-    level->_gameState = EGameState::Pause;  // a tutorial's pause leaves the timer running
+    level->SetGameState(EGameState::Pause, "test");  // a tutorial's pause leaves the timer running
     world.RunSeconds(2);
     EXPECT_EQ(At(0), nullptr);
     EXPECT_FALSE(line->ArrivalTimerRunning());

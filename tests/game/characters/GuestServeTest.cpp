@@ -267,11 +267,11 @@ TEST_F(GuestTest, MoodAndHeartsFollowThePatienceAndStandStillWhilePaused) {
     EXPECT_EQ(g->moodBand(), MoodBand::Unhappy);
     EXPECT_TRUE(g->_isPlayUnhappy);
     EXPECT_EQ(g->bodyAnim->CurrentAnimationName(0), "bukaixin_steady");
-    level->_gameState = EGameState::Pause;
+    level->SetGameState(EGameState::Pause, "test");
     float left = g->_defaultTime;
     world.RunSeconds(5);
     EXPECT_FLOAT_EQ(g->_defaultTime, left);
-    level->_gameState = EGameState::Playing;
+    level->SetGameState(EGameState::Playing, "test");
     world.RunSeconds(15);
     EXPECT_EQ(g->moodBand(), MoodBand::Angry);
     EXPECT_TRUE(Heard("guest_manangry"));

@@ -60,7 +60,7 @@ class GuestTest : public KitchenTest {
         bar->_barOpenCount = 4;
         line = GuestController::Instance(world);
         level->_targetType = 1;
-        level->_currentLevelIndex = 1;
+        level->SelectLevel(1);
         // The level tutorials are done: guests' orders open none of them.
         UserData::set_inst(std::make_unique<UserData>());
         UserData::inst()->set_NoviceGuide({1, 4, 5});

@@ -78,12 +78,12 @@ TEST_F(CookWalk, TapsOutsidePlayingOrPauseAreIgnoredSilently) {
     for (auto c : cases) {
         rw.cook->ResetPlayer();
         rw.sounds.clear();
-        rw.scene->_gameState = c.state;
+        rw.scene->SetGameState(c.state, "test");
         bool arrived = false;
         rw.cook->Move(Vec3{3, -2, 0}, [&] { arrived = true; });
         EXPECT_EQ(!rw.cook->queue.empty(), c.walks) << static_cast<int>(c.state);
         EXPECT_EQ(rw.sounds.empty(), !c.walks) << static_cast<int>(c.state);
-        rw.scene->_gameState = EGameState::Playing;  // the walk itself runs in any state
+        rw.scene->SetGameState(EGameState::Playing, "test");  // the walk itself runs in any state
         rw.w.RunFrames(200);
         EXPECT_EQ(arrived, c.walks) << static_cast<int>(c.state);
     }
@@ -108,7 +108,7 @@ TEST_F(CookWalk, CrossingTheMiddleTableChangesTheLayerOfCookHandsAndItems) {
     EXPECT_EQ(rw.hands->spawnLayers, std::vector<int>{500});
 
     // Outside a level the layer stays, unless a tutorial runs.
-    rw.scene->_gameState = EGameState::Start;
+    rw.scene->SetGameState(EGameState::Start, "test");
     rw.agent->Warp({0, -2, 0});
     rw.w.Step();
     EXPECT_EQ(rw.cookSprite->sortingOrder, 500);

@@ -27,7 +27,7 @@ TEST(StrollBoot, StartUpBuildsTheHiddenAssistantAndFillsTheDiningHall) {
         w,
         [&] {
             auto* sc = ct::SceneController::Existing(w);
-            return sc && sc->_gameState == ct::EGameState::Start;
+            return sc && sc->GameState() == ct::EGameState::Start;
         },
         10));
 

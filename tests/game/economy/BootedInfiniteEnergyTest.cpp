@@ -20,11 +20,11 @@ TEST_F(BootedInfiniteEnergy, TheCountdownKeepsToTheClock) {
     const auto& granting = GameConfig().infiniteStrengthLevelList;
     ASSERT_FALSE(granting.empty());
     const int index = granting.front();
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     WinLevel();
     ASSERT_EQ(Command({{"cmd", "progress"}, {"level", index}})["ok"], true);
     ASSERT_EQ(Command({{"cmd", "level"}, {"index", index}})["ok"], true);
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     WinLevel();
     ASSERT_TRUE(Until(10, [this] {
         return CanClick("UIFinish/SuccessPanel/btnVideoContinue") ||

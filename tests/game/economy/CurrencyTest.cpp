@@ -112,7 +112,7 @@ TEST_F(Currency, TheLevelBoxCoversTwentyLevels) {
     } cases[] = {{1, {100, 2}}, {19, {100, 2}}, {20, {200, 3}}, {39, {200, 3}}, {40, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        level->_currentLevelIndex = c.level;
+        level->SelectLevel(c.level);
         EXPECT_EQ(e.GetLevelBoxReward(), c.want);
     }
     EXPECT_TRUE(world().Logs().Contains("level box record missing: 3"));

@@ -37,7 +37,7 @@ class EconomyTest : public SaveTest {
         dm.ReadPlaceBoxJson(R"([{"id":1},{"id":2},{"id":3}])");
         RecordHooks();
         level = SceneController::Instance(world());
-        level->_gameState = EGameState::Start;
+        level->SetGameState(EGameState::Start, "test");
         economy = NumericalValueManager::Instance(world());
         economy->Init();
         BuffController::Instance(world())->Init();

@@ -44,7 +44,7 @@ TEST_F(Energy, NothingTicksBeforeStartUpHasFinished) {
         u.set_heart(2);
         u.set_heartTime(10);
     });
-    level->_gameState = EGameState::None;
+    level->SetGameState(EGameState::None, "test");
     world().RunSeconds(20);
     EXPECT_EQ(e.GetHeartNum(), 2);
     EXPECT_FLOAT_EQ(e.GetHeartTime(), 10);

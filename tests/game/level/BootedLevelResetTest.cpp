@@ -14,11 +14,11 @@ class BootedLevelReset : public BootedGameTest {
     }
     // Level 2 entered the way the level command does, two raw patties taken into the hands.
     void PattiesInHand() {
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         WinLevel();
         ASSERT_EQ(Command({{"cmd", "progress"}, {"level", 2}})["ok"], true);
         ASSERT_EQ(Command({{"cmd", "level"}, {"index", 2}})["ok"], true);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         Command({{"cmd", "tap"}, {"object", "RouBing"}});
         Command({{"cmd", "tap"}, {"object", "RouBing"}});
         ASSERT_TRUE(Until(8, [this] { return State()["kitchen"]["hands"]["count"] == 2; }));

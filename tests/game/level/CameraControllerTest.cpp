@@ -156,7 +156,7 @@ TEST(CameraModes, ANewPlayerStaysInTheLevelViewOthersStartInTheOverview) {
         DB* db = DB::Create(SaveSettings{});
         db->user = std::make_unique<tbl_user>();
         db->user->set_Restaurant(c.rt);
-        SceneController::Instance()->_currentLevelIndex = c.level;
+        SceneController::Instance()->SelectLevel(c.level);
         cw.cc->Init();
         if (c.overview) {
             // 16:9: the kitchen's first drink machines at the right edge.

@@ -16,7 +16,7 @@ TEST_F(Failure, AListedSpecialFailureOpensTheReviveOfferWhilePlaying) {
     level->LevelHasSpecialFail(SceneController::kFailBurn);
     EXPECT_TRUE(Called("ShowResurgencePanel"));
     EXPECT_EQ(world().clock().timeScale(), 0);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
 
     // A revive after a special failure only resumes play: no time, no guests.
     world().clock().SetTimeScale(1);
@@ -50,7 +50,7 @@ TEST_F(Failure, TheReviveModeComesFromTheConfiguration) {
         EXPECT_EQ(world().clock().timeScale(), c.offer ? 0 : 1);
         EXPECT_EQ(Called("OpenFailResult"), c.giveUp);
         EXPECT_EQ(Called("FailLevel_Show 5"), c.giveUp);
-        EXPECT_EQ(level->_gameState, c.giveUp ? EGameState::Finish : EGameState::Playing);
+        EXPECT_EQ(level->GameState(), c.giveUp ? EGameState::Finish : EGameState::Playing);
         EXPECT_EQ(world().Logs().Contains("复活页面配置项有误，请检查！"), c.configError);
         world().clock().SetTimeScale(1);
     }
@@ -61,7 +61,7 @@ TEST_F(Failure, GivingUpEndsTheLevelAndPlaysTheFailMusicLater) {
     level->set_triggerSpecialFail(true);
     bar.coins = {15};
     level->ConfirmGiveUpGame();
-    EXPECT_EQ(level->_gameState, EGameState::Finish);
+    EXPECT_EQ(level->GameState(), EGameState::Finish);
     EXPECT_FALSE(level->triggerSpecialFail());
     EXPECT_FLOAT_EQ(level->GetLevelGold(), 15);
     EXPECT_TRUE(Called("sound level_lose"));
@@ -85,13 +85,13 @@ TEST_F(Failure, ARevivedTimeOutAddsTimeAndGuests) {
     bar.seated = 2;
     level->_goldModelGuestCount = 0;
     world().RunSeconds(71);
-    ASSERT_EQ(level->_gameState, EGameState::Finish);
+    ASSERT_EQ(level->GameState(), EGameState::Finish);
     ASSERT_TRUE(Called("ShowResurgencePanel"));
     world().clock().SetTimeScale(1);
     float left = level->GetLevelTime();
 
     level->Resurgence();
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_FLOAT_EQ(level->GetLevelTime(), left + 40);
     EXPECT_FLOAT_EQ(hudTime, left + 40);
     EXPECT_FLOAT_EQ(level->GetDefaultLevelTime(), 110);  // the record itself grew
@@ -111,7 +111,7 @@ TEST_F(Failure, ARevivedGuestLevelCountsTheNewGuestsUpToTheLine) {
     bar.seated = 1;
     for (int i = 0; i < 3; ++i) level->RefreshGuest(false, 1);
     world().RunSeconds(91);
-    ASSERT_EQ(level->_gameState, EGameState::Finish);
+    ASSERT_EQ(level->GameState(), EGameState::Finish);
     world().clock().SetTimeScale(1);
     level->Resurgence();
     EXPECT_EQ(guests.waiting.size(), 2u);
@@ -124,7 +124,7 @@ TEST_F(Failure, AReviveWithAShortGuestListAddsOnlyTime) {
     Play(2);  // its list holds two guests
     level->_levelTime = 1;
     world().RunSeconds(1.1);
-    ASSERT_EQ(level->_gameState, EGameState::Finish);
+    ASSERT_EQ(level->GameState(), EGameState::Finish);
     world().clock().SetTimeScale(1);
     size_t line = guests.waiting.size();
     int count = level->GetCurrentGuestCount();
@@ -132,7 +132,7 @@ TEST_F(Failure, AReviveWithAShortGuestListAddsOnlyTime) {
     EXPECT_EQ(guests.waiting.size(), line);
     EXPECT_EQ(level->GetCurrentGuestCount(), count);
     EXPECT_NEAR(level->GetLevelTime(), 40, 0.1);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
 }
 
 TEST_F(Failure, AbandoningALevelTakesOneHeartAndClearsIt) {
@@ -142,7 +142,7 @@ TEST_F(Failure, AbandoningALevelTakesOneHeartAndClearsIt) {
     level->SetGameTimeState(false);
     bar.seated = 2;
     level->MidwayQuitGame();
-    EXPECT_EQ(level->_gameState, EGameState::Finish);
+    EXPECT_EQ(level->GameState(), EGameState::Finish);
     EXPECT_EQ(economy->GetHeartNum(), 4);
     EXPECT_EQ(DB::inst()->user->heart(), 4);
     EXPECT_FLOAT_EQ(economy->GetHeartTime(), 1800);
@@ -165,7 +165,7 @@ TEST_F(Failure, JumpingToALevelClearsTheOldOneAndReadsTheNew) {
     Play(1);
     level->RefreshGold(70);
     level->JumpLevel(5);
-    EXPECT_EQ(level->_currentLevelIndex, 5);
+    EXPECT_EQ(level->CurrentLevelIndex(), 5);
     EXPECT_FLOAT_EQ(level->GetLevelGold(), 0);
     EXPECT_EQ(guests.waiting.size(), 4u);
     EXPECT_EQ(level->GetSpecialType(), (std::vector<int>{1, 3}));
@@ -176,12 +176,12 @@ TEST_F(Failure, LevelTutorialsPrepareOnlyWhenNotYetFinished) {
     Load(3);  // first restaurant, level 3: the place tutorial opens now and pauses
     level->StartGame();
     EXPECT_TRUE(Called("OpenNovice 3"));
-    EXPECT_EQ(level->_gameState, EGameState::Pause);
+    EXPECT_EQ(level->GameState(), EGameState::Pause);
 
     Load(1);
     level->StartGame();
     EXPECT_TRUE(Called("input off"));  // the tutorial waits for the first order
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
 
     UserData::inst()->set_NoviceGuide({1, 3});
     Load(1);
@@ -190,7 +190,7 @@ TEST_F(Failure, LevelTutorialsPrepareOnlyWhenNotYetFinished) {
     level->StartGame();
     EXPECT_FALSE(Called("input off"));
     EXPECT_FALSE(Called("OpenNovice 3"));
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
 }
 
 }  // namespace

@@ -63,13 +63,13 @@ TEST_F(Routing, TapsOutsidePlayingDoNothing) {
     rw.router->takeBackMoney = [&](eng::Node*) { ++coins; };
     Probe("Coin", "Money", Empty() + Vec3{3, 0, 0});
     for (EGameState s : {EGameState::Pause, EGameState::Start, EGameState::Finish}) {
-        rw.scene->_gameState = s;
+        rw.scene->SetGameState(s, "test");
         rw.TapWorld(Empty());
         rw.TapWorld(Empty() + Vec3{3, 0, 0});
     }
     EXPECT_TRUE(rw.events().empty());
     EXPECT_EQ(coins, 0);
-    rw.scene->_gameState = EGameState::Playing;
+    rw.scene->SetGameState(EGameState::Playing, "test");
     rw.TapWorld(Empty() + Vec3{3, 0, 0});
     EXPECT_EQ(coins, 1);
 }
@@ -102,7 +102,7 @@ TEST_F(Routing, ASwipeOverCoinsCollectsThemEvenWhilePaused) {
     };
     Probe("Coin1", "Money", Empty());
     Probe("Coin2", "Money", Empty() + Vec3{2, 0, 0});
-    rw.scene->_gameState = EGameState::Pause;
+    rw.scene->SetGameState(EGameState::Pause, "test");
     auto& in = rw.w.System<eng::Input>();
     Vec2 a = rw.ScreenOf(Empty() + Vec3{-1.5f, 0, 0}), b = rw.ScreenOf(Empty() + Vec3{3, 0, 0});
     in.TouchDown(1, a);
@@ -177,7 +177,7 @@ TEST(PanBounds, RangesByZoomAndScreenWidth) {
 struct MainScreen : Routing {
     void SetUp() override {
         Routing::SetUp();
-        rw.scene->_gameState = EGameState::Start;
+        rw.scene->SetGameState(EGameState::Start, "test");
         rw.camera->orthographicSize = 10;
         rw.camera->node().SetPosition({-22.5f, 1.13f, -10});
     }
@@ -222,7 +222,7 @@ TEST_F(MainScreen, ADragMovesTheCameraAgainstTheFingerWithinTheClamps) {
     EXPECT_FLOAT_EQ(rw.camera->node().position().y, 2.5f);
 
     // In a level drags do nothing.
-    rw.scene->_gameState = EGameState::Playing;
+    rw.scene->SetGameState(EGameState::Playing, "test");
     Vec3 held = rw.camera->node().position();
     Drag({900, 500}, {1200, 500}, 10);
     EXPECT_EQ(rw.camera->node().position(), held);

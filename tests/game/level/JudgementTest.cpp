@@ -32,7 +32,7 @@ TEST_F(Judgement, StartUnlocksTheLevelsStationsAndRunsTheClock) {
     Load(2);
     EXPECT_FALSE(Unlocked(CraftingName::RouBing));
     level->StartGame();
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_EQ(bar.openCount, 2);
     EXPECT_FALSE(Unlocked(CraftingName::RouBing));  // the list holds -1: nothing unlocks
     for (auto* s : stations) EXPECT_GE(s->inits, 2);
@@ -55,7 +55,7 @@ TEST_F(Judgement, StartUnlocksTheLevelsStationsAndRunsTheClock) {
 TEST_F(Judgement, TheRestaurantViewShowsWhatThePreviousLevelUnlocked) {
     economy->SetLevelIndex(2);
     level->Init();
-    EXPECT_EQ(level->_gameState, EGameState::None);
+    EXPECT_EQ(level->GameState(), EGameState::None);
     EXPECT_TRUE(Unlocked(CraftingName::YinLiao_KeLe));  // level 1's list: 1 and 9
     EXPECT_TRUE(Unlocked(CraftingName::MianBao));
     EXPECT_FALSE(Unlocked(CraftingName::RouBing));
@@ -81,7 +81,7 @@ TEST_F(Judgement, AtTimeOutCoinsStillOnTheCounterCountTowardsTheGoldTarget) {
         level->RefreshGold(c.earned);
         bar.coins = c.counterCoins;
         world().RunSeconds(61);
-        EXPECT_EQ(level->_gameState, EGameState::Finish);
+        EXPECT_EQ(level->GameState(), EGameState::Finish);
         EXPECT_EQ(Called("OpenSuccessResult"), c.success);
         EXPECT_EQ(Called("ShowResurgencePanel"), !c.success);
         world().RunSeconds(2);
@@ -117,9 +117,9 @@ TEST_F(Judgement, AGuestLevelEndsWithTheLastGuestAndNeedsItsTargetOfTippedGuests
         SCOPED_TRACE(::testing::Message() << c.departures << " left, " << c.tipped << " tipped");
         Play(2);
         for (int i = 0; i < c.departures; ++i) level->RefreshGuest(i < c.tipped, 1);
-        EXPECT_EQ(level->_gameState, c.timeOut ? EGameState::Playing : EGameState::Finish);
+        EXPECT_EQ(level->GameState(), c.timeOut ? EGameState::Playing : EGameState::Finish);
         if (c.timeOut) world().RunSeconds(91);
-        EXPECT_EQ(level->_gameState, EGameState::Finish);
+        EXPECT_EQ(level->GameState(), EGameState::Finish);
         EXPECT_EQ(Called("OpenSuccessResult"), c.success);
         EXPECT_EQ(Called("ShowResurgencePanel"), !c.success);
         EXPECT_EQ(hudGuests, 10 - c.departures);
@@ -151,9 +151,9 @@ TEST_F(Judgement, AGoldLevelEndsWhenItsLastGuestHasLeft) {
     level->RefreshGold(100);
     level->RefreshGuest(true, 1);
     level->RefreshGuest(false, 1);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     level->RefreshGuest(true, 1);
-    EXPECT_EQ(level->_gameState, EGameState::Finish);
+    EXPECT_EQ(level->GameState(), EGameState::Finish);
     EXPECT_TRUE(Called("OpenSuccessResult"));
 }
 
@@ -170,9 +170,9 @@ TEST_F(Judgement, PauseStopsTheLineAndResumeRestartsIt) {
     Play(1);
     level->SetGameTimeState(false);
     level->SetGameTimeState(false);
-    EXPECT_EQ(level->_gameState, EGameState::Pause);
+    EXPECT_EQ(level->GameState(), EGameState::Pause);
     level->SetGameTimeState(true);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_EQ(guests.calls, (std::vector<std::string>{"PauseQueue", "StartGuestQueue"}));
 }
 

@@ -1,10 +1,11 @@
-// The control interface's level command and the level section of the state snapshot.
+// The control interface's level jump and the level section of the state snapshot.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "game/actions/ActionCommands.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/level/LevelCommands.h"
 #include "game/level/LevelComponents.h"
@@ -20,14 +21,15 @@ using LevelCommands = LevelTest;
 TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
     eng::ControlInterface control(world());
     AddLevelCommands(control, world());
+    act::AddActionCommands(control, world());  // the level jump
     auto& h = LevelHooks::inst();
     h.SetGamingCamera = [this] { calls.push_back("camera"); };
     h.RefreshStrollingGuests = [this] { calls.push_back("strollers"); };
 
     json reply = json::parse(control.HandleLine(R"({"cmd":"level","index":2})"));
     EXPECT_EQ(reply["ok"], true) << reply.dump();
-    EXPECT_EQ(level->_currentLevelIndex, 2);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->CurrentLevelIndex(), 2);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_TRUE(Called("camera"));
     EXPECT_TRUE(Called("strollers"));
     EXPECT_EQ(guests.waiting.size(), 2u);
@@ -37,13 +39,14 @@ TEST_F(LevelCommands, ALevelCommandSwitchesAndStartsTheLevel) {
         SCOPED_TRACE(bad);
         json r = json::parse(control.HandleLine(bad));
         EXPECT_EQ(r["ok"], false);
-        EXPECT_EQ(level->_currentLevelIndex, 2);
+        EXPECT_EQ(level->CurrentLevelIndex(), 2);
     }
 }
 
 TEST_F(LevelCommands, TheSnapshotShowsTheLevelAndTheEconomy) {
     eng::ControlInterface control(world());
     AddLevelCommands(control, world());
+    act::AddActionCommands(control, world());  // the level jump
     control.HandleLine(R"({"cmd":"level","index":1})");
     level->RefreshGold(25);
     economy->PhysicalPowerReduce(1);

@@ -26,7 +26,7 @@ class FakeGuestLine : public ILevelGuestLine {
     void SaveCurrentLevelGuest() override {
         calls.push_back("SaveCurrentLevelGuest");
         auto& table = DataManager::Instance()._guestLevelDic;
-        auto it = table.find(LevelGuestKey(SceneController::Instance()->_currentLevelIndex));
+        auto it = table.find(LevelGuestKey(SceneController::Instance()->CurrentLevelIndex()));
         if (it == table.end()) return;
         for (const auto& g : it->second) {
             waiting.push_back(g);

@@ -101,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(BothRestaurants, RestaurantPrefab,
 
 TEST(RestaurantBuild, LevelIsTheProgressInThisRestaurantPlusOne) {
     RestaurantWorld rw(0);
-    EXPECT_EQ(rw.scene->_currentLevelIndex, 1);  // a new player
+    EXPECT_EQ(rw.scene->CurrentLevelIndex(), 1);  // a new player
     DB::inst()->user->restaurantPro()[1] = 6;
     rw.rc->SwitchRt(1);
-    EXPECT_EQ(rw.scene->_currentLevelIndex, 7);
+    EXPECT_EQ(rw.scene->CurrentLevelIndex(), 7);
     EXPECT_EQ(rw.restaurant()->rtIndex, 1);
     // The level controller sees the stations of the restaurant in force.
     CraftingTableBase* oven = rw.scene->GetCraftingTable(CraftingName::KaoXiang1);

@@ -119,7 +119,7 @@ struct RestaurantWorld {
 
         scene = SceneController::Instance();
         scene->Init();
-        scene->_gameState = EGameState::Playing;
+        scene->SetGameState(EGameState::Playing, "test");
         scene->_levelTime = 1e6f;  // a level that does not time out under the test
         rc = RestaurantCtrl::Instance();
         rc->Init();

@@ -42,7 +42,7 @@ struct Boot {
         return eng::test::StepUntilReal(w, [this] {
             auto* gm = ct::GameManager::Existing(w);
             auto* sc = ct::SceneController::Existing(w);
-            return gm && gm->startupFinished && sc && sc->_gameState == ct::EGameState::Start;
+            return gm && gm->startupFinished && sc && sc->GameState() == ct::EGameState::Start;
         });
     }
     json Command(const json& cmd) {
@@ -55,7 +55,7 @@ struct Boot {
         eng::WorldScope scope(w);
         return w.RunUntil(60 * 15, [this] {
             auto* sc = ct::SceneController::Existing(w);
-            return sc && sc->_gameState == ct::EGameState::Playing;
+            return sc && sc->GameState() == ct::EGameState::Playing;
         }) && !Command({{"cmd", "state"}})["state"]["kitchen"]["stations"].empty();
     }
     ct::tbl_user& user() { return *ct::DB::inst()->user; }

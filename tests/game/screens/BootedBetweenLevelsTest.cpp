@@ -69,7 +69,7 @@ class BootedBetweenLevels : public BootedGameTest {
     // Wins the level being played and follows the result screen back to the main screen. The
     // notice of a newly opened restaurant is closed unless the caller wants it.
     void WinToMain(bool keepNotice = false) {
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         WinLevel();
         ASSERT_TRUE(Until(10, [this] {
             return CanClick("UIFinish/SuccessPanel/btnVideoContinue") ||
@@ -103,7 +103,7 @@ TEST_F(BootedBetweenLevels, FromTheMainScreenIntoLevelTwoAndBack) {
     json main = State()["screens"]["main"];
     EXPECT_EQ(main["level"], "2");
     EnterLevelFromMain();
-    EXPECT_EQ(level()->_currentLevelIndex, 2);
+    EXPECT_EQ(level()->CurrentLevelIndex(), 2);
     EXPECT_FALSE(IsOpen("UIMain"));
     Click("UIGame/TopBar/btnPause");
     Click("UIGame/PausePanel/Panel/btnQuit");
@@ -168,7 +168,7 @@ TEST_F(BootedBetweenLevels, OutOfHeartsTheStartOffersOneForDiamonds) {
     ASSERT_TRUE(Until(6, [this] { return !IsOpen("UINotEnougtPower"); }));
     EXPECT_EQ(economy()->GetHeartNum(), 1);
     EXPECT_EQ(State()["screens"]["main"]["hearts"], "1");
-    EXPECT_EQ(level()->_gameState, EGameState::Start);
+    EXPECT_EQ(level()->GameState(), EGameState::Start);
     EnterLevelFromMain();
 }
 
@@ -177,7 +177,7 @@ TEST_F(BootedBetweenLevels, WinningLevelThreeStartsInfiniteEnergy) {
     EnterLevelFromMain();
     WinToMain();
     EnterLevelFromMain();
-    ASSERT_EQ(level()->_currentLevelIndex, 3);
+    ASSERT_EQ(level()->CurrentLevelIndex(), 3);
     WinToMain(true);
     auto* buff = BuffController::Existing(w);
     ASSERT_TRUE(buff && buff->PowerBuff);
@@ -244,8 +244,8 @@ TEST_F(BootedBetweenLevels, TwoWinsAnUpgradeTheSecondRestaurantAndAWinThere) {
     const int boxGold = DataManager::Instance().shopBoxDic.at(1).glod;
     Click("RestaurantUI/Panel/List/Viewport/Content/Rt0/Page/UnLockPanel/BoxBtn");
     EXPECT_EQ(user()->restRawardPro().at(0), 1);
-    ASSERT_TRUE(
-        Until(6, [this, gold, boxGold] { return economy()->GetGoldNum() == gold + boxGold; }));
+    EXPECT_EQ(economy()->GetGoldNum(), gold + boxGold);
+    ASSERT_TRUE(Until(6, [this] { return !UiShown("RestaurantUI/BoxPanel"); }));
     ASSERT_TRUE(Until(2, [this] {
         return !State()["screens"]["buttons"].empty() &&
                CanClick("RestaurantUI/Panel/List/Viewport/Content/Rt1");
@@ -260,7 +260,7 @@ TEST_F(BootedBetweenLevels, TwoWinsAnUpgradeTheSecondRestaurantAndAWinThere) {
     EXPECT_EQ(State()["screens"]["main"]["startHand"], true) << "no level started here yet";
 
     EnterLevelFromMain();
-    EXPECT_EQ(level()->_currentLevelIndex, 1);
+    EXPECT_EQ(level()->CurrentLevelIndex(), 1);
     WinToMain();
     EXPECT_EQ(user()->restaurantPro().at(1), 1);
     EXPECT_EQ(State()["screens"]["main"]["startHand"], false);
@@ -285,8 +285,8 @@ TEST_F(BootedBetweenLevels, TheLevelCommandEntersThroughTheStartButton) {
     EXPECT_EQ(r["loading"], true);
     EXPECT_TRUE(IsOpen("UILoading"));
     EXPECT_FALSE(IsOpen("UIMain"));
-    EXPECT_EQ(level()->_currentLevelIndex, 1) << "a replay of level 1";
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    EXPECT_EQ(level()->CurrentLevelIndex(), 1) << "a replay of level 1";
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     EXPECT_TRUE(IsOpen("UIGame"));
 
     Click("UIGame/TopBar/btnPause");
@@ -297,7 +297,7 @@ TEST_F(BootedBetweenLevels, TheLevelCommandEntersThroughTheStartButton) {
     r = Command({{"cmd", "level"}, {"index", 2}});
     EXPECT_EQ(r["loading"], false);
     EXPECT_TRUE(IsOpen("UINotEnougtPower"));
-    EXPECT_EQ(level()->_gameState, EGameState::Start);
+    EXPECT_EQ(level()->GameState(), EGameState::Start);
 }
 
 // Short of gold on the upgrade screen: the gold bar stays above it, its offer pays by video and
@@ -329,7 +329,7 @@ TEST_F(BootedBetweenLevels, WinWatchTheDoublingVideoOpenTheBoxAndMoveOn) {
     EnterLevelFromMain();
     WinToMain();
     EnterLevelFromMain();
-    ASSERT_EQ(level()->_currentLevelIndex, 3);
+    ASSERT_EQ(level()->CurrentLevelIndex(), 3);
     const BoxData& box = DataManager::Instance().levelBoxDic.at(1);
     economy()->RefreshLevelKey(box.consumeNum - 2 - economy()->GetLevelBoxKey());
     const int gold = economy()->GetGoldNum();

@@ -29,8 +29,8 @@ class ControlCommands : public BootedGameTest {
             json r = Command({{"cmd", "level"}, {"index", index}});
             ASSERT_EQ(r["ok"], true) << r.dump();
             ASSERT_TRUE(Until(10, [&] {
-                return level()->_gameState == EGameState::Playing &&
-                       level()->_currentLevelIndex == index;
+                return level()->GameState() == EGameState::Playing &&
+                       level()->CurrentLevelIndex() == index;
             })) << State()["screens"]["open"];
             EXPECT_EQ(w.clock().timeScale(), 1.0f);
             Advance(3);

@@ -91,7 +91,7 @@ class BootedGameTest : public ::testing::Test {
             [this] {
                 auto* gm = GameManager::Existing(w);
                 auto* sc = SceneController::Existing(w);
-                return gm && gm->startupFinished && sc && sc->_gameState == EGameState::Start;
+                return gm && gm->startupFinished && sc && sc->GameState() == EGameState::Start;
             },
             20));
         UserData::inst()->set_NoviceGuide(AllGuidesDone());
@@ -167,7 +167,7 @@ class BootedGameTest : public ::testing::Test {
         ASSERT_TRUE(IsOpen("UILevelList"));
         Click(kListStart);
         ASSERT_TRUE(IsOpen("UILoading"));
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     }
 
     // The upgrade screen from the main screen, its cards slid in; a card of its snapshot by id.

@@ -36,7 +36,7 @@ class BootedScreenArt : public BootedGameTest {
 };
 
 TEST_F(BootedScreenArt, TheAuditSeesABlankWhiteRectButNotADeliberateFill) {
-    ASSERT_TRUE(Until(30, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(30, [this] { return level()->GameState() == EGameState::Playing; }));
     eng::Node* canvas = w.root()->FindDeep("Canvas");
     ASSERT_TRUE(canvas);
     eng::Node* blank = w.CreateNode("Blank", canvas);
@@ -71,7 +71,7 @@ TEST_F(BootedScreenArt, EveryLevelListBadgeOfBothRestaurantsIsDrawn) {
 
 TEST_F(BootedScreenArt, TheFirstLevelThePauseMenuTheMainScreenAndItsScreensShowOnlyDrawnArt) {
     // A new player starts in the first level.
-    ASSERT_TRUE(Until(30, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(30, [this] { return level()->GameState() == EGameState::Playing; }));
     Advance(10);
     ExpectAllDrawn("first level");
     Click("UIGame/TopBar/btnPause");

@@ -15,7 +15,7 @@ class BootedBetweenLevelScreens : public BootedGameTest {
   protected:
     // Back on the main screen from the level a new player starts in.
     void QuitToMain() {
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         Click("UIGame/TopBar/btnPause");
         Click("UIGame/PausePanel/Panel/btnQuit");
         Click("UIGame/QuitPanel/Panel/btnQuitYes");
@@ -57,7 +57,7 @@ TEST_F(BootedBetweenLevelScreens, AnOfferOpenedFromAnotherComesInFrontOfIt) {
 }
 
 // The first progress reward of the burger bar: the box pops, ten coins and five gems fly to
-// the main screen's bars, and the amounts are paid when they land.
+// the main screen's bars, which show the amounts (paid when the box was claimed) as they land.
 TEST_F(BootedBetweenLevelScreens, ARestaurantBoxFliesItsGoldAndGemsToTheBars) {
     const ShopData& shop = DataManager::Instance().shopDic.begin()->second;
     const ShopBoxData& box = DataManager::Instance().shopBoxDic.at(shop.boxId.at(0));
@@ -85,10 +85,11 @@ TEST_F(BootedBetweenLevelScreens, ARestaurantBoxFliesItsGoldAndGemsToTheBars) {
     ASSERT_TRUE(Until(6, [&] { return count("Coin") > 0; })) << "the coins fly";
     EXPECT_EQ(count("Coin"), 10);
     EXPECT_EQ(count("Diamond"), 5);
-    EXPECT_EQ(economy()->GetGoldNum(), gold) << "paid when they land";
-    ASSERT_TRUE(Until(3, [&] { return economy()->GetGoldNum() == gold + box.glod; }));
+    EXPECT_EQ(economy()->GetGoldNum(), gold + box.glod) << "paid when claimed";
     EXPECT_EQ(economy()->GetDiamondNum(), gems + box.gem);
-    EXPECT_EQ(State()["screens"]["main"]["gold"], std::to_string(gold + box.glod));
+    EXPECT_EQ(State()["screens"]["main"]["gold"], std::to_string(gold)) << "shown when they land";
+    ASSERT_TRUE(Until(
+        3, [&] { return State()["screens"]["main"]["gold"] == std::to_string(gold + box.glod); }));
     EXPECT_EQ(State()["screens"]["main"]["diamond"], std::to_string(gems + box.gem));
 }
 
@@ -96,7 +97,7 @@ TEST_F(BootedBetweenLevelScreens, ARestaurantBoxFliesItsGoldAndGemsToTheBars) {
 // now (the gold of the loss paid), and the upgrade screen the loss leads to shows the main
 // screen's gold and diamond bars over it.
 TEST_F(BootedBetweenLevelScreens, ALossShowsThePlayersMoneyOnItsPanelAndOnTheUpgradeScreen) {
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     WinLevel();
     const char* next[] = {"UIFinish/SuccessPanel/btnSuccessContinue",
                           "UIFinish/SuccessPanel/btnVideoContinue"};

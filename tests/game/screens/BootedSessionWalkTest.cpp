@@ -61,13 +61,13 @@ class BootedSessionWalk : public BootedGameTest {
         Click(kStart);
         ASSERT_TRUE(UntilOpen("UILevelList", 2));
         Click(kListStart);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }))
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }))
             << State()["screens"].dump();
     }
     // The level left alone until its clock runs out.
     void TimeRunsOut() {
         ASSERT_TRUE(Until(level()->_levelTime + 5, [this] {
-            return level()->_gameState != EGameState::Playing || w.clock().timeScale() == 0;
+            return level()->GameState() != EGameState::Playing || w.clock().timeScale() == 0;
         }));
     }
 
@@ -85,7 +85,7 @@ constexpr const char* kDecorateBtn =
 const std::vector<BootedSessionWalk::Step> BootedSessionWalk::kWalk = {
     {"a new player's first level, won by the bot, and its result screen",
      [](BootedSessionWalk& t) {
-         ASSERT_TRUE(t.Until(10, [&] { return t.level()->_gameState == EGameState::Playing; }));
+         ASSERT_TRUE(t.Until(10, [&] { return t.level()->GameState() == EGameState::Playing; }));
          t.Command({{"cmd", "autoplay"}, {"on", true}});
          ASSERT_TRUE(t.Until(t.level()->_levelTime + 10,
                              [&] { return t.Panel("finish", "SuccessPanel"); }));

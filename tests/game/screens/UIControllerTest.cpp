@@ -108,7 +108,7 @@ TEST_F(FirstScreen, NewPlayerGoesStraightIntoLevelOne) {
 }
 
 TEST_F(FirstScreen, LaterLevelsOpenTheMainScreen) {
-    SceneController::Instance()->_currentLevelIndex = 7;
+    SceneController::Instance()->SelectLevel(7);
     sw.ui->Init();
     EXPECT_EQ(sw.calls, (std::vector<std::string>{"InitHelpData", "MoveInitialPos"}));
     Finish();
@@ -117,7 +117,7 @@ TEST_F(FirstScreen, LaterLevelsOpenTheMainScreen) {
 }
 
 TEST_F(FirstScreen, LaterLevelsWithoutAMainScreenOpenNothing) {
-    SceneController::Instance()->_currentLevelIndex = 7;
+    SceneController::Instance()->SelectLevel(7);
     sw.world.DestroyImmediate(&sw.main->node());
     sw.ui->Init();
     EXPECT_FALSE(loading()->IsShowing());

@@ -48,7 +48,7 @@ class BootedKitchenSeen : public BootedGameTest,
         const int last = levels.rbegin()->first;
         Command({{"cmd", "progress"}, {"level", last}});
         ASSERT_EQ(Command({{"cmd", "level"}, {"index", last}})["ok"], true);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     }
     // The HUD's level panels: the clock, the target, the conditions, the guests left, pause.
     std::vector<eng::UiDrawItem> HudPanels() {

@@ -148,7 +148,7 @@ TEST_F(Cooking, BurnReportsTheFailureAndOpensTheTrashCanTutorialWhereItShould) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.restaurant << " seen " << c.seenGuide);
-        level->_gameState = ct::EGameState::Playing;
+        level->SetGameState(ct::EGameState::Playing, "test");
         level->_specialFailIndexList = c.specialFail;
         user->set_Restaurant(c.restaurant);
         ct::UserData::inst()->set_NoviceGuide(c.seenGuide ? std::vector<int>{11}

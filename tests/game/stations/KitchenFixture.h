@@ -111,7 +111,7 @@ class KitchenTest : public ::testing::Test {
         for (const FoodSpec& f : kTemplates) RegisterTemplate(f);
 
         level = SceneController::Instance();
-        level->_gameState = EGameState::Playing;
+        level->SetGameState(EGameState::Playing, "test");
         level->_levelTime = 1e6f;  // the level never times out under a test
         cook = PlayerController::Instance();
         eng::Node* handsNode = world.CreateNode("hands", &cook->node());

@@ -69,7 +69,7 @@ struct KitchenWorld {
 
         scene = SceneController::Instance();
         scene->Init();
-        scene->_gameState = EGameState::Playing;
+        scene->SetGameState(EGameState::Playing, "test");
         scene->_levelTime = 1e6f;
         rc = RestaurantCtrl::Instance();
         rc->Init();

@@ -54,12 +54,12 @@ TEST_F(Stations, UnknownUpgradeRecordIsLogged) {
 TEST_F(Stations, TapsCountOnlyWhileTheLevelIsPlayingOrPaused) {
     auto* can = Station<ct::TrashCan>(CraftingName::LaJiTong, 0);
     for (auto st : {ct::EGameState::None, ct::EGameState::Start, ct::EGameState::Finish}) {
-        level->_gameState = st;
+        level->SetGameState(st, "test");
         bool arrived = false;
         Tap(can, [&] { arrived = true; });
         EXPECT_FALSE(arrived);
     }
-    level->_gameState = ct::EGameState::Pause;
+    level->SetGameState(ct::EGameState::Pause, "test");
     bool arrived = false;
     Tap(can, [&] { arrived = true; });
     EXPECT_TRUE(arrived);

@@ -36,7 +36,7 @@ class GuideEndings : public BootedGameTest {
     // A level of a restaurant started as the level command does, the levels before it won.
     void StartLevel(int restaurant, int index, int unseenGuide) {
         if (!firstWon_) {  // a new player is taken into level 1 first
-            ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+            ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
             WinLevel();
             firstWon_ = true;
         }
@@ -70,7 +70,7 @@ class GuideEndings : public BootedGameTest {
     }
     // What holds after any guide of a level: play goes on and the clock moves with it.
     void ExpectPlayGoesOn() {
-        EXPECT_EQ(level()->_gameState, EGameState::Playing);
+        EXPECT_EQ(level()->GameState(), EGameState::Playing);
         EXPECT_EQ(w.clock().timeScale(), 1);
         const float before = level()->_levelTime;
         Advance(1);
@@ -94,7 +94,7 @@ class GuideEndings : public BootedGameTest {
             0, [](int i, const LevelData&) { return Opens(0, i, CraftingName::luZao2); });
         ASSERT_GT(index, 0) << "a level with both griddles";
         StartLevel(0, index, static_cast<int>(NoviceNum::TrashCanGuide));
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         const CraftingName second =
             first == CraftingName::LuZao1 ? CraftingName::luZao2 : CraftingName::LuZao1;
         const std::string a = Station(CraftingNameText(first))["name"];
@@ -167,7 +167,7 @@ TEST_F(GuideEndings, ARulesNoticeClosedStartsTheLevel) {
     UserData::inst()->set_NoviceGuide({});
     ASSERT_TRUE(Until(20, [this] { return guides()->IsRunning(); }));
     ASSERT_TRUE(Follow(20)) << State()["guide"].dump();
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     ExpectPlayGoesOn();
 }
 
@@ -188,7 +188,7 @@ TEST_F(GuideEndings, TheFullCounterGuideSweptLetsTheStationsWorkAgain) {
         FirstLevelWith(0, [](int, const LevelData& l) { return l.barCounterNum >= 4; });
     ASSERT_GT(index, 0) << "a level with four seats";
     StartLevel(0, index, static_cast<int>(NoviceNum::BarGlodFullGuide));
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     const std::string griddle = Station("LuZao1")["name"];
     Tap("RouBing");
     Tap(griddle);

@@ -98,12 +98,12 @@ TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
         EXPECT_EQ(GuideWithin(20), c.opens);
         if (*c.opens) {
             if (c.level != 12) {
-                EXPECT_EQ(level()->_gameState, EGameState::Pause) << "the level waits for it";
+                EXPECT_EQ(level()->GameState(), EGameState::Pause) << "the level waits for it";
             }
             Advance(0.5);  // the box pops up
             EXPECT_EQ(State()["screens"]["buttons"].size(), 1u) << "only the guide answers";
         } else {
-            EXPECT_EQ(level()->_gameState, EGameState::Playing);
+            EXPECT_EQ(level()->GameState(), EGameState::Playing);
         }
     }
 }
@@ -198,7 +198,7 @@ TEST_F(Tutorial, OnlyTheGuidedTargetAnswersAndItsTapTakesTheStep) {
             EXPECT_EQ(kitchen["cook"]["queue"], 0);
         }
     }
-    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+    EXPECT_EQ(level()->GameState(), EGameState::Pause);
 }
 
 TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) {
@@ -221,7 +221,7 @@ TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) 
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         c->CloseNovice();
-        level()->_gameState = EGameState::Playing;
+        level()->SetGameState(EGameState::Playing, "test");
         level()->_levelTime = k.timeLeft;
         level()->_goldModelGuestCount = k.guestsToCome;
         Advance(1.0 / 60);
@@ -242,13 +242,13 @@ TEST_F(Tutorial, AGuideDoesNotOpenLateInALevelForItsLastGuestOrWhenAnotherRuns) 
 
 TEST_F(Tutorial, TheFirstBurntFoodIsThrownAwayWithTheCooksItemsPutAsideMeanwhile) {
     StartLevel(2);
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     // Two patties taken, one put on the griddle and left there until it burns.
     Tap("RouBing");
     Tap("RouBing");
     Tap("LuZao1");
     ASSERT_EQ(GuideWithin(40), "TrashCanGuide");
-    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+    EXPECT_EQ(level()->GameState(), EGameState::Pause);
     EXPECT_EQ(hands()->HeldCount(), 0) << "the raw patty is put aside";
     std::vector<std::string> tapped;
     while (guides()->IsRunning() && tapped.size() < 6) {
@@ -258,7 +258,7 @@ TEST_F(Tutorial, TheFirstBurntFoodIsThrownAwayWithTheCooksItemsPutAsideMeanwhile
         Advance(0.5);
     }
     EXPECT_EQ(tapped, (std::vector<std::string>{"Box", "Hand", "Hand", "Box"}));
-    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(level()->GameState(), EGameState::Playing);
     EXPECT_EQ(hands()->HeldCount(), 1) << "the raw patty is back";
     EXPECT_TRUE(NoviceGuideController::IsFinished(11)) << "marked when it closes";
     const json lu = State()["kitchen"]["stations"][5];
@@ -303,7 +303,7 @@ TEST_F(Tutorial, TheWeakHandHidesUnderThePauseMenuAndPointsAgainAfterIt) {
 
 TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
     StartLevel(5);
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     auto* bar = BarController::Instance(w);
     for (const char* who : {"player", "bot"}) {
         SCOPED_TRACE(who);
@@ -314,7 +314,7 @@ TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
         guides()->OpenNovice(10);
         ASSERT_EQ(Running(), "BarGlodFullGuide");
         Advance(0.5);
-        EXPECT_EQ(level()->_gameState, EGameState::Pause);
+        EXPECT_EQ(level()->GameState(), EGameState::Pause);
         EXPECT_TRUE(Guide()["tap"].is_null()) << "nothing to tap: it waits for a swipe";
         const std::vector<eng::Vec3> path = guides()->SwipePath();
         ASSERT_EQ(path.size(), 4u);
@@ -327,7 +327,7 @@ TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
         }
         ASSERT_TRUE(Until(3, [this] { return !guides()->IsRunning(); }));
         Command({{"cmd", "autoplay"}, {"on", false}});
-        EXPECT_EQ(level()->_gameState, EGameState::Playing);
+        EXPECT_EQ(level()->GameState(), EGameState::Playing);
         EXPECT_TRUE(NoviceGuideController::IsFinished(10));
         Advance(1);
         EXPECT_LT(State()["guests"]["coins"].size(), 4u) << "the swipe collected coins";

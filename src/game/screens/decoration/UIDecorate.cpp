@@ -8,6 +8,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/time/Tweens.h"
+#include "game/actions/DecorActions.h"
 #include "game/config/DataManager.h"
 #include "game/decor/DecorateController.h"
 #include "game/decor/DecorateScenePoint.h"
@@ -275,41 +276,36 @@ void UIDecorate::OwnSelected() {
 
 void UIDecorate::ClickGlodBtn() {
     DecorateItem* card = m_CurrentItem.get();
-    auto* economy = NumericalValueManager::Existing(world());
-    if (!card || !economy) return;
-    const int price = card->Spent();
-    if (economy->GetGoldNum() < price) {
+    if (!card || !m_Decorater) return;
+    const act::BuyStyle buy{_currentTypeIndex, _currentDetailIndex, card->Spent(),
+                            act::Currency::Gold};
+    if (const act::Verdict v = buy.Execute(world()); !v) {
+        if (v.refusal != act::Refusal::NotEnoughGold) return;
         Sound("ui_click3");
         OpenShortfall(false, 2);
         return;
     }
-    OwnSelected();
-    economy->AddGold(-price);
     RefreshTotals();
-    if (auto* a = MyAnalytics::Existing(world())) a->ConsumeCurrency_Task(0, 1, price);
     ShowPriceButtons(false, false, true);
     card->SetLock(true);
 }
 
 void UIDecorate::ClickDiamandBtn() {
     DecorateItem* card = m_CurrentItem.get();
-    auto* economy = NumericalValueManager::Existing(world());
-    if (!card || !economy) return;
+    if (!card || !m_Decorater) return;
     const int price = card->Spent();
-    if (economy->GetDiamondNum() < price) {
+    const act::BuyStyle buy{_currentTypeIndex, _currentDetailIndex, price, act::Currency::Diamonds,
+                            isTask};
+    if (const act::Verdict v = buy.Execute(world()); !v) {
+        if (v.refusal != act::Refusal::NotEnoughDiamonds) return;
         Sound("ui_click3");
         OpenShortfall(true, 2);
         return;
     }
-    economy->RefreshDiamond(-price);
     RefreshTotals();
-    if (auto* a = MyAnalytics::Existing(world())) a->ConsumeCurrency_Task(1, 1, price);
     ShowPriceButtons(false, false, true);
     SetActive(rewardBtn.get(), false);
-    if (isTask)
-        HoldBought(*card, price);
-    else
-        OwnSelected();
+    if (isTask) HoldBought(*card, price);
     card->SetLock(true);
 }
 
@@ -325,10 +321,11 @@ void UIDecorate::PayRewardVideo(RewardTypeEnum type) {
 void UIDecorate::RewardUnLockCallBack() {
     if (!m_Decorater || _currentTypeIndex < 1 || _currentDetailIndex < 1) return;
     DecorateItem* card = m_CurrentItem.get();
-    if (isTask && card)
-        HoldBought(*card, 0);
-    else
-        OwnSelected();
+    const bool hold = isTask && card;
+    act::BuyStyle buy{_currentTypeIndex, _currentDetailIndex, 0, act::Currency::Gold, hold};
+    buy.byVideo = true;
+    if (!buy.Execute(world())) return;
+    if (hold) HoldBought(*card, 0);
     ShowPriceButtons(false, false, true);
     SetActive(rewardBtn.get(), false);
     if (card) card->SetLock(true);
@@ -336,12 +333,6 @@ void UIDecorate::RewardUnLockCallBack() {
 
 void UIDecorate::HoldBought(DecorateItem& card, int diamonds) {
     held_.push_back({card.TypeIndex(), card.DetailIndex(), diamonds});
-}
-
-void UIDecorate::StoreHeld() {
-    if (m_Decorater)
-        for (const HeldStyle& h : held_) m_Decorater->SaveSceneUnlockData(h.point, h.style, 1);
-    held_.clear();
 }
 
 void UIDecorate::GiveUpHeld() {
@@ -358,32 +349,26 @@ void UIDecorate::ClickConfirmBtn() {
     if (_confirmClick || !m_Decorater || !IsShowing()) return;
     DecorateScenePoint* p = m_Decorater->GetPoint(_currentTypeIndex);
     if (isTask) {
-        _confirmClick = true;
-        eng::Log::Info("============装饰组第一次解锁装饰：  1");
-        auto* analytics = MyAnalytics::Existing(world());
-        if (analytics) analytics->Decorate_User();
-        if (DecorateType* t = _typeClass.get()) t->_isFinish = true;
-        StoreHeld();
-        OwnSelected();
-        if (auto* economy = NumericalValueManager::Existing(world())) {
-            economy->RefreshDecorateCoin(-_costCoinNum);
-            economy->RefreshDecorateKey(1);
-        }
-        StopGlow();
-        if (analytics) analytics->ConsumeDecorativeCoin_Task(_costCoinNum, 1);
-        // The group is done when every mission card showing is.
+        // The group is done when every mission card showing is, this one with them.
         bool all = true;
         for (auto& t : _taskContentList)
-            if (t->node().activeSelf() && !t->_isFinish) all = false;
-        if (all) {
-            for (auto& t : _taskContentList) t->_isFinish = false;
-            m_Decorater->SaveDecorateGroup();
+            if (t->node().activeSelf() && !t->_isFinish && t.get() != _typeClass.get()) all = false;
+        act::ConfirmMission confirm{_currentTypeIndex, _currentDetailIndex, _costCoinNum};
+        for (const HeldStyle& h : held_) confirm.held.emplace_back(h.point, h.style);
+        confirm.icon = _itemData                               ? _itemData->iconName
+                       : m_CurrentItem && m_CurrentItem->_data ? m_CurrentItem->_data->iconName
+                                                               : std::string();
+        confirm.endsGroup = all;
+        if (const act::Verdict v = confirm.Execute(world()); !v) {
+            eng::Log::Error("UIDecorate: the mission cannot be confirmed: " + v.why);
+            return;
         }
-        const int mission = p ? p->MissionIndex() : 0;
-        const std::string icon = _itemData ? _itemData->iconName
-                                 : m_CurrentItem && m_CurrentItem->_data
-                                     ? m_CurrentItem->_data->iconName
-                                     : std::string();
+        _confirmClick = true;
+        held_.clear();
+        if (DecorateType* t = _typeClass.get()) t->_isFinish = true;
+        StopGlow();
+        if (all)
+            for (auto& t : _taskContentList) t->_isFinish = false;
         Hide();
         _preDecoratePoint = p;
         if (p && (p->_index == 2 || p->_index == 3)) {
@@ -412,7 +397,6 @@ void UIDecorate::ClickConfirmBtn() {
         } else {
             ShowMain(world(), {1});
         }
-        if (analytics) analytics->FirstDecMisson_Click(mission, icon);
         PlaySweep(p);
         return;
     }

@@ -88,10 +88,9 @@ class UIDecorate : public UIBase, public IRewardVideoPayout {
     void StopGlow();
     void OwnSelected();  // store and own the selected style of the edited point
     // In the mission flow a style bought before the mission is confirmed (a video, diamonds)
-    // is owned only once the mission is paid: held here until the confirm stores it, given up
-    // (its diamonds back) when the player leaves the style view without confirming.
+    // is owned only once the mission is paid: held here until the confirm's action stores it,
+    // given up (its diamonds back) when the player leaves the style view without confirming.
     void HoldBought(DecorateItem& card, int diamonds);
-    void StoreHeld();
     void GiveUpHeld();
     struct HeldStyle {
         int point = 0, style = 0, diamonds = 0;

@@ -10,6 +10,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actions/Boxes.h"
 #include "game/config/DataManager.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
@@ -157,7 +158,7 @@ void UIFinish::ShowSuccessPanel() {
     for (const char* b : {"btnVideo", "btnSuccessContinue", "btnVideoContinue"}) SetShown(b, false);
     KeyProgress();
     _starRoutine =
-        eng::StartRoutine(*this, StarSequence(level._currentLevelIndex, LevelKeysEarned()));
+        eng::StartRoutine(*this, StarSequence(level.CurrentLevelIndex(), LevelKeysEarned()));
     RowsSlideIn();
 }
 
@@ -217,7 +218,7 @@ void UIFinish::RowsSlideIn() {
 
 void UIFinish::ShowVideoOffer() {
     const configJson& c = GameConfig();
-    if (c.doubleGold == 0 && Level(world())._currentLevelIndex >= c.doubleGoldLevel) {
+    if (c.doubleGold == 0 && Level(world()).CurrentLevelIndex() >= c.doubleGoldLevel) {
         SetShown("RewardFrame", true);
         SetShown("btnVideo", true);
         if (eng::Node* v = Child("btnVideo")) {
@@ -247,7 +248,7 @@ void UIFinish::ShowVideoOffer() {
 void UIFinish::KeyProgress() {
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
-    int L = level._currentLevelIndex;
+    int L = level.CurrentLevelIndex();
     const BoxData* box = LevelBox(L);
     int C = box ? box->consumeNum : 0;
     int owned = economy->GetLevelBoxKey();
@@ -352,7 +353,7 @@ eng::Routine UIFinish::KeyAward() {
     SetShown("SuccessPanel", false);
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
-    int L = level._currentLevelIndex;
+    int L = level.CurrentLevelIndex();
     int k = LevelKeysEarned();
     int g = economy->GetLevelKeyCount(L);
     if (k >= 0) economy->SaveLevelKeyCount(L, k);
@@ -396,8 +397,12 @@ eng::Routine UIFinish::OpenLevelBox() {
     Sound("box_appear");
     SceneController& level = Level(world());
     auto* economy = NumericalValueManager::Instance(world());
-    const BoxData* box = LevelBox(level._currentLevelIndex);
-    if (!box) {
+    const BoxData* box = LevelBox(level.CurrentLevelIndex());
+    // The panel shows the purse from before the box and counts it up to what the box paid.
+    const int goldBefore = economy->GetGoldNum(), diamondsBefore = economy->GetDiamondNum();
+    const int keysBefore = economy->GetLevelBoxKey();
+    act::BoxReward paid;
+    if (!box || !act::OpenLevelBox{level.CurrentLevelIndex()}.Execute(world(), &paid)) {
         QueueNextLevel();
         co_return;
     }
@@ -406,9 +411,9 @@ eng::Routine UIFinish::OpenLevelBox() {
     SetShown("KeyPanel", false);
     SetShown("RewardPanel", true);
     for (const char* n : {"OpenBoxPanel", "BoxGoldImage", "BoxDiamondImage"}) SetShown(n, false);
-    SetText("txtBoxCurGold", std::to_string(economy->GetGoldNum()));
-    SetText("txtBoxCurDiamond", std::to_string(economy->GetDiamondNum()));
-    SetText("txtBoxKey", std::to_string(economy->GetLevelBoxKey() - k) + "/" + std::to_string(C));
+    SetText("txtBoxCurGold", std::to_string(goldBefore));
+    SetText("txtBoxCurDiamond", std::to_string(diamondsBefore));
+    SetText("txtBoxKey", std::to_string(keysBefore - k) + "/" + std::to_string(C));
     eng::Ref<UIFinish> self(this);
     if (PlayAnim("animBox", "animation1")) {
         auto* s = Child("animBox")->GetComponent<eng::SkeletonAnimation>();
@@ -431,9 +436,7 @@ eng::Routine UIFinish::OpenLevelBox() {
             if (self) self->_boxEnded = true;
         });
     }
-    if (MyAnalytics* a = Analytics()) a->BoxOpen_Show(0);
-    int gold = box->rewardGold.empty() ? 0 : box->rewardGold[0];
-    int dia = box->rewardDiamond.empty() ? 0 : box->rewardDiamond[0];
+    const int gold = paid.gold, dia = paid.diamonds;
     SetShown("BoxGoldRow", gold > 0);
     SetShown("BoxDiamondRow", dia > 0);
     SetText("txtBoxGold", std::to_string(gold));
@@ -452,12 +455,9 @@ eng::Routine UIFinish::OpenLevelBox() {
                 if (self) self->_arrived = true;
             });
         co_await eng::Until([this] { return _arrived; });
-        int before = economy->GetGoldNum();
-        eng::TweenCountUp(*this, before, before + gold, 1.0f,
+        eng::TweenCountUp(*this, goldBefore, goldBefore + gold, 1.0f,
                           [self](int v) { self->SetText("txtBoxCurGold", std::to_string(v)); });
-        economy->AddGold(gold);
         Sound("box_gold");
-        if (MyAnalytics* a = Analytics()) a->GetCurrency_Task(0, 1, gold);
     }
     co_await eng::Wait(0.5);
     if (dia > 0) {
@@ -469,14 +469,10 @@ eng::Routine UIFinish::OpenLevelBox() {
                 if (self) self->_arrived = true;
             });
         co_await eng::Until([this] { return _arrived; });
-        int before = economy->GetDiamondNum();
-        eng::TweenCountUp(*this, before, before + dia, 1.0f,
+        eng::TweenCountUp(*this, diamondsBefore, diamondsBefore + dia, 1.0f,
                           [self](int v) { self->SetText("txtBoxCurDiamond", std::to_string(v)); });
-        economy->RefreshDiamond(dia);
         Sound("box_gem");
-        if (MyAnalytics* a = Analytics()) a->GetCurrency_Task(1, 1, dia);
     }
-    economy->RefreshLevelKey(-C);
     co_await eng::Wait(2.0);
     Sound("box_appear");
     SetShown("RewardPanel", false);
@@ -505,7 +501,7 @@ void UIFinish::QueueNextLevel() {
 void UIFinish::NextLevel() {
     SceneController& level = Level(world());
     auto& h = LevelHooks::inst();
-    int played = level._currentLevelIndex;
+    int played = level.CurrentLevelIndex();
     if (level.GetTargetType() == 1)
         CallHook(h.RefreshHudGold, 0.0f, 0.0f);
     else if (level.GetTargetType() == 2)
@@ -531,7 +527,7 @@ void UIFinish::NextLevel() {
         economy->SetLevelIndex(next);
     }
     // The next level to play is the highest unlocked one.
-    level._currentLevelIndex = economy->LevelIndex();
+    level.SelectLevel(economy->LevelIndex());
 
     if (ILevelGuestLine* line = h.guestLine ? h.guestLine() : nullptr)
         line->SaveCurrentLevelGuest();

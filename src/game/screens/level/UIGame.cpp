@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/actions/LevelActions.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
@@ -100,7 +101,7 @@ void UIGame::Show(const std::vector<int>& values) {
     UIBase::Show(values);
     ClearData();
     SceneController* level = SceneController::Instance(world());
-    SetPauseButtonShown(!IsLevelTutorialPending(level->_currentLevelIndex));
+    SetPauseButtonShown(!IsLevelTutorialPending(level->CurrentLevelIndex()));
 
     for (int i = 1; i <= 4; ++i) SetShown("btnHint" + std::to_string(i), false);
     if (auto* rc = RestaurantCtrl::Existing(world()); rc && rc->currentRt)
@@ -211,7 +212,7 @@ void UIGame::OnBottomArrived() {
     Sound("level_start");
     eng::Invoke(*this, "bgm_level", 2.0,
                 [] { CallHook(LevelHooks::inst().PlayBgm, 1, std::string("bgm_level")); });
-    if (MyAnalytics* a = Analytics()) a->StartLevel_Show(level->_currentLevelIndex);
+    if (MyAnalytics* a = Analytics()) a->StartLevel_Show(level->CurrentLevelIndex());
     auto& sh = LevelScreenHooks::inst();
     float sound = sh.GetSoundVolume ? sh.GetSoundVolume() : 1.0f;
     float music = sh.GetMusicVolume ? sh.GetMusicVolume() : 1.0f;
@@ -451,7 +452,7 @@ void UIGame::ShowResurgencePanel() {
     auto& h = LevelHooks::inst();
     SceneController* level = SceneController::Instance(world());
     bool tutorial = h.IsNoviceRunning && h.IsNoviceRunning();
-    if (!tutorial && level->_currentLevelIndex <= GameConfig().weakGuidLevel)
+    if (!tutorial && level->CurrentLevelIndex() <= GameConfig().weakGuidLevel)
         CallHook(h.CloseWeakHandGuid);
     const configJson& c = GameConfig();
     auto* economy = NumericalValueManager::Existing(world());
@@ -479,17 +480,15 @@ void UIGame::PayRewardVideo(RewardTypeEnum type) {
 void UIGame::ResurgenceSuccess() {
     world().clock().SetTimeScale(1);
     SetShown("RevivePanel", false);
-    SceneController::Instance(world())->Resurgence();
+    act::Revive{act::RevivePay::Video}.Execute(world());
 }
 
 void UIGame::OnReviveDiamond() {
-    int price = GameConfig().resurgenceDia;
-    auto* economy = NumericalValueManager::Existing(world());
-    if (economy && economy->GetDiamondNum() >= price) {
-        economy->RefreshDiamond(-price);
+    const act::Revive revive{act::RevivePay::Diamonds};
+    if (revive.Query(world())) {
         world().clock().SetTimeScale(1);
         SetShown("RevivePanel", false);
-        SceneController::Instance(world())->Resurgence();
+        revive.Execute(world());
         return;
     }
     Sound("ui_click3");

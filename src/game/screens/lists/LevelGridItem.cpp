@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
+#include "game/actions/LevelActions.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/SceneController.h"
 #include "game/screens/common/UpgradeScreenUi.h"
 #include "game/screens/lists/UILevelList.h"
@@ -121,11 +123,13 @@ void LevelGridItem::UpdateView(const LevelGridModel& m) {
 
 void LevelGridItem::BtnEvent() {
     if (model.isCheck || !owner) return;
+    const act::ChooseLevel choose{model.levelData.id, world().Service<SceneSwitches>().allUnLock};
+    if (!choose.Query(world())) return;
     owner->SetDetails(model.levelData);
     model.isCheck = true;
     SetActive(checkObj.get(), true);
     Sound("ui_click1");
-    SceneController::Instance()->JumpLevel(model.levelData.id);
+    choose.Execute(world());
     owner->CheckShow(model.levelData.id);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actions/Boxes.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
@@ -141,29 +143,25 @@ void RestaurantItem::BoxBtnEvent() {
         if (owner) owner->ShowBoxHint(boxBtn.get(), boxData.glod, boxData.gem);
         return;
     }
+    if (const act::Verdict v = act::ClaimRestaurantBox{data.shopData.id - 1}.Execute(world()); !v) {
+        eng::Log::Info("RestaurantItem: the box stays shut: " + v.why);
+        return;
+    }
     Sound("ui_click1");
     if (owner) owner->ShowBox(boxData);
-    tbl_user* u = User();
-    int i = data.shopData.id - 1;
-    if (u && i >= 0) {
-        std::vector<int> taken = u->restRawardPro();
-        if (static_cast<int>(taken.size()) <= i) taken.resize(i + 1, 0);
-        taken[i] = Taken() + 1;
-        u->set_restRawardPro(std::move(taken));
-    }
     UpdateView(data);
 }
 
 void RestaurantItem::SwitchEvent() {
     if (data.isCheck) return;
-    tbl_user* u = User();
-    if (!u || !u->restaurantPro().count(data.shopData.id - 1)) {
-        eng::Log::Info("店铺还未解锁");
+    const int restaurant = data.shopData.id - 1;
+    if (const act::Verdict v = act::SwitchRestaurant{restaurant}.Query(world()); !v) {
+        eng::Log::Info("店铺还未解锁: " + v.why);
         return;
     }
     Sound("ui_click1");
     if (owner) owner->Hide();
-    SwitchRestaurant(data.shopData.id - 1);
+    SwitchRestaurant(restaurant);
 }
 
 void RestaurantItem::UrgeMoreBtnEvent() {

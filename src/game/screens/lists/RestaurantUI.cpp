@@ -10,7 +10,9 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
+#include "game/economy/EconomyHooks.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/CoinEffectMgr.h"
@@ -32,7 +34,8 @@ void SwitchRestaurant(int restaurant) {
         hook(restaurant);
         return;
     }
-    if (auto* ctrl = RestaurantCtrl::Instance()) ctrl->SwitchRt(restaurant);
+    if (auto* ctrl = RestaurantCtrl::Instance())
+        act::SwitchRestaurant{restaurant}.Execute(ctrl->world());
 }
 
 void RestaurantUI::Awake() {
@@ -162,15 +165,17 @@ void RestaurantUI::OnBoxOpened() {
                 FlyToBar(m && m->_diamondText ? &m->_diamondText->node() : nullptr,
                          "ui/CurrencyDiamond", kFlyingGems);
             }
+            // Paid when claimed; the bars show it as the pieces land.
             eng::Invoke(*this, "CreditBox", kFlyTime, [this] {
                 auto& hooks = UpgradeScreenHooks::inst();
+                auto& economyHooks = EconomyHooks::inst();
                 auto* economy = NumericalValueManager::Instance();
                 if (boxData.glod > 0) {
-                    economy->AddGold(boxData.glod, true);
+                    CallHook(economyHooks.SetGoldText, economy->GetGoldNum());
                     CallUpgradeHook(hooks.SetGoldBarOnTop, false);
                 }
                 if (boxData.gem > 0) {
-                    economy->RefreshDiamond(boxData.gem);
+                    CallHook(economyHooks.SetDiamondText, economy->GetDiamondNum());
                     CallUpgradeHook(hooks.SetDiamondBarOnTop, false);
                 }
                 CloseBox();

@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
 #include "game/core/SceneSwitches.h"
 #include "game/economy/NumericalValueManager.h"
@@ -112,7 +113,7 @@ void UILevelList::Show(const std::vector<int>& values) {
     if (grid) grid->ScrollToIndex(std::max(0, (c - 1) / 4 - 1) * 4);
     auto* economy = NumericalValueManager::Instance();
     int keys = economy->_levelKeyCount;
-    int playing = SceneController::Instance()->_currentLevelIndex;
+    int playing = SceneController::Instance()->CurrentLevelIndex();
     int need = 0;
     auto& boxes = DataManager::Instance().levelBoxDic;
     if (auto b = boxes.find(NumericalValueManager::LevelBoxId(playing)); b != boxes.end())
@@ -124,7 +125,9 @@ void UILevelList::Show(const std::vector<int>& values) {
     }
     if (const auto* t = CurrentLevelTable())
         if (auto it = t->find(c); it != t->end()) SetDetails(it->second);
-    SceneController::Instance()->JumpLevel(c);
+    const bool all = world().Service<SceneSwitches>().allUnLock;
+    if (const act::Verdict v = act::ChooseLevel{c, all}.Execute(world()); !v)
+        eng::Log::Error("UILevelList: the next level cannot be chosen: " + v.why);
     checkTemp = c - 1;
 }
 

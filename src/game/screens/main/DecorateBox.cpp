@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/actions/Boxes.h"
 #include "game/config/DataManager.h"
 #include "game/decor/DecorateScenePoint.h"
 #include "game/economy/NumericalValueManager.h"
@@ -44,10 +45,6 @@ const BoxData* CurrentBox(const NumericalValueManager& economy) {
     return it == boxes.end() ? nullptr : &it->second;
 }
 
-int First(const std::vector<int>& v) {
-    return v.empty() ? 0 : v.front();
-}
-
 eng::Text* TextAt(eng::Node* root, const char* path) {
     eng::Node* n = root ? root->Find(path) : nullptr;
     return n ? n->GetComponent<eng::Text>() : nullptr;
@@ -68,24 +65,19 @@ void CloseRewardPanel(UIMain& m) {
 }
 
 // Counts the panel's amount down while images fly to the total, which then counts up.
-void PayRow(UIMain& m, eng::Node* content, bool diamond, int amount) {
+void PayRow(UIMain&, eng::Node* content, bool diamond, int amount, int before) {
     const char* row = diamond ? "Content/DiamondRow" : "Content/GoldRow";
     const char* total = diamond ? "CurDiamond/Text" : "CurGold/Text";
     Sound(diamond ? "box_gem" : "box_gold");
-    const int before = diamond ? Diamonds() : Gold();
     TweenUtility::PlayScrollNum(TextAt(content, (std::string(row) + "/Text").c_str()), "{0}",
                                 amount, 0, 1.0f);
     eng::Node* from = content->Find((std::string(row) + "/Icon").c_str());
     eng::Node* to = content->Find(diamond ? "CurDiamond/Icon" : "CurGold/Icon");
     eng::Ref<eng::Node> ref(content);
-    eng::World* w = &m.world();
-    auto landed = [ref, total, before, amount, diamond, w] {
+    auto landed = [ref, total, before, amount] {
         eng::Node* c = ref.get();
         if (!c) return;
-        TweenUtility::PlayScrollNum(TextAt(c, total), "{0}", before, before + amount, 1.0f, [=] {
-            if (auto* a = MyAnalytics::Existing(*w))
-                a->GetCurrency_Task(diamond ? 1 : 0, 2, amount);
-        });
+        TweenUtility::PlayScrollNum(TextAt(c, total), "{0}", before, before + amount, 1.0f);
     };
     const eng::Vec3 a = from ? from->position() : content->position();
     const eng::Vec3 b = to ? to->position() : content->position();
@@ -95,7 +87,9 @@ void PayRow(UIMain& m, eng::Node* content, bool diamond, int amount) {
         TweenUtility::PlayCoinFlyScale(amount, landed, a, b, 2.0f, 0.36f, 1.0f);
 }
 
-void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
+void ShowIdleBoxRewardPanel(UIMain& m, const act::BoxReward& reward, int goldBefore,
+                            int diamondsBefore) {
+    const int gold = reward.gold, diamond = reward.diamonds;
     // Each opening pays and closes on its own clock: a second box may restart the shared
     // panel's animation before the first has paid (only the newest opening closes the panel).
     const int opening = ++m.world().Service<BoxPanelState>().opening;
@@ -111,8 +105,8 @@ void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
     SetActive(content->Find("Content"), false);
     SetActive(content->Find("Content/GoldRow"), false);
     SetActive(content->Find("Content/DiamondRow"), false);
-    SetText(content->Find("CurGold/Text"), std::to_string(Gold()));
-    SetText(content->Find("CurDiamond/Text"), std::to_string(Diamonds()));
+    SetText(content->Find("CurGold/Text"), std::to_string(goldBefore));
+    SetText(content->Find("CurDiamond/Text"), std::to_string(diamondsBefore));
     eng::Ref<UIMain> self(&m);
     eng::Ref<eng::Node> ref(content);
     // The box pops open; at "tanchu" the rewards rise out of it.
@@ -145,20 +139,19 @@ void ShowIdleBoxRewardPanel(UIMain& m, int gold, int diamond) {
             }
         Sound("box_open");
     };
-    // After the opening, the gold then the diamonds go over to the totals, paid once.
-    auto pay = [self, ref, gold, diamond, tag] {
+    // After the opening, the gold then the diamonds go over to the totals (paid when the box
+    // opened).
+    auto pay = [self, ref, gold, diamond, tag, goldBefore, diamondsBefore] {
         UIMain* main = self.get();
         eng::Node* c = ref.get();
         if (!main || !c) return;
-        PayRow(*main, c, false, gold);
-        eng::Invoke(*main, "BoxDiamonds" + tag, 0.5, [self, ref, diamond, gold] {
+        PayRow(*main, c, false, gold, goldBefore);
+        eng::Invoke(*main, "BoxDiamonds" + tag, 0.5, [self, ref, diamond, diamondsBefore] {
             UIMain* mm = self.get();
             eng::Node* cc = ref.get();
             if (!mm || !cc) return;
-            PayRow(*mm, cc, true, diamond);
+            PayRow(*mm, cc, true, diamond, diamondsBefore);
             if (auto* economy = NumericalValueManager::Existing(mm->world())) {
-                economy->AddGold(gold, true);
-                economy->RefreshDiamond(diamond);
                 mm->SetGoldText(economy->GetGoldNum());
                 mm->SetDiamondText(economy->GetDiamondNum());
             }
@@ -198,10 +191,11 @@ void CheckBox(UIMain& m) {
     auto* economy = NumericalValueManager::Existing(m.world());
     const BoxData* box = economy ? CurrentBox(*economy) : nullptr;
     if (!box) return;
-    if (auto* a = MyAnalytics::Existing(m.world())) a->BoxOpen_Show(1);
-    ShowIdleBoxRewardPanel(m, First(box->rewardGold), First(box->rewardDiamond));
-    economy->RefreshDecorateKey(-box->consumeNum);
-    economy->RefreshDecorateBoxIndex(economy->GetDecorateBoxIndex() + 1);
+    // The panel shows the totals from before the box, then counts them up to its payment.
+    const int gold = Gold(), diamonds = Diamonds();
+    act::BoxReward reward;
+    if (!act::OpenDecorateBox{}.Execute(m.world(), &reward)) return;
+    ShowIdleBoxRewardPanel(m, reward, gold, diamonds);
     const BoxData* next = CurrentBox(*economy);
     RefreshDecorateProgress(m, economy->GetDecorateBoxKey(), next ? next->consumeNum : 0);
     SetActive(m._maskImage, false);

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/actions/LevelActions.h"
 #include "game/config/DataManager.h"
 #include "game/core/SceneSwitches.h"
 #include "game/economy/BuffController.h"
@@ -327,7 +328,7 @@ void UIMain::Show(const std::vector<int>& values) {
                     text->SetText(loc->GetLocalizedValue("1201", {std::to_string(data->id)}));
     }
     SetShown(_interactionPanel, true);
-    level->_gameState = EGameState::Start;
+    level->SetGameState(EGameState::Start, "main screen shown");
 
     if (_mode == 0 || _mode == 2) {
         CallHook(links.placeCamera, _mode, std::function<void()>());
@@ -447,8 +448,9 @@ void UIMain::ClickBaseStertBtnNew() {
 }
 
 void UIMain::ClickBaseStartBtn() {
-    auto* economy = NumericalValueManager::Existing(world());
-    if (!economy || economy->GetHeartNum() <= 0) {
+    const int chosen = SceneController::Instance(world())->CurrentLevelIndex();
+    const act::Verdict start = act::StartLevel{chosen}.Execute(world());
+    if (!start) {
         PlaySound("ui_click3");
         if (_heartTimeText && _heartTimeText->node().parent()) {
             eng::Node& block = *_heartTimeText->node().parent();

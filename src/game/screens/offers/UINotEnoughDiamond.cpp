@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/actions/Rewards.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/screens/common/ScreenLookup.h"
@@ -14,10 +15,9 @@ int UINotEnoughDiamond::Amount() const {
     return GameConfig().rewardDiamond;
 }
 int UINotEnoughDiamond::Grant() {
-    auto* e = NumericalValueManager::Existing(world());
-    if (!e) return Amount();
-    e->RefreshDiamond(Amount());
-    return e->GetDiamondNum();
+    int total = Amount();
+    act::TakeReward{act::Currency::Diamonds, Amount()}.Execute(world(), &total);
+    return total;
 }
 eng::Node* UINotEnoughDiamond::MainDisplay() const {
     UIMain* m = FindScreen<UIMain>(world());

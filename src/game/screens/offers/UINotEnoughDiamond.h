@@ -13,7 +13,6 @@ class UINotEnoughDiamond : public UINotEnoughCurrencyBase {
     bool OfferAllowed() const override { return true; }
     int Amount() const override;
     int Grant() override;
-    int AnalyticsCurrency() const override { return 1; }
     bool CountUnscaled() const override { return true; }
     const char* FlySound() const override { return "box_gem"; }
     const char* ImageName() const override { return "diamondImage"; }

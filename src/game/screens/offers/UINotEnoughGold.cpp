@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/actions/Rewards.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
@@ -151,8 +152,6 @@ void UINotEnoughCurrencyBase::ShowRewardPanel() {
             if (!s) return;
             int amount = s->Amount();
             int total = s->Grant();
-            if (auto* a = MyAnalytics::Existing(s->world()))
-                a->GetCurrency_Task(s->AnalyticsCurrency(), 3, amount);
             eng::Ref<eng::Text> text(s->LiftedText());
             auto count = s->world().System<eng::Tweens>().CountUp(
                 s, total - amount, total, s->_addTime, [text](int v) {
@@ -190,10 +189,10 @@ int UINotEnoughGold::Amount() const {
     return GameConfig().rewardGold;
 }
 int UINotEnoughGold::Grant() {
-    auto* e = NumericalValueManager::Existing(world());
-    if (!e) return Amount();
-    e->AddGold(Amount(), false);
-    return e->GetGoldNum();
+    int total = Amount();
+    act::TakeReward{act::Currency::Gold, Amount(), act::RewardWay::Offer, false}.Execute(world(),
+                                                                                         &total);
+    return total;
 }
 eng::Node* UINotEnoughGold::MainDisplay() const {
     UIMain* m = FindScreen<UIMain>(world());

@@ -61,7 +61,6 @@ class UINotEnoughCurrencyBase : public UIBase, public IRewardVideoPayout {
     virtual bool OfferAllowed() const = 0;  // logs why not
     virtual int Amount() const = 0;
     virtual int Grant() = 0;  // pays Amount(), returns the new total
-    virtual int AnalyticsCurrency() const = 0;
     virtual bool CountUnscaled() const = 0;
     virtual const char* FlySound() const = 0;
     virtual const char* ImageName() const = 0;
@@ -87,7 +86,6 @@ class UINotEnoughGold : public UINotEnoughCurrencyBase {
     bool OfferAllowed() const override;
     int Amount() const override;
     int Grant() override;
-    int AnalyticsCurrency() const override { return 0; }
     bool CountUnscaled() const override { return false; }
     const char* FlySound() const override { return nullptr; }
     const char* ImageName() const override { return "GoldImage"; }

@@ -11,6 +11,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/actions/Rewards.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
 #include "game/economy/NumericalValueManager.h"
@@ -132,11 +133,12 @@ void UINotEnougtPower::RefreshCountDownTime(int heartCount, float heartTime) {
     if (_countDownTimeText) _countDownTimeText->SetText(CountDownText(heartTime));
 }
 
+void UINotEnougtPower::PayRewardVideo(RewardTypeEnum) {
+    if (act::BuyEnergy{act::EnergyPay::Video}.Execute(world())) ShowRewardPanel();
+}
+
 void UINotEnougtPower::ClickDiaBtn() {
-    auto* e = NumericalValueManager::Existing(world());
-    int price = GameConfig().hypostheniaDia;
-    if (e && e->GetDiamondNum() >= price) {
-        e->RefreshDiamond(-price);
+    if (act::BuyEnergy{act::EnergyPay::Diamonds}.Execute(world())) {
         ShowRewardPanel();
         return;
     }
@@ -155,13 +157,10 @@ void UINotEnougtPower::ClickVideoBtn() {
 void UINotEnougtPower::ShowRewardPanel() {
     InitOnce();
     eng::World& w = world();
-    SceneController::Instance(w)->_gameState = EGameState::None;
+    SceneController::Instance(w)->SetGameState(EGameState::None, "energy offer paying");
     if (_hintPanel) _hintPanel->SetActive(false);
     if (_bgImage) _bgImage->SetActive(false);
     if (_rewardPanel) _rewardPanel->SetActive(true);
-    auto* e = NumericalValueManager::Existing(w);
-    if (e) e->PhysicalPowerAdd(1);
-    CallHook(EconomyHooks::inst().PowerRecovery_User, 1);
     eng::Ref<UINotEnougtPower> self(this);
     auto& tw = w.System<eng::Tweens>();
     auto finish = [self] {
@@ -170,7 +169,7 @@ void UINotEnougtPower::ShowRewardPanel() {
         if (auto* m = FindScreen<UIMain>(s->world()))
             if (auto* ec = NumericalValueManager::Existing(s->world()))
                 m->SetHeartText(ec->GetHeartNum(), ec->GetHeartTime(), false);
-        SceneController::Instance(s->world())->_gameState = EGameState::Start;
+        SceneController::Instance(s->world())->SetGameState(EGameState::Start, "energy offer paid");
         s->Hide();
     };
     if (!_heartEffect) {

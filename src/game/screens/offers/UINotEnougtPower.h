@@ -37,7 +37,7 @@ class UINotEnougtPower : public UIBase, public IRewardVideoPayout {
     void init() override;
     void Show(const std::vector<int>& values = {}) override;
     void Hide() override;
-    void PayRewardVideo(RewardTypeEnum) override { ShowRewardPanel(); }
+    void PayRewardVideo(RewardTypeEnum) override;
 
     void RefreshCountDownTime(int heartCount, float heartTime);
     void ClickDiaBtn();

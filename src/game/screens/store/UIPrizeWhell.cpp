@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/actions/Rewards.h"
 #include "game/config/DataManager.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/presentation/CoinEffectMgr.h"
@@ -135,13 +136,11 @@ void UIPrizeWhell::Show(const std::vector<int>& values) {
         tw.Scale(*hand, 0.85f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo).SetId(kHandId);
     }
     UserData* device = UserData::inst();
-    const bool daily = device && device->DayPrizeWhell();
-    const bool first = device && device->ConfigPrizeFirst();
-    if (!daily && first) {
+    if (!act::FreeSpinLeft()) {
         isFree = false;
         Pulse(true);
     } else {
-        if (device && !first) device->set_ConfigPrizeFirst(true);
+        if (device && !device->ConfigPrizeFirst()) device->set_ConfigPrizeFirst(true);
         isFree = true;
     }
     SetShown(vodioObj, !isFree);
@@ -176,7 +175,6 @@ void UIPrizeWhell::StartBtnEvent() {
     if (!isClick) return;
     if (isFree) {
         StartTurnWheel();
-        if (UserData* device = UserData::inst()) device->set_DayPrizeWhell(false);
         return;
     }
     PlayScreenSound(world(), "ui_click1");
@@ -197,9 +195,9 @@ void UIPrizeWhell::CloseBtnEvent() {
 void UIPrizeWhell::StartTurnWheel() {
     if (spin.curState != RollState::None) return;
     InitOnce();
+    act::SpinWheel{isFree}.Execute(world());
     isFree = false;
     isClick = false;
-    if (UserData* device = UserData::inst()) device->set_ContinuitySucessNumPW(0);
     PlayWheel("work");
     eng::Random& r = world().random();
     rollID = PickSlot(r.Range(0, 101));
@@ -252,19 +250,15 @@ void UIPrizeWhell::StartPayout() {
             UIPrizeWhell* s = self.get();
             if (!s) return;
             eng::World& w = s->world();
-            if (auto* e = NumericalValueManager::Existing(w)) {
-                if (type == kDiamond) {
-                    e->RefreshDiamond(num);
-                    if (UIMain* m = FindScreen<UIMain>(w)) m->SetDiamondText(e->GetDiamondNum());
-                } else {
-                    e->AddGold(num);
-                    if (UIMain* m = FindScreen<UIMain>(w)) m->SetGoldText(e->GetGoldNum());
-                }
-            }
+            const bool diamonds = type == kDiamond;
+            int total = 0;
+            if (act::TakeReward{diamonds ? act::Currency::Diamonds : act::Currency::Gold, num,
+                                act::RewardWay::Wheel}
+                    .Execute(w, &total))
+                if (UIMain* m = FindScreen<UIMain>(w))
+                    diamonds ? m->SetDiamondText(total) : m->SetGoldText(total);
             ++s->payouts;
             LiftDisplay(MainDisplay(w, type), false);
-            if (auto* a = MyAnalytics::Existing(w))
-                a->GetCurrency_Task(type == kDiamond ? 1 : 0, 4, num);
         })
         .AppendInterval(0.5f)
         .AppendCallback([self, type] {

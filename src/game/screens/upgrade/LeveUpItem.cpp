@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/actions/Upgrades.h"
 #include "game/config/DataManager.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/save/DB.h"
@@ -20,15 +21,7 @@ namespace ct {
 
 using namespace upui;
 
-bool IsSecondRestaurantCard(int id) {
-    return id >= 12 && id <= 26;
-}
-
 namespace {
-
-UserTables::Station StationOf(const CraftingTableData& d) {
-    return {d.id, d.maxLevel, d.foodIdAry};
-}
 
 std::string Str(int v) {
     return std::to_string(v);
@@ -90,7 +83,7 @@ int LeveUpItem::OpensAtLevel() const {
     for (const auto& [level, record] : *levels)
         for (int station : record.unlockCrafting) {
             const int card = ReturnCraftingId(static_cast<CraftingName>(station));
-            if (card != 0 && (card == id || CompanionCard(card) == id)) return level;
+            if (card != 0 && (card == id || act::CompanionCard(card) == id)) return level;
         }
     return 0;
 }
@@ -104,7 +97,7 @@ bool LeveUpItem::Unlocked() const {
 bool LeveUpItem::IsCurrentRt() const {
     tbl_user* u = User();
     int rt = u ? u->Restaurant() : 0;
-    return IsSecondRestaurantCard(id) ? rt == 1 : rt == 0;
+    return act::IsSecondRestaurantCard(id) ? rt == 1 : rt == 0;
 }
 
 int LeveUpItem::Cost(const std::vector<int>& ary) const {
@@ -197,45 +190,22 @@ void LeveUpItem::SetBtnShow() {
     }
 }
 
-void LeveUpItem::ApplyUpgrade() {
-    tbl_user* u = User();
-    if (!u) return;
-    UserTables::Station st = StationOf(data);
-    u->UpgradeGrade(id, u->Restaurant(), &st);
-    // These upgrades bring a station of their own: the second drink and the second trays.
-    CraftingName extra = id == 3    ? CraftingName::YinLiao_ChengZhi
-                         : id == 6  ? CraftingName::TuoPan2
-                         : id == 17 ? CraftingName::TuoPan2_2
-                                    : CraftingName{};
-    if (id == 3 || id == 6 || id == 17) u->CarftingUnlock()[static_cast<int>(extra)] = true;
-    // The level maps change in place; the whole record is written at the next save.
-    u->set_CraftingLv(u->CraftingLv());
-    u->set_CarftingUnlock(u->CarftingUnlock());
-}
-
 void LeveUpItem::BtnEvent() {
-    if (AtTop()) return;
-    int g = Cost(data.upGoldAry), d = Cost(data.upDiamondsAry);
-    auto& hooks = UpgradeScreenHooks::inst();
-    if (Gold() >= g && Diamonds() >= d) {
+    const act::Verdict v = act::BuyUpgrade{id}.Execute(world());
+    if (v) {
         SetActive(tipIcon.get(), false);
-        auto* an = MyAnalytics::Instance();
-        an->Upgrade_Click(id, 1);
         Sound("ui_click1");
         Sound("ui_upgrade");
-        an->ConsumeCurrency_Task(0, 0, g);
-        an->Upgrade_User();
-        auto* economy = NumericalValueManager::Instance();
-        economy->AddGold(-g, true);
-        economy->RefreshDiamond(-d);
-        an->ConsumeCurrency_Task(1, 0, d);
-        ApplyUpgrade();
         if (owner) owner->Refresh();
         return;
     }
+    // Only a short purse offers more gold or diamonds; a card at its top or still shut does
+    // nothing.
+    if (v.refusal != act::Refusal::NotEnoughGold && v.refusal != act::Refusal::NotEnoughDiamonds)
+        return;
     Sound("ui_click3");
-    bool diamond = Diamonds() < d;
-    CallUpgradeHook(hooks.HidePlusButton, diamond);
+    const bool diamond = Diamonds() < Cost(data.upDiamondsAry);
+    CallUpgradeHook(UpgradeScreenHooks::inst().HidePlusButton, diamond);
     OpenShortfall(diamond, 1);
 }
 
@@ -252,12 +222,9 @@ void LeveUpItem::RewardBtnEvent() {
 }
 
 void LeveUpItem::RewardCallBack() {
+    if (!act::BuyUpgrade{id, true}.Execute(world())) return;
     Sound("ui_upgrade");
     SetActive(tipIcon.get(), false);
-    auto* an = MyAnalytics::Instance();
-    an->Upgrade_Click(id, 1);
-    an->Upgrade_User();
-    ApplyUpgrade();
     if (owner) owner->Refresh();
 }
 

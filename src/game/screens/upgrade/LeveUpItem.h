@@ -53,11 +53,7 @@ class LeveUpItem : public eng::Behaviour {
   private:
     void BindChildren();
     // The save-record level raise and the stations some upgrades bring with them.
-    void ApplyUpgrade();
     int Cost(const std::vector<int>& ary) const;
 };
-
-// A card belongs to the second restaurant when its id is 12..26.
-bool IsSecondRestaurantCard(int id);
 
 }  // namespace ct

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/actions/Upgrades.h"
 #include "game/config/DataManager.h"
 #include "game/save/DB.h"
 #include "game/screens/UIController.h"
@@ -21,23 +22,6 @@
 namespace ct {
 
 using namespace upui;
-
-int CompanionCard(int id) {
-    switch (id) {
-        case 3:
-            return 11;
-        case 4:
-            return 5;
-        case 14:
-            return 18;
-        case 15:
-            return 19;
-        case 25:
-            return 16;
-        default:
-            return 0;
-    }
-}
 
 namespace {
 
@@ -140,7 +124,7 @@ void UILevelUp::SetUnlock() {
         if (id == 0) continue;
         if (auto it = craftingUnLock.find(id); it != craftingUnLock.end() && it->second) continue;
         craftingUnLock[id] = true;
-        if (int c = CompanionCard(id)) craftingUnLock[c] = true;
+        if (int c = act::CompanionCard(id)) craftingUnLock[c] = true;
     }
 }
 

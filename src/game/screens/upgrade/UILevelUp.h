@@ -62,7 +62,4 @@ class UILevelUp : public UIBase, public IRewardVideoPayout {
     bool tabScrolling_ = false;
 };
 
-// The card id also unlocked with a station's card (0 for none).
-int CompanionCard(int id);
-
 }  // namespace ct

@@ -24,7 +24,7 @@ class BootedDecorationOffers : public BootedGameTest {
         const int first = GameConfig().zsLevel;
         ASSERT_EQ(Command({{"cmd", "progress"}, {"level", first}})["ok"], true);
         ASSERT_EQ(Command({{"cmd", "level"}, {"index", first}})["ok"], true);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         Click("UIGame/TopBar/btnPause");
         Click("UIGame/PausePanel/Panel/btnQuit");
         Click("UIGame/QuitPanel/Panel/btnQuitYes");

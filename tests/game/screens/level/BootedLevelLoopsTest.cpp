@@ -24,8 +24,8 @@ constexpr const char* kFailContinue = "UIFinish/FailPanel/btnFailContinue";
 
 // A new player is taken straight into level 1; the first win brings the main screen.
 TEST_F(BootedLevelLoops, ANewPlayerWinsLevelOneAndLandsOnTheMainScreen) {
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
-    EXPECT_EQ(level()->_currentLevelIndex, 1);
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
+    EXPECT_EQ(level()->CurrentLevelIndex(), 1);
     json hud = State()["hud"];
     EXPECT_EQ(hud["open"], true);
     int gold = economy()->GetGoldNum(), diamonds = economy()->GetDiamondNum();
@@ -75,7 +75,7 @@ TEST_F(BootedLevelLoops, ANewPlayerWinsLevelOneAndLandsOnTheMainScreen) {
 }
 
 TEST_F(BootedLevelLoops, PauseRetryCostsAHeartAndOpensTheMainAndUpgradeScreens) {
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     ASSERT_TRUE(Until(2, [this] { return CanClick(kPause); }));
     Click(kPause);
     EXPECT_EQ(w.clock().timeScale(), 0);
@@ -94,12 +94,12 @@ TEST_F(BootedLevelLoops, PauseRetryCostsAHeartAndOpensTheMainAndUpgradeScreens) 
 }
 
 TEST_F(BootedLevelLoops, PauseContinueThenQuitGoesBackToTheRestaurant) {
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     ASSERT_TRUE(Until(2, [this] { return CanClick(kPause); }));
     Click(kPause);
     Click("UIGame/PausePanel/Panel/btnContinue");
     EXPECT_EQ(w.clock().timeScale(), 1);
-    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(level()->GameState(), EGameState::Playing);
     Click(kPause);
     Click("UIGame/PausePanel/Panel/btnQuit");
     Click("UIGame/QuitPanel/Panel/btnQuitYes");
@@ -107,11 +107,11 @@ TEST_F(BootedLevelLoops, PauseContinueThenQuitGoesBackToTheRestaurant) {
     ASSERT_TRUE(UntilOpen("UILoading", 3));
     ASSERT_TRUE(UntilOpen("UIMain", 5));
     EXPECT_FALSE(IsOpen("UILevelUp"));
-    EXPECT_EQ(level()->_gameState, EGameState::Start);
+    EXPECT_EQ(level()->GameState(), EGameState::Start);
 }
 
 TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
-    ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     const configJson& c = GameConfig();
     economy()->RefreshDiamond(c.resurgenceDia - economy()->GetDiamondNum());
 
@@ -120,7 +120,7 @@ TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     EXPECT_EQ(w.clock().timeScale(), 0);
     Click(kByDiamonds);
     EXPECT_EQ(economy()->GetDiamondNum(), 0);
-    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(level()->GameState(), EGameState::Playing);
     EXPECT_NEAR(level()->_levelTime, c.resurgenceTime, 1);
 
     // Again, now without diamonds: the diamond offer opens over the revive panel.
@@ -135,7 +135,7 @@ TEST_F(BootedLevelLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     Click("UIGame/RevivePanel/Panel/btnReviveVideo");
     EXPECT_EQ(State()["ads"]["rewardType"], 4);
     // The stand-in video counts down in unscaled time while the level stands still.
-    ASSERT_TRUE(Until(40, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(40, [this] { return level()->GameState() == EGameState::Playing; }));
     EXPECT_EQ(w.clock().timeScale(), 1);
 
     EarnAndTimeOut(0);

@@ -25,12 +25,12 @@ class BootedRevive : public BootedGameTest {
     // The level of the burger bar entered through the start button, with the levels before it
     // won.
     void Enter(int index) {
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
         WinLevel();
         ASSERT_EQ(Command({{"cmd", "progress"}, {"level", index}})["ok"], true);
         ASSERT_EQ(Command({{"cmd", "level"}, {"index", index}})["ok"], true);
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
-        ASSERT_EQ(level()->_currentLevelIndex, index);
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
+        ASSERT_EQ(level()->CurrentLevelIndex(), index);
     }
     // Nothing tapped until the revive panel comes up.
     void LeftAlone() {
@@ -65,9 +65,9 @@ TEST_F(BootedRevive, TheDiamondOfferOverTheRevivePanelPaysAndHandsTheLevelBack) 
         Click(kReviveDiamond);
     } else {
         Click(kReviveVideo);
-        ASSERT_TRUE(Until(40, [this] { return level()->_gameState == EGameState::Playing; }));
+        ASSERT_TRUE(Until(40, [this] { return level()->GameState() == EGameState::Playing; }));
     }
-    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(level()->GameState(), EGameState::Playing);
     EXPECT_EQ(w.clock().timeScale(), 1);
 }
 
@@ -88,7 +88,7 @@ TEST_F(BootedRevive, AGuestLevelLeftAloneOffersTheReviveThenEndsInTheLossPanel) 
     EXPECT_EQ(s["hud"]["progress"], "0 / " + std::to_string(start["targetGuests"].get<int>()));
 
     Click(kReviveVideo);
-    ASSERT_TRUE(Until(40, [this] { return level()->_gameState == EGameState::Playing; }));
+    ASSERT_TRUE(Until(40, [this] { return level()->GameState() == EGameState::Playing; }));
     EXPECT_GT(State()["level"]["guestsLeft"].get<int>(), 0) << "the revive brings guests";
 
     LeftAlone();

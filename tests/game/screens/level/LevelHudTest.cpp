@@ -29,7 +29,7 @@ TEST_F(LevelHud, TwoExtraConditionsFillBothPanelsAndTheirTutorialStartsTheLevel)
         closeAction = std::move(f);
     };
 
-    level->_currentLevelIndex = 5;
+    level->SelectLevel(5);
     guests.SaveCurrentLevelGuest();
     hud->Show();
     EXPECT_TRUE(hud->Shown("Condition1"));
@@ -46,12 +46,12 @@ TEST_F(LevelHud, TwoExtraConditionsFillBothPanelsAndTheirTutorialStartsTheLevel)
 
     world().RunSeconds(1.2);
     EXPECT_EQ(opened, std::vector<int>{9}) << "the last condition's tutorial";
-    EXPECT_NE(level->_gameState, EGameState::Playing) << "waits for the tutorial";
+    EXPECT_NE(level->GameState(), EGameState::Playing) << "waits for the tutorial";
     EXPECT_TRUE(Called("sound level_start"));
     ASSERT_TRUE(closeAction);
     running = false;
     closeAction();
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     world().RunSeconds(2.1);
     EXPECT_TRUE(Called("bgm 1 bgm_level"));
 
@@ -152,7 +152,7 @@ TEST_F(LevelHud, OpeningSlideEndsWithTheBarsOnTheCanvasEdges) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " -> " +
                      std::to_string(c.resizeW));
         world().SetScreenSize(c.w, c.h);
-        level->_currentLevelIndex = 1;
+        level->SelectLevel(1);
         guests.SaveCurrentLevelGuest();
         hud->Show();
         auto* top = eng::RectOf(hud->Child("TopBar"));
@@ -187,12 +187,12 @@ TEST_F(LevelHud, TheBackKeyPausesAndASecondPressClosesThePauseMenu) {
     world().Step();
     EXPECT_TRUE(hud->Shown("PausePanel"));
     EXPECT_EQ(world().clock().timeScale(), 0);
-    EXPECT_EQ(level->_gameState, EGameState::Pause);
+    EXPECT_EQ(level->GameState(), EGameState::Pause);
     ASSERT_TRUE(PressBackKey(world())) << "the pause menu's continue";
     world().Step();
     world().Step();
     EXPECT_FALSE(hud->Shown("PausePanel"));
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
 
     UserData::inst()->set_NoviceGuide({});
     StartLevel(1);
@@ -224,7 +224,7 @@ TEST_F(LevelHud, SoundAndMusicSwitches) {
     EXPECT_EQ(hud->anims["animMusic"], "close");
     Click("UIGame/PausePanel/Panel/btnClose");
     EXPECT_TRUE(Called("sound ui_click2"));
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
 }
 
 }  // namespace

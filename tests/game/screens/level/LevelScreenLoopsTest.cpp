@@ -51,7 +51,11 @@ TEST_F(LevelScreenLoops, WinWatchTheVideoOpenTheBoxAndMoveOn) {
 
     Click("UIFinish/SuccessPanel/btnVideoContinue");
     ASSERT_TRUE(Until(5, [this] { return finish->boxOpening; }));
-    EXPECT_EQ(economy->GetLevelBoxKey(), 8);
+    // Paid as it opens (a game closed during its show keeps the reward); the panel counts the
+    // purse up from before.
+    EXPECT_EQ(economy->GetLevelBoxKey(), 0);
+    EXPECT_EQ(economy->GetGoldNum(), gold + 200 + 500);
+    EXPECT_EQ(finish->TextOf("txtBoxCurGold"), std::to_string(gold + 200));
     EXPECT_EQ(finish->TextOf("txtBoxKey"), "6/8");
     ASSERT_TRUE(Until(10, [this] { return Called("loading 2"); }));
     EXPECT_EQ(economy->GetGoldNum(), gold + 200 + 500);
@@ -59,7 +63,7 @@ TEST_F(LevelScreenLoops, WinWatchTheVideoOpenTheBoxAndMoveOn) {
     EXPECT_EQ(economy->GetLevelBoxKey(), 0);
     EXPECT_EQ(economy->GetLevelKeyCount(1), 3) << "two keys recorded";
     EXPECT_EQ(economy->LevelIndex(), 2);
-    EXPECT_EQ(level->_currentLevelIndex, 2);
+    EXPECT_EQ(level->CurrentLevelIndex(), 2);
     EXPECT_EQ(level->GetTargetType(), 2) << "the next level is read";
     EXPECT_EQ(DB::inst()->user->restaurantPro().at(0), 1);
     EXPECT_EQ(UserData::inst()->Dialog(), 1);
@@ -86,7 +90,7 @@ TEST_F(LevelScreenLoops, TheVideoIsOfferedOnlyFromItsLevelAndWithDoublingOn) {
         EXPECT_EQ(finish->Shown("btnVideo"), c.offered);
         EXPECT_EQ(finish->Shown("btnSuccessContinue"), c.offered);
         EXPECT_EQ(finish->Shown("btnVideoContinue"), !c.offered);
-        level->_currentLevelIndex = 1;
+        level->SelectLevel(1);
         level->ClearLevelData();
         finish->Hide();
     }
@@ -113,7 +117,7 @@ TEST_F(LevelScreenLoops, PauseAndRetryCostsOneHeart) {
     int hearts = economy->GetHeartNum();
     Click("UIGame/TopBar/btnPause");
     EXPECT_EQ(world().clock().timeScale(), 0);
-    EXPECT_EQ(level->_gameState, EGameState::Pause);
+    EXPECT_EQ(level->GameState(), EGameState::Pause);
     EXPECT_EQ(State()["hud"]["panels"]["PausePanel"], true);
 
     Click("UIGame/PausePanel/Panel/btnRetry");
@@ -134,7 +138,7 @@ TEST_F(LevelScreenLoops, ContinueResumesAndQuitGoesToTheRestaurant) {
     EXPECT_EQ(State()["hud"]["panels"]["PausePanel"], true);
     ClickCommand("UIGame/PausePanel/Panel/btnContinue");
     EXPECT_EQ(world().clock().timeScale(), 1);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     int hearts = economy->GetHeartNum();
     Click("UIGame/TopBar/btnPause");
     Click("UIGame/PausePanel/Panel/btnQuit");
@@ -156,7 +160,7 @@ TEST_F(LevelScreenLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
     EXPECT_EQ(economy->GetDiamondNum(), 10);
     EXPECT_FALSE(hud->Shown("RevivePanel"));
     EXPECT_EQ(world().clock().timeScale(), 1);
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_GT(level->GetLevelTime(), 39);
 
     // Too few diamonds now: the offer opens and time stays stopped.
@@ -169,7 +173,7 @@ TEST_F(LevelScreenLoops, TimeOutReviveByDiamondsThenByVideoThenGiveUp) {
 
     Click("UIGame/RevivePanel/Panel/btnReviveVideo");
     ASSERT_TRUE(Until(15, [this] { return !hud->Shown("RevivePanel"); }));
-    EXPECT_EQ(level->_gameState, EGameState::Playing);
+    EXPECT_EQ(level->GameState(), EGameState::Playing);
     EXPECT_EQ(world().clock().timeScale(), 1);
 
     int hearts = economy->GetHeartNum();

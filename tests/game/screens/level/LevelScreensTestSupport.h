@@ -77,11 +77,11 @@ class LevelScreensTest : public LevelTest {
 
     // Opens the HUD for a level as the loading screen does and waits for the level to start.
     void StartLevel(int index) {
-        level->_currentLevelIndex = index;
+        level->SelectLevel(index);
         guests.SaveCurrentLevelGuest();
         hud->Show();
         ASSERT_TRUE(
-            world().RunUntil(120, [this] { return level->_gameState == EGameState::Playing; }));
+            world().RunUntil(120, [this] { return level->GameState() == EGameState::Playing; }));
     }
     // Lets the level clock run out within a frame or two.
     void TimeOut() {

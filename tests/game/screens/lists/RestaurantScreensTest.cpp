@@ -78,6 +78,7 @@ TEST_F(RestaurantScreens, CardsShowLockStateProgressAndTheComingSoonCard) {
 
 TEST_F(RestaurantScreens, ClaimingABoxPaysOnceAndMovesToTheNextGoal) {
     Open();
+    int gold = user().gold(), dia = user().diamond();
     ASSERT_TRUE(Click(kContent + "Rt0/Page/UnLockPanel/BoxBtn"));
     EXPECT_EQ(user().restRawardPro(), std::vector<int>{1});
     EXPECT_TRUE(Shown("Canvas/RestaurantUI/BoxPanel"));
@@ -85,8 +86,9 @@ TEST_F(RestaurantScreens, ClaimingABoxPaysOnceAndMovesToTheNextGoal) {
               "300");
     EXPECT_EQ(Text("Rt0/Page/UnLockPanel/Progress/Text"), "12/20");
     EXPECT_EQ(Card(0)->boxAnim, "steady3");
-    // The reward is credited once the box has opened and the coins flew.
-    int gold = user().gold(), dia = user().diamond();
+    // The reward is credited as the box is claimed (its show follows; a game closed during it
+    // keeps the reward).
+    EXPECT_EQ(user().gold(), gold + 300);
     for (int i = 0; i < 60 * 4; ++i) world().Step();
     EXPECT_EQ(user().gold(), gold + 300);
     EXPECT_EQ(user().diamond(), dia + 3);

@@ -130,7 +130,7 @@ TEST_F(LevelListScreen, OpeningOnLevelThirteenPutsRowTwoAtTheTop) {
     EXPECT_EQ(Grid()->firstBound(), 8);  // levels 9 to 12 lead
     EXPECT_FLOAT_EQ(Grid()->scrollRect()->content->anchoredPosition().y, 400);
     EXPECT_EQ(screen->checkTemp, 12);
-    EXPECT_EQ(SceneController::Instance()->_currentLevelIndex, 13);
+    EXPECT_EQ(SceneController::Instance()->CurrentLevelIndex(), 13);
 }
 
 TEST_F(LevelListScreen, SelectingACardFillsTheDetailsAndPicksTheLevel) {
@@ -140,7 +140,7 @@ TEST_F(LevelListScreen, SelectingACardFillsTheDetailsAndPicksTheLevel) {
               "level_icon_glod");
     EXPECT_FALSE(Shown(kList + "Details/SpecialPanel/Special0"));
     ASSERT_TRUE(Click(kList + "Grid/Viewport/Content/" + CardOf(6)->name));
-    EXPECT_EQ(SceneController::Instance()->_currentLevelIndex, 6);
+    EXPECT_EQ(SceneController::Instance()->CurrentLevelIndex(), 6);
     EXPECT_EQ(screen->checkTemp, 5);
     EXPECT_TRUE(On(CardOf(6), "CheckObj"));
     EXPECT_FALSE(On(CardOf(8), "CheckObj"));

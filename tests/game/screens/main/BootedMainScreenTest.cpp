@@ -305,10 +305,10 @@ TEST_F(BootedMainScreen, EscapeClosesWhatItOpenedAndAsksBeforeQuitting) {
     // In a level: pause, then go on.
     EnterLevelFromMain();
     escape();
-    EXPECT_EQ(level()->_gameState, EGameState::Pause);
+    EXPECT_EQ(level()->GameState(), EGameState::Pause);
     EXPECT_TRUE(CanClick("UIGame/PausePanel/Panel/btnContinue"));
     escape();
-    EXPECT_EQ(level()->_gameState, EGameState::Playing);
+    EXPECT_EQ(level()->GameState(), EGameState::Playing);
     EXPECT_FALSE(State()["screens"]["quitAsk"]);
 
     // Nothing to close on the loading screen: Escape asks, a second Escape keeps playing.

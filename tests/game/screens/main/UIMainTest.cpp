@@ -92,7 +92,7 @@ TEST_F(MainScreenTest, ButtonsAreClickableOnceTheSlideInEnds) {
     world().RunSeconds(0.7f);
     EXPECT_TRUE(Click("UIMain/basePanel/interactionPanel/interactionBottomModel/baseStartBtn"));
     EXPECT_EQ(opened, std::vector<std::string>{"levelList"});
-    EXPECT_EQ(level->_gameState, EGameState::Start);
+    EXPECT_EQ(level->GameState(), EGameState::Start);
 
     EXPECT_TRUE(Click("UIMain/basePanel/basicsTopModel/settingBtn"));
     EXPECT_TRUE(Shown("settingPanel"));
@@ -291,7 +291,7 @@ TEST_F(MainScreenTest, StartFaceFollowsTheLevelDifficulty) {
     for (auto [levelIndex, face] :
          {std::pair{1, "btn_start_hard"}, std::pair{2, "btn_start_easy"},
           std::pair{3, "btn_start_easy"}, std::pair{1, "btn_start_hard"}}) {
-        level->_currentLevelIndex = levelIndex;
+        level->SelectLevel(levelIndex);
         ShowMain();
         auto* img = main->_baseStartBtn->node().GetComponent<eng::Image>();
         EXPECT_EQ(img->sprite, face) << levelIndex;

@@ -119,10 +119,10 @@ TEST_F(MainScreenTest, EnergyForDiamondsTakesExactlyThePriceAndFliesTheHeart) {
     ASSERT_TRUE(Click("UINotEnougtPower/hintPanel/videoPanel/diaBtn"));
     EXPECT_EQ(economy->GetDiamondNum(), 0);
     EXPECT_EQ(economy->GetHeartNum(), 1);
-    EXPECT_EQ(level->_gameState, EGameState::None) << "level input waits for the heart";
+    EXPECT_EQ(level->GameState(), EGameState::None) << "level input waits for the heart";
     world().RunSeconds(4);
     EXPECT_FALSE(power->node().activeSelf());
-    EXPECT_EQ(level->_gameState, EGameState::Start);
+    EXPECT_EQ(level->GameState(), EGameState::Start);
     EXPECT_EQ(TextOf("heartText"), "1");
 
     // Short of diamonds: refused, and the diamond offer opens.

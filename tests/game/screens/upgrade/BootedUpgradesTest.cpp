@@ -36,8 +36,8 @@ class BootedUpgrades : public BootedGameTest {
         ASSERT_EQ(r["ok"], true) << r.dump();
         r = Command({{"cmd", "level"}, {"index", index}});
         ASSERT_EQ(r["ok"], true) << r.dump();
-        ASSERT_TRUE(Until(10, [this] { return level()->_gameState == EGameState::Playing; }));
-        ASSERT_EQ(level()->_currentLevelIndex, index);
+        ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
+        ASSERT_EQ(level()->CurrentLevelIndex(), index);
     }
     // Wins the level being played and follows the result screen back to the main screen,
     // closing the notices that may come up there.
@@ -133,7 +133,7 @@ TEST_F(BootedUpgrades, TheSecondTrayIsBoughtAndOpensInTheNextLevel) {
     Click("UILevelUp/Panel/CloseBtn");
 
     EnterLevelFromMain();
-    EXPECT_EQ(level()->_currentLevelIndex, first + 1);
+    EXPECT_EQ(level()->CurrentLevelIndex(), first + 1);
     EXPECT_EQ(Station("TuoPan1")["unlocked"], true);
     EXPECT_EQ(Station("TuoPan2")["unlocked"], true) << Station("TuoPan2").dump();
 }

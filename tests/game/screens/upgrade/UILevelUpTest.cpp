@@ -277,6 +277,10 @@ TEST_F(LevelUpScreen, UpgradesOfCardsThreeSixAndSeventeenBringTheirStations) {
     EXPECT_EQ(user().CraftingLv().at(6), 2) << "the tray has one step";
     EXPECT_FALSE(unlock.count(static_cast<int>(CN::TuoPan2_2)));
     screen->GetItem(17)->RewardCallBack();
+    EXPECT_FALSE(unlock.count(static_cast<int>(CN::TuoPan2_2))) << "a card of the other restaurant";
+    user().set_Restaurant(1);
+    unlock[static_cast<int>(CN::TuoPan1_2)] = true;  // the second restaurant's first tray
+    screen->GetItem(17)->RewardCallBack();
     EXPECT_TRUE(unlock.at(static_cast<int>(CN::TuoPan2_2)));
     EXPECT_TRUE(user().needsave());
 }
