@@ -3,6 +3,7 @@
 set -euo pipefail
 build=$1
 bin="$build/countertop"
+root=$(cd "$(dirname "$0")/../.." && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -108,15 +109,19 @@ printf '%s\n' '{"cmd":"advance","seconds":2}' '{"cmd":"level","index":60}' \
   '{"cmd":"advance","seconds":1}' '{"cmd":"state"}' '{"cmd":"level","index":14,"restaurant":1}' \
   '{"cmd":"advance","seconds":10}' '{"cmd":"state"}' '{"cmd":"level","index":1,"restaurant":5}' |
   "$bin" --headless --control - --data-dir "$levels" >"$levels/out.jsonl"
-python3 - "$levels/out.jsonl" <<'PY'
+python3 - "$levels/out.jsonl" "$root" <<'PY'
 import json, sys
+root = sys.argv[2]
 replies = [json.loads(l) for l in open(sys.argv[1])]
 snaps = [r["state"] for r in replies if r.get("cmd") == "state"]
 states = [s["level"] for s in snaps]
 # The dessert café's level 14 opens with its milky-tea guide for a new player: the level waits.
 assert [(s["index"], s["state"]) for s in states] == [(60, "Playing"), (14, "Pause")], states
 assert snaps[1]["guide"]["running"] == "MilkyTeaGuid", snaps[1]["guide"]
-assert states[0]["targetGold"] != states[1]["targetGold"], "both levels read one table"
+tables = [json.load(open(f"{root}/content/tables/{t}.json")) for t in ("level", "level2")]
+own = [next(l["targetAmount"] for l in tables[rt] if l["id"] == s["index"])
+       for rt, s in zip((0, 1), states)]
+assert [s["targetGold"] for s in states] == own, ("each level reads its own table", states, own)
 assert not replies[-1]["ok"] and "restaurant" in replies[-1]["error"], replies[-1]
 PY
 rm -rf "$levels"

@@ -11,7 +11,9 @@ the last comes before its patience or the level time runs out, else it pays for 
 arrival timer starts again in full each time a guest sits and each time one leaves, so a guest's
 delay counts from the last of those. Make times and prices are those of the kitchen a player has
 who goes on from level to level buying upgrades (progress.py); a served guest pays the prices plus
-the whole part of 0.8 of them.
+the whole part of 0.8 of them. The cook's seconds are scaled by the restaurant's COOK_PACE, so
+that over a restaurant the model earns what the human-paced bot does; what it still misses per
+level (which guests a person lets go on a busy counter) is measured (calibration.py).
 """
 
 import progress
@@ -23,6 +25,9 @@ TIP = 0.8
 BONUS = 0.3        # of the patience, given back by each food handed over
 # Of a make time the cook waits for: he works on meanwhile, on the order's other foods too.
 FIRST, LATER = 0.5, 0.25
+# The model cook's seconds against the human-paced bot's, by restaurant: fitted so the model earns
+# what the bot earns on average over a restaurant's levels.
+COOK_PACE = {0: 0.68, 1: 0.82}
 SHORTEST = 90      # seconds: no level is shorter
 LONGEST = 300      # and none is longer
 
@@ -60,24 +65,24 @@ def pay(k, demands, kit=None):
     return price + int(price * TIP)
 
 
-def serve(k, level, guests, kit=None):
+def serve(k, level, guests, kit=None, pace=1.0):
     """Runs the model; returns (income, served, impatient): impatient guests are those not
     served before half their patience (a no-angry level fails on the first of them)."""
-    return run(k, level, guests, kit=kit)[:3]
+    return run(k, level, guests, quick=pace, kit=kit)[:3]
 
 
-def finish(k, level, guests, kit=None):
+def finish(k, level, guests, kit=None, pace=1.0):
     """When the model's last guest is done with, served or not, given all the time it needs;
     also for a cook twice as quick, whose guests leave sooner and so hold back the next
     arrivals (each leave restarts the arrival timer)."""
     endless = dict(level, clearanceTime=float("inf"))
-    return max(run(k, endless, guests, kit=kit)[3],
-               run(k, endless, guests, quick=0.5, kit=kit)[3])
+    return max(run(k, endless, guests, quick=pace, kit=kit)[3],
+               run(k, endless, guests, quick=0.5 * pace, kit=kit)[3])
 
 
-def seated(k, level, guests, kit=None):
+def seated(k, level, guests, kit=None, pace=1.0):
     """Guests at the counter in the model, on average over the level time."""
-    return run(k, level, guests, kit=kit)[4]
+    return run(k, level, guests, quick=pace, kit=kit)[4]
 
 
 def run(k, level, guests, quick=1.0, kit=None):

@@ -4,6 +4,7 @@ import math
 import random
 
 import balance
+import calibration
 import progress
 
 LOOKS = 6  # guest templates 1..6
@@ -58,6 +59,8 @@ def breather(rt, level):
 def build(rt, k):
     level_rows, guest_table, figures = [], {}, []
     player = progress.Player(k, rt["restaurant"])
+    pace = balance.COOK_PACE[rt["restaurant"]]
+    measured = calibration.Measured(rt["restaurant"])
     for level in range(1, rt["levels"] + 1):
         c = rt["curves"]
         # Between levels the player buys what the gold allows, with the stations open so far.
@@ -78,12 +81,20 @@ def build(rt, k):
             count = max(4, int(round(count * 0.8)))
         if not fixed and (2 in special or 3 in special):
             count = max(4, int(round(count * 0.8)))  # a shorter, calmer line
+        guest_level = level in rt["guestTargetLevels"]
         top = int(curve(c["items"], level, step=True))
-        if 2 in special or 3 in special:
-            top = min(top, 2)  # every guest must be served in good time: smaller orders
+        if 2 in special or 3 in special or guest_level:
+            # Every guest must be served in good time, or the guests served count: smaller
+            # orders, so more guests can be.
+            top = min(top, 2)
         sizes = {1: [1], 2: [2, 3], 3: [2, 4, 2]}[top]
         seats = int(curve(c["seats"], level, step=True))
         longest = int(curve(c["maxTime"], level))
+        if guest_level and not fixed:
+            # Guests served count: a longer level with a longer line, so a target of whole
+            # guests can follow the margin curve closely (one guest is a smaller share).
+            longest = min(balance.LONGEST, int(longest * 1.4))
+            count = int(round(count * 1.3))
         if 2 in special or 3 in special:
             longest = balance.LONGEST  # every guest must be served, so the whole line comes
         # A level where no guest may leave (2) or get angry (3) slows its line down until the
@@ -120,29 +131,42 @@ def build(rt, k):
             paced = balance.finish(k, row, guests, kit)
             time = int(math.ceil((paced + 10) / 10.0)) * 10
             row["clearanceTime"] = max(balance.SHORTEST, min(longest, time))
-            income, served, impatient = balance.serve(k, row, guests, kit)
-            if (2 not in special or served == n) and (3 not in special or impatient == 0):
+            income, served, impatient = balance.serve(k, row, guests, kit, pace)
+            # The rules that every guest be served are held against the plain cook: a person
+            # who slips once loses the level.
+            _, all_served, plain_impatient = balance.serve(k, row, guests, kit)
+            if (2 not in special or all_served == n) and (3 not in special or plain_impatient == 0):
                 count = n
                 break
         else:
             raise SystemExit("restaurant %d level %d: no line calm enough for its rules %s" %
                              (rt["restaurant"], level, special))
-        margin_wanted = curve(c["margin"], level) + (0.1 if calm_line else 0.0)
-        guest_level = level in rt["guestTargetLevels"]
+        margin_wanted = curve(c["margin"], level)
+        # The model's figure as the bots measured it on this level: the human-paced one sets the
+        # target by the margin curve, and the instant one must beat it too.
+        human, instant = measured.ratios(level)
         if guest_level:
             k2 = count
-            target = max(1, min(int(served / 1.15), int(round(curve(c["guestShare"], level) * k2))))
+            expect = served * human
+            # The whole number of guests whose margin comes nearest the curve's (a guest more or
+            # less moves it by a tenth or so); on a tie the easier one.
+            low = max(1, int(expect / margin_wanted))
+            target = min((low + 1, low), key=lambda t: (abs(expect / t - margin_wanted), t))
+            target = max(1, min(count, target, int(served * instant / calibration.INSTANT_MARGIN)))
             k1 = (target + k2) // 2
             row.update(targetNum=target, targetAmount=0, targetType=2)
             keys = {"targetNumKey": [k1, k2], "targetAmountKey": [0, 0]}
-            model, margin = served, served / float(target)
+            model = served
         else:
-            target = max(5, int(income / margin_wanted) // 5 * 5)
-            k1 = target + int((income - target) * 0.35) // 5 * 5
-            k2 = target + int((income - target) * 0.7) // 5 * 5
+            expect = income * human
+            target = max(5, int(min(expect / margin_wanted,
+                                    income * instant / calibration.INSTANT_MARGIN)) // 5 * 5)
+            k1 = target + int((expect - target) * 0.35) // 5 * 5
+            k2 = target + int((expect - target) * 0.7) // 5 * 5
             row.update(targetNum=0, targetAmount=target, targetType=1)
             keys = {"targetNumKey": [0, 0], "targetAmountKey": [k1, k2]}
-            model, margin = income, income / float(target)
+            model = income
+        margin = expect / float(target)
         reward = max(20, (10 * target if guest_level else target) // 2)
         row.update(specialFail=special, rewardGlod=reward,
                    rewardDiamonds=1, rewardDecorate=1,
@@ -152,9 +176,10 @@ def build(rt, k):
         level_rows.append(row)
         guest_table["level_%d" % level] = guests
         figures.append({"level": level, "type": row["targetType"], "target": target, "k1": k1,
-                        "k2": k2, "model": model, "margin": margin, "time": row["clearanceTime"],
+                        "k2": k2, "model": model, "expect": expect, "margin": margin,
+                        "time": row["clearanceTime"],
                         "seats": seats, "guests": count, "served": served,
-                        "seated": balance.seated(k, row, guests, kit),
+                        "seated": balance.seated(k, row, guests, kit, pace),
                         "upgrades": player.bought})
         player.won(income)
     return level_rows, guest_table, figures

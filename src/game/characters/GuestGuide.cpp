@@ -31,16 +31,10 @@ int CurrentRestaurant() {
 }  // namespace
 
 int OrderGuide(int restaurant, int level) {
-    if (restaurant == 0) {
-        if (level == 1) return 1;   // FirstShopGuide
-        if (level == 4) return 4;   // HamburgerGuide
-        if (level == 11) return 5;  // HotDogGuide
-    } else if (restaurant == 1) {
-        if (level == 1) return 14;   // SecondShopGuid
-        if (level == 14) return 15;  // MilkyTeaGuid
-        if (level == 21) return 16;  // BubbleTeaGuid
-    }
-    return -1;
+    // The tray and the assistant guides open as the level starts, before any guest.
+    constexpr int kPlaceGuide = 3, kAssistantGuide = 18;
+    int guide = LevelGuide(restaurant, level);
+    return guide == kPlaceGuide || guide == kAssistantGuide ? -1 : guide;
 }
 
 void RunOrderGuides() {

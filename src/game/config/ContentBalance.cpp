@@ -7,8 +7,10 @@
 // a seat is free (the line waits while every seat is taken) and orders 2.5 s later; its foods
 // are handed over one by one, each giving back 0.3 of its patience, and it is served if the last
 // comes before its patience or the level time runs out (it pays its level-1 prices and the
-// tip), else it pays for what it got. The level generator (tools/content-gen/balance.py) sets
-// targets with the same model.
+// tip), else it pays for what it got. The cook's seconds are scaled by the restaurant's pace, so
+// that over a restaurant the model earns what the human-paced bot does. The level generator
+// (tools/content-gen/balance.py) runs the same model, and sets targets from it as the bots'
+// measured runs correct it per level.
 #include <algorithm>
 #include <sstream>
 
@@ -26,6 +28,9 @@ constexpr int kGuestTaps = 2;          // serving and collecting the coins
 constexpr double kPatienceBack = 0.3;  // of the patience, given back by each food handed over
 // Of a make time the cook waits for: he works on meanwhile, on the order's other foods too.
 constexpr double kFirstShare = 0.5, kLaterShare = 0.25;
+// The model cook's seconds against the human-paced bot's, by restaurant: fitted so the model
+// earns what the bot earns on average over a restaurant's levels (the generator's COOK_PACE).
+constexpr double kCookPace[] = {0.68, 0.82};
 
 // The cards that unlock with another one, as the upgrade screen pairs them.
 constexpr std::pair<int, int> kCompanions[] = {{3, 11}, {4, 5}, {14, 18}, {15, 19}, {25, 16}};
@@ -126,6 +131,7 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level, const 
     b.target = l.targetType == 2 ? l.targetNum : l.targetAmount;
     b.time = l.clearanceTime;
     b.guests = static_cast<int>(list->second.size());
+    const double pace = kCookPace[restaurant == 1 ? 1 : 0];
     std::vector<double> seats(static_cast<size_t>(std::max(1, l.barCounterNum)), 0.0);
     // The arrival timer starts again in full each time a guest sits and each time one leaves.
     double start = 0, cook = 0;
@@ -150,7 +156,8 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level, const 
         std::vector<int> got;
         bool calm = true;
         for (int f : demands) {
-            double d = t + (FoodWork(dm, f, kit, got.empty() ? kFirstShare : kLaterShare) + kTap);
+            double d =
+                t + pace * (FoodWork(dm, f, kit, got.empty() ? kFirstShare : kLaterShare) + kTap);
             if (d > deadline || d > end) break;
             calm = calm && d <= deadline - 0.5 * wait;
             got.push_back(f);
@@ -158,7 +165,7 @@ LevelBalance ModelLevel(const DataManager& dm, int restaurant, int level, const 
             deadline = d + std::min(wait, deadline - d + kPatienceBack * wait);
         }
         if (got.size() == demands.size()) {
-            double done = t + kTap;  // the coins
+            double done = t + pace * kTap;  // the coins
             income += Pay(dm, demands, kit);
             ++b.served;
             cook = done;

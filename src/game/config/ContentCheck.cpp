@@ -264,9 +264,9 @@ class Checker {
                      "target " + Str(target) + " against " + Str(b.model) +
                          " gold the guests pay in time (margin below " +
                          Str(static_cast<int>(in_.minGoldMargin * 100)) + "%)");
-            if (l.targetType == 1 && keys.size() == 2 && keys[1] > b.model)
+            if (l.targetType == 1 && keys.size() == 2 && keys[1] * in_.minGoldMargin > b.model)
                 Fail(lt, rec, "targetAmountKey",
-                     "key 2 at " + Str(keys[1]) + " beyond the " + Str(b.model) +
+                     "key 2 at " + Str(keys[1]) + " far beyond the " + Str(b.model) +
                          " gold the guests pay in time");
             if (Contains(l.specialFail, 2) && b.served < b.guests)
                 Fail(lt, rec, "specialFail",
@@ -330,31 +330,39 @@ class Checker {
         if (gl == Guests(r).end()) return;
         if (gl->second.size() < 3)
             Fail(GuestTable(r), "level_" + rec, "", "a guide needs two guests still to come");
+        int guided = 0;  // what the guests the guide serves pay
         for (size_t i = 0; i < firstOrders.size() && i < gl->second.size(); ++i) {
             auto ids = gl->second[i].GetDemandIds();
             if (!firstOrders[i] || !ids || ids->empty() || ids->front() != firstOrders[i])
                 Fail(GuestTable(r), "level_" + rec + " guest " + Str(gl->second[i].id), "demandId",
                      "the guide serves food " + Str(firstOrders[i]) + " first");
+            if (ids) guided += content::GuestPay(dm_, *ids);
         }
+        // The player, not the guide, must earn the level.
+        if (l->second.targetType == 1 && guided >= l->second.targetAmount)
+            Fail(lt, rec, "targetAmount",
+                 "the guide's own orders pay " + Str(guided) + ", the whole target");
     }
 
     void Tutorials() {
         int bun = StationFood(9), bacon = StationFood(14), cream = StationFood(25),
             pearls = StationFood(34);
         Guided(0, 1, {3, 5, 9, 1, 10}, {Dish({bun, 23}), 1, 3});
-        Guided(0, 3, {11, 7}, {});
-        Guided(0, 4, {14}, {Dish({bun, 23, bacon})});
+        Guided(0, 3, {11}, {4});
+        Guided(0, 4, {11, 7}, {});
+        Guided(0, 5, {14}, {Dish({bun, 23, bacon})});
         Guided(0, 11, {4}, {Dish({bun, 27})});
         Guided(1, 1, {18, 20, 25}, {Dish({68, cream})});
+        Guided(1, 9, {30}, {});
         Guided(1, 14, {33}, {30});
         Guided(1, 21, {34}, {Dish({30, pearls})});
         // The place guide has the player park crisps on the tray.
-        auto gl = dm_._guestLevelDic.find("level_3");
+        auto gl = dm_._guestLevelDic.find("level_4");
         bool crisps = false;
         if (gl != dm_._guestLevelDic.end())
             for (const auto& g : gl->second)
                 if (auto ids = g.GetDemandIds(); ids && Contains(*ids, 4)) crisps = true;
-        if (!crisps) Fail("guest", "level_3", "demandId", "the place guide needs a crisps order");
+        if (!crisps) Fail("guest", "level_4", "demandId", "the place guide needs a crisps order");
     }
 
     void Boxes() {

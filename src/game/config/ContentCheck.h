@@ -23,10 +23,14 @@ struct ContentCheckInput {
     // Restaurant -> its decoration points (point index -> sprite lists drawn); a restaurant
     // missing here has its points unchecked.
     std::map<int, std::map<int, int>> decorationPoints;
-    int startGold = 300;          // a new player's gold
-    int startDiamonds = 0;        // and diamonds
-    float minGoldMargin = 1.15f;  // modelled income / gold target, at least
-    float minGuestMargin = 1.1f;  // modelled guests served / guest target, at least
+    int startGold = 300;    // a new player's gold
+    int startDiamonds = 0;  // and diamonds
+    // The model is a serial cook: per level the human-paced bot earns from two thirds to one
+    // and a half of it (the generator sets targets from the bots' measured runs), so these
+    // floors catch a target far off what the guests can pay; the balance report judges each
+    // level.
+    float minGoldMargin = 0.6f;   // modelled income / gold target, at least
+    float minGuestMargin = 0.6f;  // modelled guests served / guest target, at least
     int guestLooks = 6;           // guest templates 1..guestLooks
 };
 

@@ -76,6 +76,8 @@ constexpr int kHotDogGuide = 5;
 constexpr int kSecondShopGuid = 14;
 constexpr int kMilkyTeaGuid = 15;
 constexpr int kBubbleTeaGuid = 16;
+constexpr int kSnackGuide = 17;
+constexpr int kAssistantGuide = 18;
 
 }  // namespace
 
@@ -85,8 +87,10 @@ int LevelGuide(int restaurant, int level) {
             case 1:
                 return kFirstShopGuide;
             case 3:
-                return kPlaceGuide;
+                return kSnackGuide;
             case 4:
+                return kPlaceGuide;
+            case 5:
                 return kHamburgerGuide;
             case 11:
                 return kHotDogGuide;
@@ -98,6 +102,8 @@ int LevelGuide(int restaurant, int level) {
         switch (level) {
             case 1:
                 return kSecondShopGuid;
+            case 9:
+                return kAssistantGuide;
             case 14:
                 return kMilkyTeaGuid;
             case 21:
@@ -245,7 +251,7 @@ void SceneController::GuidCtrl() {
     // Nothing can open the tutorial without the tutorial screens: the level plays untaught
     // instead of waiting with the input off for a guide that never comes.
     if (!h.OpenNovice) return;
-    if (guide == kPlaceGuide) {
+    if (guide == kPlaceGuide || guide == kAssistantGuide) {  // before the first guest
         CallHook(h.OpenNovice, guide);
         SetGameState(EGameState::Pause, "placing tutorial");
         return;

@@ -24,6 +24,20 @@ void Close(NoviceGuideBase& g) {
 }
 }  // namespace
 
+std::vector<GuideStep> AssistantGuide::Script() {
+    return {Box(105, kBox, true, true), Box(106, kBox, true, true)};
+}
+
+void AssistantGuide::Finish() {
+    Close(*this);
+    if (SceneController* sc = guide::Level()) sc->SetGameTimeState(true);
+}
+
+std::vector<GuideStep> SnackGuide::Script() {
+    return {Box(101, kBox, true, true), TapStation(CN::XiaoChi_ShuPian, 58, kAt),
+            TapOrder(102, kAt), Box(103, kBox, true, true)};
+}
+
 std::vector<GuideStep> PlaceGuide::Script() {
     return {Box(57, kBox, true, true), TapStation(CN::XiaoChi_ShuPian, 58, kAt),
             TapStation(CN::TuoPan1, 59, kAt), Box(60, kBox, true, true)};
@@ -99,6 +113,7 @@ std::vector<GuideStep> HamburgerGuide::Script() {
             TapStation(CN::LuZao1, 66, kAt),
             TapStation(CN::MianBao, 67, kAt),
             TapStation(CN::Qie_PeiGen, 68, kAt),
+            Box(104, GuidePos::RightBottom, true, true),  // the assistant, low: the board clear
             TapStation(CN::Qie_PeiGen, 69, kAt),
             TapOrder(70, kAt),
             Box(71, kBox, true, true)};

@@ -1,6 +1,6 @@
-// The guides told as plain step lists: the tray (first restaurant, level 3), the burger with
-// toppings (level 4), the hot dog (level 11), the second restaurant's cakes (its level 1),
-// milky tea (14) and bubble tea (21), and the welcome to the second restaurant.
+// The guides told as plain step lists: the first restaurant's crisps, tray, burger with toppings
+// (and the assistant who adds them) and hot dog, the second restaurant's cakes, assistant, milky tea
+// and bubble tea (each on its level: LevelGuide), and the welcome to the second restaurant.
 #pragma once
 
 #include "game/tutorial/StepGuide.h"
@@ -18,8 +18,21 @@ class PlaceGuide : public StepGuide {
     void Finish() override;  // the level starts: it opened before the first guest
 };
 
+// The café's assistant, on the level of its first topping board, before the first guest.
+class AssistantGuide : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+    void Finish() override;  // the level starts
+};
+
 // Where the cook's right hand is drawn (the cook himself without hands).
 eng::Node* CookRightHand(eng::World& world);
+
+// The first snack (crisps): the basket, then the order.
+class SnackGuide : public StepGuide {
+  public:
+    std::vector<GuideStep> Script() override;
+};
 
 // The first burger: a picture of it, then of its two builds, then the cook's steps.
 class HamburgerGuide : public StepGuide {

@@ -4,10 +4,10 @@ namespace ct {
 
 std::string_view NoviceName(int n) {
     static constexpr std::string_view kNames[kNoviceCount] = {
-        "DressUpGuide",     "FirstShopGuide",  "BeverageGuide", "PlaceGuide",   "HamburgerGuide",
-        "HotDogGuide",      "NoThrowingGuide", "NoDoBurnGuide", "NoLeaveGuide", "NoAngryGuide",
-        "BarGlodFullGuide", "TrashCanGuide",   "WeakHandGuide", "NewShopGuid",  "SecondShopGuid",
-        "MilkyTeaGuid",     "BubbleTeaGuid"};
+        "DressUpGuide",     "FirstShopGuide",  "BeverageGuide", "PlaceGuide",    "HamburgerGuide",
+        "HotDogGuide",      "NoThrowingGuide", "NoDoBurnGuide", "NoLeaveGuide",  "NoAngryGuide",
+        "BarGlodFullGuide", "TrashCanGuide",   "WeakHandGuide", "NewShopGuid",   "SecondShopGuid",
+        "MilkyTeaGuid",     "BubbleTeaGuid",   "SnackGuide",    "AssistantGuide"};
     return n >= 0 && n < kNoviceCount ? kNames[n] : std::string_view{};
 }
 

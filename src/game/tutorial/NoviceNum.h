@@ -25,9 +25,11 @@ enum class NoviceNum {
     SecondShopGuid = 14,
     MilkyTeaGuid = 15,
     BubbleTeaGuid = 16,
+    SnackGuide = 17,
+    AssistantGuide = 18,
 };
 
-constexpr int kNoviceCount = 17;
+constexpr int kNoviceCount = 19;
 
 // The guide's name ("FirstShopGuide"); empty for None and numbers out of range.
 std::string_view NoviceName(int noviceNum);

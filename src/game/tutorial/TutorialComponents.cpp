@@ -19,6 +19,8 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<NoviceGuideUI>("NoviceGuideUI");
     r.Register<GuideDialogBox>("GuideDialogBox");
     r.Register<FirstShopGuide>("FirstShopGuide");
+    r.Register<SnackGuide>("SnackGuide");
+    r.Register<AssistantGuide>("AssistantGuide");
     r.Register<PlaceGuide>("PlaceGuide");
     r.Register<HamburgerGuide>("HamburgerGuide");
     r.Register<HotDogGuide>("HotDogGuide");

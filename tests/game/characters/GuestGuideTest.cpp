@@ -8,6 +8,10 @@ namespace ct::test {
 namespace {
 
 TEST_F(GuestTest, AnOrderOpensTheLevelsGuideItsScriptedStepOrTheWeakHand) {
+    int burger = 1;  // the hamburger guide's level, and a later one without a guide
+    while (burger < 60 && LevelGuide(0, burger) != 4) ++burger;
+    int later = burger + 1;
+    while (later < 60 && LevelGuide(0, later) >= 0) ++later;
     struct Case {
         const char* what;
         int level;
@@ -21,8 +25,8 @@ TEST_F(GuestTest, AnOrderOpensTheLevelsGuideItsScriptedStepOrTheWeakHand) {
         {"first level, guide not done", 1, {}, true, 0, {1}, true, false, ""},
         {"the guide cannot open", 1, {}, false, 0, {1}, false, true, ""},
         {"guide done", 1, {1}, true, 0, {}, false, true, ""},
-        {"hamburger level", 4, {}, true, 0, {4}, true, false, ""},
-        {"later level", 5, {}, true, 0, {}, false, false, ""},
+        {"hamburger level", burger, {}, true, 0, {4}, true, false, ""},
+        {"later level", later, {}, true, 0, {}, false, false, ""},
         {"cola step", 2, {}, true, 1, {}, true, false, "GiveColaGuide"},
         {"click step", 2, {}, true, 2, {}, true, false, "InvokeClick10"},
     };

@@ -173,7 +173,9 @@ TEST_F(Failure, JumpingToALevelClearsTheOldOneAndReadsTheNew) {
 }
 
 TEST_F(Failure, LevelTutorialsPrepareOnlyWhenNotYetFinished) {
-    Load(3);  // first restaurant, level 3: the place tutorial opens now and pauses
+    int tray = 1;  // the first restaurant's place tutorial opens as its level starts, and pauses
+    while (tray < 60 && LevelGuide(0, tray) != 3) ++tray;
+    Load(tray);
     level->StartGame();
     EXPECT_TRUE(Called("OpenNovice 3"));
     EXPECT_EQ(level->GameState(), EGameState::Pause);
@@ -186,7 +188,7 @@ TEST_F(Failure, LevelTutorialsPrepareOnlyWhenNotYetFinished) {
     UserData::inst()->set_NoviceGuide({1, 3});
     Load(1);
     level->StartGame();
-    Load(3);
+    Load(tray);
     level->StartGame();
     EXPECT_FALSE(Called("input off"));
     EXPECT_FALSE(Called("OpenNovice 3"));

@@ -35,10 +35,12 @@ TEST_P(BootedArt, APlayedLevelAsksForNoMissingPictureOrAnimation) {
     const int rt = GetParam();
     const auto& levels =
         rt == 0 ? DataManager::Instance()._levelDic : DataManager::Instance()._levelDic2;
-    // The last level no special failure ends early, so every guest may storm off.
+    // The last gold-target level no special failure ends early, so every guest may storm off
+    // (and the bot, stopped, leaves a paid order or two behind).
     int last = 0;
     for (const auto& [id, l] : levels)
-        if (std::all_of(l.specialFail.begin(), l.specialFail.end(), [](int f) { return f < 0; }))
+        if (l.targetType == 1 &&
+            std::all_of(l.specialFail.begin(), l.specialFail.end(), [](int f) { return f < 0; }))
             last = id;
     ASSERT_GT(last, 0);
     eng::ArtAudit::Of(w).Clear();

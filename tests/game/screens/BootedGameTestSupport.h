@@ -38,7 +38,7 @@ class BootedGameTest : public ::testing::Test {
     // drink-upgrade, decoration and new-restaurant guides: what a returning player's device
     // record lists.
     static std::vector<int> AllGuidesDone() {
-        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16};
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18};
     }
 
     // Tables of the built-in package to replace before the game boots, by entry name ("shop").

@@ -85,11 +85,15 @@ constexpr const char* kDecorateBtn =
 const std::vector<BootedSessionWalk::Step> BootedSessionWalk::kWalk = {
     {"a new player's first level, won by the bot, and its result screen",
      [](BootedSessionWalk& t) {
+         // A new player: the level's guide runs (its steps hold the clock), and the bot follows
+         // it; the target is set for that first play.
+         UserData::inst()->set_NoviceGuide({});
          ASSERT_TRUE(t.Until(10, [&] { return t.level()->GameState() == EGameState::Playing; }));
          t.Command({{"cmd", "autoplay"}, {"on", true}});
          ASSERT_TRUE(t.Until(t.level()->_levelTime + 10,
                              [&] { return t.Panel("finish", "SuccessPanel"); }));
          t.Command({{"cmd", "autoplay"}, {"on", false}});
+         UserData::inst()->set_NoviceGuide(AllGuidesDone());  // the main screen's guides too
          ASSERT_TRUE(t.Until(10, [&] {
              return t.CanClick("UIFinish/SuccessPanel/btnVideoContinue") ||
                     t.CanClick("UIFinish/SuccessPanel/btnSuccessContinue");

@@ -8,10 +8,13 @@
 #include "game/characters/GuestGuide.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
+#include "game/config/DataManager.h"
 #include "game/decor/DecorateController.h"
 #include "game/decor/DecorateScenePoint.h"
 #include "game/economy/BuffController.h"
+#include "game/economy/GameConfig.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/SceneController.h"
 #include "game/screens/BootedGameTestSupport.h"
 #include "game/screens/UIController.h"
 #include "game/tutorial/DressUpGuide.h"
@@ -77,19 +80,31 @@ class Tutorial : public BootedGameTest {
     }
 };
 
+// The first burger-bar level that opens a guide.
+int GuideLevel(NoviceNum guide) {
+    for (int l = 1; l <= 60; ++l)
+        if (LevelGuide(0, l) == static_cast<int>(guide)) return l;
+    return 0;
+}
+
 TEST_F(Tutorial, EachGuideOpensOnItsLevelForANewPlayerAndNeverOnceFinished) {
+    const int burger = GuideLevel(NoviceNum::HamburgerGuide),
+              snack = GuideLevel(NoviceNum::SnackGuide), tray = GuideLevel(NoviceNum::PlaceGuide);
+    ASSERT_TRUE(burger && snack && tray);
     struct Case {
         int level;
         std::vector<int> finished;
         const char* opens;  // "" for none
     } cases[] = {
-        {4, {}, "HamburgerGuide"},    // with the first guest's order
-        {4, {4}, ""},                 //
-        {3, {}, "PlaceGuide"},        // at the level's start
-        {3, {3}, ""},                 //
-        {12, {}, "NoThrowingGuide"},  // the rule's notice, before the level starts
-        {12, {6}, ""},                //
-        {2, {}, ""},                  // a level without a guide
+        {burger, {}, "HamburgerGuide"},  // with the first guest's order
+        {burger, {4}, ""},               //
+        {snack, {}, "SnackGuide"},       //
+        {snack, {17}, ""},               //
+        {tray, {}, "PlaceGuide"},        // at the level's start
+        {tray, {3}, ""},                 //
+        {12, {}, "NoThrowingGuide"},     // the rule's notice, before the level starts
+        {12, {6}, ""},                   //
+        {2, {}, ""},                     // a level without a guide
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -301,8 +316,20 @@ TEST_F(Tutorial, TheWeakHandHidesUnderThePauseMenuAndPointsAgainAfterIt) {
     EXPECT_TRUE(Until(20, [&] { return target() != nullptr; })) << "it points again";
 }
 
+// The first burger-bar level past the hint hand's with no guide and no extra rule, where four
+// seats are open.
+int PlainFourSeatLevel() {
+    for (const auto& [id, l] : *DataManager::Instance().levelDic(0))
+        if (id > GameConfig().weakGuidLevel && LevelGuide(0, id) < 0 && l.barCounterNum == 4 &&
+            l.specialFail == std::vector<int>{-1})
+            return id;
+    return 0;
+}
+
 TEST_F(Tutorial, AFullCounterWaitsForASwipeOverItsCoinsByThePlayerOrTheBot) {
-    StartLevel(5);
+    const int plain = PlainFourSeatLevel();
+    ASSERT_GT(plain, 0);
+    StartLevel(plain);
     ASSERT_TRUE(Until(10, [this] { return level()->GameState() == EGameState::Playing; }));
     auto* bar = BarController::Instance(w);
     for (const char* who : {"player", "bot"}) {

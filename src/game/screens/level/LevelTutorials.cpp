@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
+#include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
@@ -10,33 +11,7 @@
 namespace ct {
 
 int LevelTutorialFor(int restaurant, int level) {
-    if (restaurant == 0) {
-        switch (level) {
-            case 1:
-                return 1;  // FirstShopGuide
-            case 3:
-                return 3;  // PlaceGuide
-            case 4:
-                return 4;  // HamburgerGuide
-            case 11:
-                return 5;  // HotDogGuide
-            default:
-                return -1;
-        }
-    }
-    if (restaurant == 1) {
-        switch (level) {
-            case 1:
-                return 14;  // SecondShopGuid
-            case 14:
-                return 15;  // MilkyTeaGuid
-            case 21:
-                return 16;  // BubbleTeaGuid
-            default:
-                return -1;
-        }
-    }
-    return -1;
+    return LevelGuide(restaurant, level);
 }
 
 namespace {

@@ -22,6 +22,8 @@ std::string LevelGridItem::SpiteName(int id) {
         case 7:
             return "level_tip_pan";
         // The snack and juice stations had no badge (a blank square on the level list).
+        case 11:
+            return "level_tip_shupian";
         case 12:
             return "level_tip_jikuai";
         case 16:
