@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "BenchWindow.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -14,6 +15,7 @@
 #include "engine/assets/EngineComponents.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +25,6 @@
 #include "engine/ui/UiDrawList.h"
 #include "frontend/Frontend.h"
 #include "frontend/VirtualDisplay.h"
-#include "frontend/WorldPass.h"
 
 namespace {
 
@@ -150,12 +151,12 @@ void BM_FrameDraw(benchmark::State& state) {
 void BM_CollectLists(benchmark::State& state) {
     eng::World w(eng::WorldOptions{.screenWidth = 1920, .screenHeight = 1080, .echoLog = false});
     BuildScene(w);
-    fe::WorldPass pass;
+    std::vector<eng::DrawItem> world;
     size_t n = 0;
     for (auto _ : state) {
-        pass.Collect(w);
+        eng::BuildDrawList(w, world);
         auto ui = eng::BuildUiDrawList(w);
-        n = pass.entries().size() + ui.size();
+        n = world.size() + ui.size();
         benchmark::DoNotOptimize(ui.data());
     }
     state.counters["items"] = static_cast<double>(n);

@@ -3,12 +3,14 @@
 // level frame drew. The game boots from the build tree's assets, starts level 2 through the
 // loading screen and the HUD, and every bar seat gets a guest with an order bubble of three
 // foods and a coin pile, so every seat and station is on screen. 1280x720 and 1920x1080 under a
-// private Xvfb, vsync off. Peak memory (max RSS) is reported as a counter.
+// private Xvfb, vsync off. Peak memory (max RSS) is reported as a counter, and so are the
+// pixels one frame covers, in screens (1: as many as the window has).
 #include <SDL.h>
 #include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -139,6 +141,8 @@ void BM_LevelFrame(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Level lv(w, h, state.range(2) != 0);
     if (!lv.front) return state.SkipWithError(lv.error.c_str());
+    const bool keep = state.range(3) != 0;
+    lv.front->frameDraw().world.SetKeepStatic(keep);
     lv.front->Draw();  // texts rasterised once, as in a running game
     if (const char* shot = std::getenv("CT_BENCH_SHOT")) {  // to see what is measured
         fe::Screenshots shots(lv.world, std::string(CT_BINARY_DIR) + "/assets/atlas");
@@ -147,8 +151,17 @@ void BM_LevelFrame(benchmark::State& state) {
         shots.Take(std::string(shot) + "-" + std::to_string(w) + ".png", err);
     }
     for (auto _ : state) lv.front->Draw();
-    const auto& st = lv.front->renderer().stats();
-    QuadsOf(w) = st.quads;
+    // One more frame with its pixels counted (counting costs time of its own).
+    fe::Renderer& r = lv.front->renderer();
+    r.SetCountPixels(true);
+    lv.front->Draw();
+    r.SetCountPixels(false);
+    const auto& st = r.stats();
+    if (keep) QuadsOf(w) = st.quads;
+    state.counters["screens"] = st.pixels / (double(w) * h);
+    const fe::StaticLayer& kept = lv.front->frameDraw().world.staticLayer();
+    state.counters["keptItems"] = keep ? kept.itemsHeld() : 0;
+    state.counters["keptBuilds"] = keep ? kept.builds() : 0;
     state.counters["quads"] = st.quads;
     state.counters["texts"] = st.texts;
     state.counters["batches"] = st.batches;
@@ -183,6 +196,10 @@ void BM_BareSdlFloor(benchmark::State& state) {
     for (int i = 0; i < n; ++i)
         dst.push_back(
             {rnd.Range(0.0f, float(w)), rnd.Range(0.0f, float(h)), src.w * scale, src.h * scale});
+    double pixels = 0;  // the floor's own cover, cut to the window
+    for (const SDL_FRect& d : dst)
+        pixels +=
+            double(std::min(d.x + d.w, float(w)) - d.x) * (std::min(d.y + d.h, float(h)) - d.y);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 26, 26, 31, 255);
         SDL_RenderClear(sdl);
@@ -191,14 +208,17 @@ void BM_BareSdlFloor(benchmark::State& state) {
         SDL_RenderPresent(sdl);
     }
     state.counters["quads"] = n;
+    state.counters["screens"] = pixels / (double(w) * h);
     state.SetLabel(front.window().rendererName());
 }
 
 }  // namespace
 
-// Arguments: width, height, software renderer (0: the accelerated one SDL picks). Each shape's
-// floor follows its level frame, which sets the quad count.
-BENCHMARK(BM_LevelFrame)->Args({1280, 720, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+// Arguments: width, height, software renderer (0: the accelerated one SDL picks), the static
+// parts kept as one picture (0: every floor tile drawn each frame, for comparison). Each shape's
+// floor follows its level frame with the picture kept, which sets the quad count.
+BENCHMARK(BM_LevelFrame)->Args({1280, 720, 0, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareSdlFloor)->Args({1280, 720, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LevelFrame)->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelFrame)->Args({1920, 1080, 0, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareSdlFloor)->Args({1920, 1080, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LevelFrame)->Args({1920, 1080, 0, 0})->Unit(benchmark::kMillisecond)->UseRealTime();

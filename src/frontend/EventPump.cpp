@@ -56,7 +56,7 @@ void EventPump::EmitTouch(int id, eng::TouchPhase phase, eng::Vec2 pos) {
         last_.erase(id);
     else
         last_[id] = pos;
-    if (hooks_.touch) hooks_.touch(t);
+    hooks_.touch(t);
 }
 
 void EventPump::Focus(bool focused) {
@@ -70,7 +70,11 @@ void EventPump::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
-            if (hooks_.quit) hooks_.quit();
+            hooks_.quit();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            targetsLost_ = true;
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -94,9 +98,9 @@ void EventPump::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE && hooks_.escape)
+            if (e.key.keysym.sym == SDLK_ESCAPE)
                 hooks_.escape();
-            else if (e.key.keysym.sym == SDLK_F12 && hooks_.screenshot)
+            else if (e.key.keysym.sym == SDLK_F12)
                 hooks_.screenshot();
             else if (e.key.keysym.sym == SDLK_F11)
                 window_.ToggleFullscreen();

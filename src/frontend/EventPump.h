@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/Slot.h"
 
 union SDL_Event;
 
@@ -30,13 +32,20 @@ struct Pinch {
     bool fromWheel = false;
 };
 
+// What the window's input becomes. Slots of the World the window opens over, so a game that
+// forgets one is listed in its wiring (and an unset required one logs when called instead of
+// doing nothing). The Frontend fills touch (the World's input) and screenshot (a file in its
+// screenshot folder) when the program leaves them.
 struct InputHooks {
-    std::function<void(const eng::Touch&)> touch;
-    std::function<void(const Pinch&)> pinch;
-    std::function<void()> escape;      // the game clicks its pause button
-    std::function<void()> screenshot;  // F12
-    std::function<void()> quit;        // the window was closed
-    std::function<void(bool)> focus;   // the window gained or lost focus; unset: the World hears it
+    eng::Slot<void(const eng::Touch&)> touch{"InputHooks.touch"};
+    // Optional: a program without wheel zoom leaves the wheel alone.
+    eng::Slot<void(const Pinch&)> pinch{"InputHooks.pinch", eng::SlotKind::Optional};
+    eng::Slot<void()> escape{"InputHooks.escape"};          // the game's back key
+    eng::Slot<void()> screenshot{"InputHooks.screenshot"};  // F12
+    // Optional: the loop ends on its own when the window closes.
+    eng::Slot<void()> quit{"InputHooks.quit", eng::SlotKind::Optional};
+    // Optional: the window gained or lost focus; unset, the World hears it.
+    eng::Slot<void(bool)> focus{"InputHooks.focus", eng::SlotKind::Optional};
 };
 
 class EventPump {
@@ -48,6 +57,9 @@ class EventPump {
     bool Pump();
     void Handle(const SDL_Event& e);
     bool quitRequested() const { return quit_; }
+    // True once after the GPU dropped what was drawn into textures (a lost device: Android,
+    // Direct3D); pictures kept there must be made again.
+    bool TakeTargetsLost() { return std::exchange(targetsLost_, false); }
 
     // Window coordinates (SDL: top left, y down) -> engine screen pixels at the pixel's centre.
     eng::Vec2 ToScreen(int x, int y) const;
@@ -63,6 +75,7 @@ class EventPump {
     eng::World& world_;
     InputHooks& hooks_;
     bool quit_ = false;
+    bool targetsLost_ = false;
     bool mouseDown_ = false;
     std::map<int, eng::Vec2> last_;   // finger -> last position
     std::map<int64_t, int> fingers_;  // SDL finger -> our id

@@ -53,6 +53,10 @@ Frontend::Frontend(eng::World& world, WindowOptions options)
     : world_(world),
       options_(std::move(options)),
       stepper_(eng::Clock::kFixedStep, options_.maxCatchUpSteps) {
+    {
+        eng::WorldScope scope(world_);
+        hooks_ = std::make_unique<FrameHooks>();
+    }
     auto& paths = world_.Service<eng::Paths>();
     if (options_.atlasDir.empty()) options_.atlasDir = paths.StreamingAsset("atlas");
     if (options_.audioDir.empty()) options_.audioDir = paths.StreamingAsset("audio");
@@ -70,8 +74,7 @@ Frontend::~Frontend() {
     window_.Close();
 }
 
-bool Frontend::Open(FrameHooks hooks) {
-    hooks_ = std::move(hooks);
+bool Frontend::Open() {
     eng::WorldScope scope(world_);
     if (!window_.Open(options_.window)) return false;
     atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer());
@@ -82,14 +85,12 @@ bool Frontend::Open(FrameHooks hooks) {
     text_ = std::make_unique<TextCache>(window_.sdlRenderer());
     renderer_ = std::make_unique<Renderer>(window_.sdlRenderer(), *atlases_, *text_);
     InstallEngineHooks(world_, *text_);
-    if (!hooks_.input.touch)
-        hooks_.input.touch = [this](const eng::Touch& t) {
-            world_.System<eng::Input>().InjectTouch(t);
-        };
-    pump_ = std::make_unique<EventPump>(window_, world_, hooks_.input);
+    InputHooks& input = hooks_->input;
+    if (!input.touch)
+        input.touch = [this](const eng::Touch& t) { world_.System<eng::Input>().InjectTouch(t); };
+    pump_ = std::make_unique<EventPump>(window_, world_, input);
     pump_->SyncScreenSize();
-    if (!hooks_.input.screenshot)
-        hooks_.input.screenshot = [this] { RequestScreenshot(NextScreenshotPath()); };
+    if (!input.screenshot) input.screenshot = [this] { RequestScreenshot(NextScreenshotPath()); };
     if (options_.audio) {
         auto& clips = eng::AudioClips::Of(world_);
         if (clips.Names().empty()) clips.LoadFolder(options_.audioDir);
@@ -99,7 +100,7 @@ bool Frontend::Open(FrameHooks hooks) {
         else
             audio_.reset();  // no sound card: the game runs on the null device
     }
-    if (hooks_.start) hooks_.start(*this);
+    hooks_->start(*this);
     return true;
 }
 
@@ -159,8 +160,8 @@ Image Frontend::DrawFrame(bool capture) {
     eng::Camera* cam = eng::Camera::Main(world_);
     FollowDrawScale(cam);
     renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
-    if (hooks_.draw)
-        hooks_.draw(*renderer_);
+    if (hooks_->draw)
+        hooks_->draw(*renderer_);
     else
         frameDraw_.Draw(*renderer_, world_);
     Image img;
@@ -198,6 +199,7 @@ bool Frontend::Screenshot(const std::string& path, std::string* error) {
 bool Frontend::KeepAlive() {
     eng::WorldScope scope(world_);
     if (!pump_->Pump() || world_.quitRequested()) return false;
+    if (pump_->TakeTargetsLost()) renderer_->ForgetKeptLayer();
     double due = options_.maxFps > 0 ? 1.0 / options_.maxFps : 0;
     if (lastDrawn_ < 0 || SteadySeconds() - lastDrawn_ >= due) Draw();
     return true;
@@ -206,6 +208,7 @@ bool Frontend::KeepAlive() {
 bool Frontend::Frame(double realSeconds) {
     eng::WorldScope scope(world_);
     if (!pump_->Pump() || world_.quitRequested()) return false;
+    if (pump_->TakeTargetsLost()) renderer_->ForgetKeptLayer();
     int steps = options_.stepInRealTime ? stepper_.Advance(realSeconds) : 0;
     for (int i = 0; i < steps; ++i) {
         if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;
@@ -231,7 +234,7 @@ int Frontend::Run() {
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        if (hooks_.betweenFrames && !hooks_.betweenFrames()) break;
+        if (hooks_->betweenFrames && !hooks_->betweenFrames()) break;
         if (!Frame(dt)) break;
         if (options_.maxFrames >= 0 && world_.clock().frameCount() >= options_.maxFrames) break;
         // Vsync paces most displays; the cap keeps fast displays and vsync-less drivers at 60.
@@ -253,9 +256,11 @@ int Frontend::Run() {
     return 0;
 }
 
-int RunWindowed(eng::World& world, const WindowOptions& options, FrameHooks hooks) {
+int RunWindowed(eng::World& world, const WindowOptions& options,
+                const std::function<void(FrameHooks&)>& wire) {
     Frontend fe(world, options);
-    if (!fe.Open(std::move(hooks))) return 1;
+    if (wire) wire(fe.hooks());
+    if (!fe.Open()) return 1;
     return fe.Run();
 }
 

@@ -43,14 +43,17 @@ struct WindowOptions {
 
 class Frontend;
 
+// The program's part in the window's frames, as slots of the World (see InputHooks). Each
+// frame hook is optional: without it the window does its own thing, as said.
 struct FrameHooks {
     // Once, after the window, atlases and sound are ready.
-    std::function<void(Frontend&)> start;
+    eng::Slot<void(Frontend&)> start{"FrameHooks.start", eng::SlotKind::Optional};
     // Draws one frame between BeginFrame and Present: world pass, then canvas. Without it the
     // frame is the World itself (FrameDraw).
-    std::function<void(Renderer&)> draw;
-    // Between frames of Run (the control interface's commands); false ends the loop.
-    std::function<bool()> betweenFrames;
+    eng::Slot<void(Renderer&)> draw{"FrameHooks.draw", eng::SlotKind::Optional};
+    // Between frames of Run (the control interface's commands); false ends the loop. Without
+    // it the loop runs until the window closes.
+    eng::Slot<bool()> betweenFrames{"FrameHooks.betweenFrames", eng::SlotKind::Optional};
     // An empty touch hook queues touches on the World's input; an empty screenshot hook
     // saves one to screenshotDir.
     InputHooks input;
@@ -63,8 +66,8 @@ class Frontend {
     Frontend(const Frontend&) = delete;
     Frontend& operator=(const Frontend&) = delete;
 
-    // Opens everything; false when there is no window to be had.
-    bool Open(FrameHooks hooks = {});
+    // Opens everything; false when there is no window to be had. Set hooks() before.
+    bool Open();
     // One pass of the loop: events, due simulation steps for realSeconds, one drawn frame.
     // False once the window was closed.
     bool Frame(double realSeconds);
@@ -90,13 +93,15 @@ class Frontend {
     TextureAtlases& atlases() { return *atlases_; }
     TextCache& text() { return *text_; }
     EventPump& events() { return *pump_; }
-    FrameHooks& hooks() { return hooks_; }
+    FrameHooks& hooks() { return *hooks_; }
+    // What a frame draws when there is no draw hook.
+    FrameDraw& frameDraw() { return frameDraw_; }
     MixerAudioDevice* audio() { return audio_ ? audio_.get() : nullptr; }
 
   private:
     eng::World& world_;
     WindowOptions options_;
-    FrameHooks hooks_;
+    std::unique_ptr<FrameHooks> hooks_;  // made in the World, so its slots are listed there
     Window window_;
     std::unique_ptr<TextureAtlases> atlases_;
     std::unique_ptr<TextCache> text_;
@@ -116,6 +121,7 @@ class Frontend {
 
 // Opens the window over the World and runs it until closed. Returns the exit code (1 when no
 // window could be opened).
-int RunWindowed(eng::World& world, const WindowOptions& options, FrameHooks hooks = {});
+int RunWindowed(eng::World& world, const WindowOptions& options,
+                const std::function<void(FrameHooks&)>& wire = {});
 
 }  // namespace fe

@@ -58,12 +58,11 @@ int RunWindow(eng::World& world, eng::ControlInterface& ctl, const ProgramWindow
     win.screenshotDir = p.screenshotDir;
     win.stepInRealTime = p.stepInRealTime;
     Frontend front(world, win);
-    FrameHooks hooks;
-    hooks.input.escape = p.escape;
-    if (p.touch) hooks.input.touch = p.touch;
-    hooks.input.focus = p.focus;
-    hooks.betweenFrames = p.betweenFrames;
-    if (!front.Open(std::move(hooks))) return -1;
+    front.hooks().input.escape = p.escape;
+    if (p.touch) front.hooks().input.touch = p.touch;
+    front.hooks().input.focus = p.focus;
+    front.hooks().betweenFrames = p.betweenFrames;
+    if (!front.Open()) return -1;
     auto shots = std::make_shared<Screenshots>(world, p.atlasDir);
     shots->SetWindow(&front);
     ctl.SetCommand("screenshot", CommandOver(shots, p.screenshotDir), eng::CommandKind::Reads);

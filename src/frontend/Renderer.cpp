@@ -111,7 +111,9 @@ Renderer::Renderer(SDL_Renderer* sdl, TextureAtlases& atlases, TextCache& text)
                 std::strcmp(info.name, "software") == 0;
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (kept_) SDL_DestroyTexture(kept_);
+}
 
 void Renderer::BeginFrame(eng::Color clear) {
     verts_.clear();
@@ -121,10 +123,20 @@ void Renderer::BeginFrame(eng::Color clear) {
     stats_ = {};
     SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_Color c = ToSdl(clear);
+    clear_ = clear;
+    // Cleared before the first thing drawn, unless that is the kept layer, which covers every
+    // pixel itself (a whole screen less to fill).
+    clearPending_ = true;
+    BeginCanvas();
+}
+
+void Renderer::ClearIfPending() {
+    if (!clearPending_ || keptDrawing_) return;
+    clearPending_ = false;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Color c = ToSdl(clear_);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
-    BeginCanvas();
 }
 
 void Renderer::BeginWorld(const eng::Camera& camera) {
@@ -161,11 +173,12 @@ void Renderer::Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip, 
 
 void Renderer::Flush() {
     if (indices_.empty()) return;
+    ClearIfPending();
     if (boundClip_) {
         const eng::Rect& r = *boundClip_;
         SDL_Rect c{static_cast<int>(std::floor(r.x)),
-                   static_cast<int>(std::floor(outH_ - r.yMax())), static_cast<int>(std::ceil(r.w)),
-                   static_cast<int>(std::ceil(r.h))};
+                   static_cast<int>(std::floor(keptFlip_ ? r.y : outH_ - r.yMax())),
+                   static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
         SDL_RenderSetClipRect(sdl_, &c);
     } else {
         SDL_RenderSetClipRect(sdl_, nullptr);
@@ -179,6 +192,7 @@ void Renderer::Flush() {
         SDL_SetRenderDrawBlendMode(sdl_, mode);
     SDL_RenderGeometry(sdl_, boundTexture_, verts_.data(), static_cast<int>(verts_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (countPixels_) CountPixels(0);
     ++stats_.batches;
     verts_.clear();
     indices_.clear();
@@ -190,7 +204,7 @@ void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Ve
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < count; ++i) {
         eng::Vec2 p = m.Apply(local[i]);
-        verts_.push_back(SDL_Vertex{{p.x, outH_ - p.y}, c, {uv[i].x, uv[i].y}});
+        verts_.push_back(SDL_Vertex{{p.x, keptFlip_ ? p.y : outH_ - p.y}, c, {uv[i].x, uv[i].y}});
     }
     for (int i = 1; i + 1 < count; ++i) {  // a fan from the first point
         indices_.push_back(base);
@@ -262,23 +276,33 @@ void Renderer::DrawMissing(const QuadItem& q, const eng::Affine2& m, eng::Vec2 s
     }
 }
 
-void Renderer::Draw(const QuadItem& q) {
-    ++stats_.quads;
-    eng::Affine2 m = view_ * q.transform;
-    if (q.flipX || q.flipY)
-        m = m * eng::Affine2{q.flipX ? -1.0f : 1.0f, 0, 0, q.flipY ? -1.0f : 1.0f, 0, 0, 0};
+struct Renderer::QuadFrame {
+    eng::Affine2 m;
     SpriteRef sp;
+    float artPx = 1;
+    eng::Vec2 size, p0, p1;
+    bool missing = false;  // a named sprite the atlases lack
+};
+
+void Renderer::Frame(const QuadItem& q, QuadFrame& f) {
+    f.m = view_ * q.transform;
+    if (q.flipX || q.flipY)
+        f.m = f.m * eng::Affine2{q.flipX ? -1.0f : 1.0f, 0, 0, q.flipY ? -1.0f : 1.0f, 0, 0, 0};
+    SpriteRef& sp = f.sp;
     if (!q.sprite.empty()) {
         sp = atlases_.FindOrReport(q.sprite);
         if (!sp) {
-            eng::Vec2 size =
+            f.missing = true;
+            f.size =
                 q.size.x != 0 || q.size.y != 0 ? q.size : eng::Vec2{64, 64} * unitsPerArtPixel_;
-            DrawMissing(q, m, size);
+            eng::Vec2 piv = q.pivot.value_or(eng::Vec2{0.5f, 0.5f});
+            f.p0 = {-piv.x * f.size.x, -piv.y * f.size.y};
+            f.p1 = f.p0 + f.size;
             return;
         }
     }
     // Art pixels in pass units: the atlas's own pixels per world unit in the world.
-    float artPx =
+    f.artPx =
         sp && worldPass_ && sp.pixelsPerUnit > 0 ? 1.0f / sp.pixelsPerUnit : unitsPerArtPixel_;
     eng::Vec2 size = q.size;
     if (size.x == 0 && size.y == 0) {
@@ -287,11 +311,57 @@ void Renderer::Draw(const QuadItem& q) {
         else if (worldPass_ && (sp.frame->size.x > 0 || sp.frame->size.y > 0))
             size = sp.frame->size;
         else
-            size = eng::Vec2{float(sp.frame->w), float(sp.frame->h)} * artPx;
+            size = eng::Vec2{float(sp.frame->w), float(sp.frame->h)} * f.artPx;
     }
+    f.size = size;
     eng::Vec2 piv = q.pivot.value_or(sp ? sp.frame->pivot : eng::Vec2{0.5f, 0.5f});
-    eng::Vec2 p0{-piv.x * size.x, -piv.y * size.y};
-    eng::Vec2 p1 = p0 + size;
+    f.p0 = {-piv.x * size.x, -piv.y * size.y};
+    f.p1 = f.p0 + size;
+}
+
+namespace {
+eng::Rect BoxOf(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1) {
+    eng::Vec2 c[4] = {m.Apply(p0), m.Apply({p1.x, p0.y}), m.Apply(p1), m.Apply({p0.x, p1.y})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const eng::Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+eng::Rect Clip(const eng::Rect& r, const eng::Rect& c) {
+    float x0 = std::max(r.x, c.x), y0 = std::max(r.y, c.y);
+    float x1 = std::min(r.xMax(), c.xMax()), y1 = std::min(r.yMax(), c.yMax());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+eng::Rect Renderer::Bounds(const QuadItem& q) {
+    QuadFrame f;
+    Frame(q, f);
+    if (f.size.x == 0 || f.size.y == 0) return {};
+    eng::Rect r = BoxOf(f.m, f.p0, f.p1);
+    if (q.clip) r = Clip(r, *q.clip);
+    return r;
+}
+
+void Renderer::Draw(const QuadItem& q) {
+    ++stats_.quads;
+    QuadFrame qf;
+    Frame(q, qf);
+    const eng::Affine2& m = qf.m;
+    if (qf.missing) {
+        DrawMissing(q, m, qf.size);
+        return;
+    }
+    const SpriteRef& sp = qf.sp;
+    const float artPx = qf.artPx;
+    const eng::Vec2 size = qf.size;
+    eng::Vec2 p0 = qf.p0, p1 = qf.p1;
     // uv0 at the sprite's lower-left corner: the image counts rows from the top.
     eng::Vec2 uv0, uv1;
     if (sp) {
@@ -398,8 +468,142 @@ void Renderer::Draw(const TextItem& t) {
     EmitRect(m, p0, p0 + size, {0, 1}, {1, 0}, t.color);
 }
 
+eng::Rect Renderer::Bounds(const TextItem& t) {
+    eng::Affine2 m = view_ * t.transform;
+    float pxPerUnit = std::sqrt(m.c * m.c + m.d * m.d);
+    if (pxPerUnit <= 0) return {};
+    int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
+    if (t.sizeIsLineHeight && px > 0) {
+        int skip = text_.LineSkip(px);
+        if (skip > 0) px = static_cast<int>(std::lround(float(px) * px / skip));
+    }
+    int wrap = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * pxPerUnit)) : 0;
+    TextTexture tex = text_.Get(t.text, px, wrap, static_cast<int>(t.align));
+    if (!tex) return {};
+    eng::Vec2 size{tex.w / pxPerUnit, tex.h / pxPerUnit};
+    eng::Vec2 p0{-t.anchor.x * size.x, -t.anchor.y * size.y};
+    // The outline ring reaches a little past the glyphs; a whole unit of margin covers it.
+    float r = t.outline > 0 ? t.outline + 1 / pxPerUnit : 0;
+    eng::Rect box = BoxOf(m, p0 - eng::Vec2{r, r}, p0 + size + eng::Vec2{r, r});
+    if (t.clip) box = Clip(box, *t.clip);
+    return box;
+}
+
+bool Renderer::BeginKeptLayer() {
+    Flush();
+    if (!kept_ || keptW_ != outW_ || keptH_ != outH_) {
+        if (kept_) SDL_DestroyTexture(kept_);
+        // The format of the frame it stands in for, so that blending rounds the same way.
+        SDL_Window* window = SDL_RenderGetWindow(sdl_);
+        Uint32 format =
+            window ? SDL_GetWindowPixelFormat(window) : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        kept_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        keptW_ = outW_;
+        keptH_ = outH_;
+        ++keptGeneration_;
+        if (!kept_) return false;
+        SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(sdl_, kept_) != 0) return false;
+    keptDrawing_ = true;
+    // OpenGL draws into a texture upside down from the way it draws the frame, and a pixel on
+    // an edge then falls to the other side: the layer is drawn mirrored, and mirrored back
+    // when it is shown, so that each pixel comes out as the frame would have it.
+    keptFlip_ = !software_;
+    keptMirrored_ = keptFlip_;
+    boundTexture_ = nullptr;
+    boundClip_.reset();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_Color c = ToSdl(clear_);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);
+    return true;
+}
+
+void Renderer::EndKeptLayer() {
+    Flush();
+    if (!keptDrawing_) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    keptDrawing_ = false;
+    keptFlip_ = false;
+    boundTexture_ = nullptr;
+    boundClip_.reset();
+}
+
+bool Renderer::DrawKeptLayer() {
+    if (!kept_ || keptW_ != outW_ || keptH_ != outH_) return false;
+    Flush();
+    ++stats_.quads;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    if (SDL_RenderCopyEx(sdl_, kept_, nullptr, nullptr, 0, nullptr,
+                         keptMirrored_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) != 0) {
+        ClearIfPending();
+        return false;
+    }
+    clearPending_ = false;
+    ++stats_.batches;
+    if (countPixels_) stats_.pixels += double(outW_) * outH_;
+    return true;
+}
+
+void Renderer::CountPixels(int firstIndex) {
+    // Each triangle cut to the clip (or the frame) by the four edges; the area is what the
+    // rasteriser fills.
+    float cx0 = 0, cy0 = 0, cx1 = float(outW_), cy1 = float(outH_);
+    if (boundClip_) {
+        cx0 = std::max(cx0, boundClip_->x);
+        cx1 = std::min(cx1, boundClip_->xMax());
+        cy0 = std::max(cy0, outH_ - boundClip_->yMax());
+        cy1 = std::min(cy1, outH_ - boundClip_->y);
+    }
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    for (size_t i = static_cast<size_t>(firstIndex); i + 2 < indices_.size(); i += 3) {
+        eng::Vec2 poly[9], next[9];
+        int n = 3;
+        for (int k = 0; k < 3; ++k) {
+            const SDL_FPoint& p = verts_[indices_[i + k]].position;
+            poly[k] = {p.x, p.y};
+        }
+        // Sutherland-Hodgman against x >= cx0, x <= cx1, y >= cy0, y <= cy1.
+        for (int edge = 0; edge < 4 && n > 0; ++edge) {
+            auto inside = [&](eng::Vec2 p) {
+                return edge == 0   ? p.x >= cx0
+                       : edge == 1 ? p.x <= cx1
+                       : edge == 2 ? p.y >= cy0
+                                   : p.y <= cy1;
+            };
+            auto cut = [&](eng::Vec2 a, eng::Vec2 b) {
+                float t = edge == 0   ? (cx0 - a.x) / (b.x - a.x)
+                          : edge == 1 ? (cx1 - a.x) / (b.x - a.x)
+                          : edge == 2 ? (cy0 - a.y) / (b.y - a.y)
+                                      : (cy1 - a.y) / (b.y - a.y);
+                return eng::Vec2{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            };
+            int m = 0;
+            for (int k = 0; k < n; ++k) {
+                eng::Vec2 a = poly[k], b = poly[(k + 1) % n];
+                bool ia = inside(a), ib = inside(b);
+                if (ia) next[m++] = a;
+                if (ia != ib && m < 9) next[m++] = cut(a, b);
+            }
+            n = m;
+            std::copy(next, next + n, poly);
+        }
+        double area = 0;
+        for (int k = 0; k < n; ++k) {
+            const eng::Vec2& a = poly[k];
+            const eng::Vec2& b = poly[(k + 1) % n];
+            area += double(a.x) * b.y - double(b.x) * a.y;
+        }
+        stats_.pixels += std::fabs(area) * 0.5;
+    }
+}
+
 Image Renderer::ReadPixels() {
     Flush();
+    ClearIfPending();
     Image img;
     img.w = outW_;
     img.h = outH_;
@@ -413,6 +617,7 @@ Image Renderer::ReadPixels() {
 
 void Renderer::Present() {
     Flush();
+    ClearIfPending();
     text_.EndFrame();
     SDL_RenderPresent(sdl_);
 }

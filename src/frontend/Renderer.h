@@ -45,6 +45,7 @@ class Renderer {
 
     // Clears the frame; the output size is read here (it follows window resizes).
     void BeginFrame(eng::Color clear);
+    eng::Color clearColor() const { return clear_; }
     // World pass: world units, the view centred on the camera's node.
     void BeginWorld(const eng::Camera& camera);
     void BeginWorld(eng::Vec2 center, float orthographicSize);
@@ -53,6 +54,22 @@ class Renderer {
 
     void Draw(const QuadItem& quad);
     void Draw(const TextItem& text);
+    // Where an item would land, in engine screen pixels (the box around it); empty when it
+    // draws nothing.
+    eng::Rect Bounds(const QuadItem& quad);
+    eng::Rect Bounds(const TextItem& text);
+
+    // The kept layer: a picture of the frame's size that lasts from frame to frame (the
+    // world's static parts). BeginKeptLayer clears it to the frame's clear colour and draws
+    // into it until EndKeptLayer; false when the renderer cannot draw into a texture.
+    bool BeginKeptLayer();
+    void EndKeptLayer();
+    // Replaces the whole frame with the kept layer, pixel for pixel; false when there is none.
+    bool DrawKeptLayer();
+    // Changes whenever the kept layer was made anew (its pixels then are gone).
+    uint64_t keptLayerGeneration() const { return keptGeneration_; }
+    // The GPU lost what was drawn into textures: the kept layer must be drawn again.
+    void ForgetKeptLayer() { ++keptGeneration_; }
     // Sends what is batched; the passes and reads call it themselves.
     void Flush();
     Image ReadPixels();
@@ -65,8 +82,12 @@ class Renderer {
     const eng::Affine2& view() const { return view_; }
     struct Stats {
         int quads = 0, texts = 0, batches = 0;
+        double pixels = 0;  // covered by what was drawn, counted while countPixels is on
     };
     const Stats& stats() const { return stats_; }  // of the frame so far
+    // Counts the pixels every triangle covers (on screen, inside its clip) into stats().pixels;
+    // off by default, as it costs time of its own.
+    void SetCountPixels(bool on) { countPixels_ = on; }
 
   private:
     void Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip,
@@ -76,6 +97,11 @@ class Renderer {
     void EmitRect(const eng::Affine2& m, eng::Vec2 p0, eng::Vec2 p1, eng::Vec2 uv0, eng::Vec2 uv1,
                   eng::Color color);
     void DrawMissing(const QuadItem& quad, const eng::Affine2& m, eng::Vec2 size);
+    // The quad's matrix to screen pixels, its picture and its rect in the quad's units.
+    struct QuadFrame;
+    void Frame(const QuadItem& quad, QuadFrame& f);
+    void CountPixels(int firstIndex);
+    void ClearIfPending();
 
     SDL_Renderer* sdl_;
     TextureAtlases& atlases_;
@@ -92,6 +118,15 @@ class Renderer {
     std::optional<eng::Rect> boundClip_;
     BlendMode boundBlend_ = BlendMode::Alpha;
     Stats stats_;
+    bool countPixels_ = false;
+    eng::Color clear_;
+    bool clearPending_ = false;  // the frame's clear, not yet sent
+    SDL_Texture* kept_ = nullptr;
+    int keptW_ = 0, keptH_ = 0;
+    bool keptDrawing_ = false;
+    bool keptFlip_ = false;      // drawing the kept layer upside down (see BeginKeptLayer)
+    bool keptMirrored_ = false;  // the kept layer was drawn so
+    uint64_t keptGeneration_ = 0;
 };
 
 }  // namespace fe

@@ -1,19 +1,17 @@
-// The world as the main camera sees it: the scene's sprites and texts, the skeletons' posed
-// parts and the particles, sorted together by (sorting layer, order in layer, tree order) and
-// drawn through the renderer's world pass.
+// The world as the main camera sees it: the engine's draw list (sprites, world texts, skeleton
+// parts and particles in their one order) turned into the renderer's quads and texts, the
+// static parts from one kept picture (StaticLayer).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/DrawList.h"
 #include "frontend/DrawItems.h"
+#include "frontend/StaticLayer.h"
 
 namespace eng {
-class Node;
-class SortingLayers;
 class World;
 }  // namespace eng
 
@@ -27,33 +25,28 @@ class WorldPass {
     // sorting layers in leftToSlots are left out: the interface draws them at its slots.
     void Draw(Renderer& renderer, eng::World& world,
               const std::vector<std::string>& leftToSlots = {});
-    // The entries of one sorting layer from the last Draw, under the same camera.
+    // The items of one sorting layer from the last Draw, under the same camera.
     void DrawLayer(Renderer& renderer, eng::World& world, const std::string& layer);
 
-    struct Entry {
-        enum class Kind : uint8_t { Sprite, Text, Part, Particle } kind = Kind::Sprite;
-        const void* source = nullptr;         // the SpriteRenderer or WorldText
-        const std::string* sprite = nullptr;  // parts and particles
-        eng::Affine2 transform;
-        eng::Color color;
-        eng::Vec2 size;                      // particles
-        const std::string* layer = nullptr;  // the sorting layer's name
-    };
-    // The sorted list of the last Draw (or Collect), for tests.
-    const std::vector<Entry>& entries() const { return sorted_; }
-    // Builds the sorted list without drawing.
-    void Collect(eng::World& world);
+    // The draw list of the last Draw.
+    const std::vector<eng::DrawItem>& items() const { return items_; }
+    // Off: every item is drawn one by one each frame (to compare, or to measure).
+    void SetKeepStatic(bool on) { keepStatic_ = on; }
+    const StaticLayer& staticLayer() const { return static_; }
+
+    // What the renderer is given for one item of the list.
+    static void ToQuad(const eng::DrawItem& d, QuadItem& q);
+    static void ToText(const eng::DrawItem& d, TextItem& t);
 
   private:
-    void Walk(const eng::Node& node, const eng::Affine2& parentWorld,
-              const eng::SortingLayers& layers);
-    void Add(const Entry& e, int layer, int order);
-    void DrawEntry(Renderer& r, const Entry& e);
+    void DrawItem(Renderer& r, const eng::DrawItem& d);
 
-    std::vector<Entry> entries_, sorted_;
-    QuadItem quad_;
+    std::vector<eng::DrawItem> items_;
+    std::vector<uint8_t> skipped_;  // per item: drawn at an interface slot instead
+    StaticLayer static_;
+    bool keepStatic_ = true;
+    QuadItem quad_;  // reused: its sprite string keeps its buffer
     TextItem text_;
-    std::vector<uint64_t> keys_;
 };
 
 }  // namespace fe

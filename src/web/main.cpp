@@ -96,9 +96,8 @@ int main(int argc, char** argv) {
     win.atlasDir = paths.StreamingAsset("atlas");
     win.audioDir = paths.StreamingAsset("audio");
     page.front = std::make_unique<fe::Frontend>(world, win);
-    fe::FrameHooks hooks;
-    hooks.input.escape = [&world] { ct::PressBackKey(world); };
-    if (!page.front->Open(std::move(hooks))) {
+    page.front->hooks().input.escape = [&world] { ct::PressBackKey(world); };
+    if (!page.front->Open()) {
         std::fprintf(stderr, "countertop: no canvas to draw on\n");
         return 1;
     }

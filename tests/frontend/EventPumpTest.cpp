@@ -24,12 +24,12 @@ struct PumpFixture : ::testing::Test {
         o.window.height = 720;
         o.audio = false;
         front = std::make_unique<fe::Frontend>(world, o);
-        fe::FrameHooks h;
+        fe::FrameHooks& h = front->hooks();
         h.input.touch = [this](const eng::Touch& t) { touches.push_back(t); };
         h.input.pinch = [this](const fe::Pinch& p) { pinches.push_back(p); };
         h.input.escape = [this] { ++escapes; };
         h.input.screenshot = [this] { ++screenshots; };
-        ASSERT_TRUE(front->Open(std::move(h)))
+        ASSERT_TRUE(front->Open())
             << (world.Logs().Since(0).empty() ? "" : world.Logs().Since(0).back().text);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // the window's own start-up events
@@ -163,13 +163,14 @@ TEST(RunWindowed, ClosingTheWindowLosesFocusFirst) {
     o.window.width = 640;
     o.window.height = 360;
     o.audio = false;
-    fe::FrameHooks h;
-    h.start = [](fe::Frontend&) {
-        SDL_Event q{};
-        q.type = SDL_QUIT;
-        SDL_PushEvent(&q);
+    auto wire = [](fe::FrameHooks& h) {
+        h.start = [](fe::Frontend&) {
+            SDL_Event q{};
+            q.type = SDL_QUIT;
+            SDL_PushEvent(&q);
+        };
     };
-    ASSERT_EQ(fe::RunWindowed(world, o, std::move(h)), 0)
+    ASSERT_EQ(fe::RunWindowed(world, o, wire), 0)
         << (world.Logs().Since(0).empty() ? "" : world.Logs().Since(0).back().text);
     EXPECT_FALSE(world.focused());
     ASSERT_FALSE(probe->heard.empty());

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/File.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/SortingLayers.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -26,7 +27,6 @@
 #include "frontend/FrameDrawScene.h"
 #include "frontend/Frontend.h"
 #include "frontend/Screenshot.h"
-#include "frontend/WorldPass.h"
 #include "frontend/Xvfb.h"
 
 namespace {
@@ -155,26 +155,23 @@ struct FrameDrawFixture : ::testing::Test {
     }
 };
 
-// Skeleton parts and particles take their places among the sprites and texts (no window needed).
-TEST(WorldPassOrder, PartsAndParticlesSortWithSpritesAndTexts) {
+// Skeleton parts and particles take their places among the sprites and texts in the engine's
+// draw list, the one list the world pass draws (no window needed).
+TEST(WorldDrawList, PartsAndParticlesSortWithSpritesAndTexts) {
     eng::World world{eng::WorldOptions{.echoLog = false}};
     test::WorldScene scene = test::BuildWorldScene(world);
     eng::SortingLayers::Of(world).Add("Front");
     scene.sparks->sortingLayer = "Front";
     scene.sparks->sortingOrder = -100;
-    using K = fe::WorldPass::Entry::Kind;
+    using K = eng::DrawItem::Kind;
     auto describe = [&] {
-        fe::WorldPass pass;
-        pass.Collect(world);
         std::string out;
-        for (const auto& e : pass.entries()) {
+        for (const eng::DrawItem& d : eng::BuildDrawList(world)) {
             if (!out.empty()) out += ' ';
-            if (e.kind == K::Sprite)
-                out += static_cast<const eng::SpriteRenderer*>(e.source)->sprite;
-            else if (e.kind == K::Text)
+            if (d.kind == K::Text)
                 out += "text";
             else
-                out += e.kind == K::Part ? *e.sprite : "particle";
+                out += d.kind == K::Particle ? "particle" : *d.spriteName;
         }
         return out;
     };

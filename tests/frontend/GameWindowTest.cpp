@@ -64,9 +64,8 @@ struct GameWindow : ::testing::Test {
         o.stepInRealTime = false;
         o.atlasDir = s.streamingAssetsPath + "/atlas";
         front = std::make_unique<fe::Frontend>(*world, o);
-        fe::FrameHooks hooks;
-        hooks.input.escape = [this] { ct::PressBackKey(*world); };
-        ASSERT_TRUE(front->Open(std::move(hooks)));
+        front->hooks().input.escape = [this] { ct::PressBackKey(*world); };
+        ASSERT_TRUE(front->Open());
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         ASSERT_TRUE(Until(20, [] {
@@ -164,6 +163,52 @@ TEST_F(GameWindow, AStationIsDrawnWhereTheWorldSaysAndAClickThereSendsTheCook) {
     ASSERT_TRUE(cook->queue.empty());
     Click(px);
     EXPECT_TRUE(cook->isPathfinding || !cook->queue.empty()) << "the tap queued a walk";
+}
+
+// The floor, the walls and the counter fronts come from one kept picture, and the level looks
+// exactly as with every piece drawn each frame, while the cook walks past the counter.
+TEST_F(GameWindow, TheLevelLooksTheSameWithItsStaticPartsKeptAsOnePicture) {
+    fe::WorldPass& pass = front->frameDraw().world;
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        pass.SetKeepStatic(true);
+        fe::Image kept = front->Capture();
+        pass.SetKeepStatic(false);
+        fe::Image plain = front->Capture();
+        pass.SetKeepStatic(true);
+        ASSERT_EQ(kept.rgba.size(), plain.rgba.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.rgba.size(); i += 4)
+            differ += kept.rgba[i] != plain.rgba[i] || kept.rgba[i + 1] != plain.rgba[i + 1] ||
+                      kept.rgba[i + 2] != plain.rgba[i + 2];
+        EXPECT_EQ(differ, 0u);
+    };
+    compare("the level begins");
+    front->Draw();
+    const fe::StaticLayer& layer = pass.staticLayer();
+    EXPECT_GT(layer.itemsHeld(), 100) << "the floor tiles at least";
+    bool counter = false;
+    const auto& items = pass.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].sprite && items[i].renderer->node().parent()->name == "BarCounter")
+            counter = counter || layer.Holds(i);
+    EXPECT_TRUE(counter) << "the counter fronts are in the picture";
+    eng::Node* box = Station("RouBing");
+    ASSERT_TRUE(box);
+    eng::Vec3 at = box->position();
+    Click(ScreenOf({at.x, at.y + 0.5f, 0}));
+    for (int i = 0; i < 4; ++i) {
+        Steps(20);
+        compare("the cook walks");
+    }
+    // Played on, frame by frame, the picture stays as it was: the stations' animations and
+    // the cook's walk never make it again.
+    const int built = layer.builds();
+    for (int i = 0; i < 120; ++i) {
+        Steps(1);
+        front->Draw();
+    }
+    EXPECT_LE(layer.builds(), built + 2);
 }
 
 TEST_F(GameWindow, ThePauseButtonAndEscapeOpenThePauseMenuAndNotTheScene) {

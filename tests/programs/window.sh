@@ -5,7 +5,8 @@ set -euo pipefail
 build=$1
 bin="$build/countertop"
 command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
-{ [ -e "$build/countertop-frontend.so" ] || ldd "$bin" | grep -q libSDL2; } ||
+# The front end is linked in, or a module beside the program that it opens for a window.
+{ ldd "$bin" | grep -q libSDL2 || [ -e "$(dirname "$bin")/countertop-frontend.so" ]; } ||
   { echo "skipped: built without the front end"; exit 0; }
 
 tmp=$(mktemp -d)
@@ -29,10 +30,11 @@ if grep -q "headless" <<<"$out$(cat "$tmp/err")"; then
   echo "ran headless although a display was there:"; echo "$out"; cat "$tmp/err"; exit 1
 fi
 
-# With --control the window follows the commands between frames and takes screenshots itself.
+# With --control the window follows the commands between frames and takes screenshots itself;
+# every slot of the game and of the window is filled.
 set +e
 out=$(printf '%s\n' '{"cmd":"advance","frames":5}' \
-  '{"cmd":"screenshot","path":"shot.png"}' '{"cmd":"quit"}' |
+  '{"cmd":"screenshot","path":"shot.png"}' '{"cmd":"state"}' '{"cmd":"quit"}' |
   timeout 30 "$bin" --window 640x360 --data-dir "$tmp/data" --screenshots "$tmp" --control - 2>"$tmp/err")
 rc=$?
 set -e
@@ -40,8 +42,10 @@ set -e
 printf '%s\n' "$out" >"$tmp/out.jsonl"
 python3 - "$tmp/out.jsonl" "$tmp/shot.png" <<'PY'
 import json, struct, sys
-adv, shot, quit = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
+adv, shot, state, quit = [json.loads(l) for l in open(sys.argv[1]).read().splitlines()]
 assert adv["ok"] and adv["frame"] == 5, adv
+# The window's own hooks are wired by the program like every other seam.
+assert state["state"]["wiring"]["unbound"] == [], state["state"]["wiring"]
 assert shot["ok"] and (shot["width"], shot["height"]) == (640, 360), shot
 png = open(sys.argv[2], "rb").read()
 assert png[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", png[16:24]) == (640, 360)

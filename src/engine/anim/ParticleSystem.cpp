@@ -208,4 +208,20 @@ void ParticleSystem::GetDrawParticles(std::vector<ParticleDraw>& out) const {
     }
 }
 
+void ParticleSystem::AppendDrawItems(std::vector<DrawItem>& out) const {
+    if (particles_.empty()) return;
+    thread_local std::vector<ParticleDraw> draws;
+    draws.clear();
+    GetDrawParticles(draws);
+    for (const ParticleDraw& p : draws) {
+        if (p.color.a <= 0 || p.size <= 0) continue;
+        DrawItem& d = out.emplace_back();
+        d.kind = DrawItem::Kind::Particle;
+        d.spriteName = &spriteName;
+        d.transform = Affine2::FromTRS({p.position.x, p.position.y, 0}, p.rotation, Vec3::One());
+        d.color = p.color;
+        d.size = p.size;
+    }
+}
+
 }  // namespace eng

@@ -9,10 +9,11 @@
 
 #include "engine/anim/ParticleTypes.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DrawList.h"
 
 namespace eng {
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public DrawSource {
   public:
     // ---- main
     float duration = 5;
@@ -87,6 +88,10 @@ class ParticleSystem : public Behaviour {
     // Where a particle is in the world, and everything the front end draws.
     Vec2 ParticleWorldPosition(const Particle& p) const;
     void GetDrawParticles(std::vector<ParticleDraw>& out) const;
+    // The live particles for the draw list (the unseen ones, clear or of no size, left out).
+    const std::string& drawLayerName() const override { return sortingLayer; }
+    int drawOrder() const override { return sortingOrder; }
+    void AppendDrawItems(std::vector<DrawItem>& out) const override;
     Color CurrentColor(const Particle& p) const {
         return colorOverLifetimeEnabled
                    ? p.startColor * colorOverLifetime.Evaluate(p.normalizedAge())

@@ -117,6 +117,19 @@ void SkeletonAnimation::GetPose(std::vector<PosePart>& out) const {
     if (skeleton_) skeleton_->GetPose(node().WorldMatrix(), color, out);
 }
 
+void SkeletonAnimation::AppendDrawItems(std::vector<DrawItem>& out) const {
+    thread_local std::vector<PosePart> pose;
+    pose.clear();
+    GetPose(pose);
+    for (const PosePart& p : pose) {
+        DrawItem& d = out.emplace_back();
+        d.kind = DrawItem::Kind::Part;
+        d.spriteName = p.sprite;
+        d.transform = p.world;
+        d.color = p.color;
+    }
+}
+
 std::vector<PosePart> SkeletonAnimation::Pose() const {
     std::vector<PosePart> out;
     GetPose(out);

@@ -11,10 +11,11 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DrawList.h"
 
 namespace eng {
 
-class SkeletonAnimation : public Behaviour {
+class SkeletonAnimation : public Behaviour, public DrawSource {
   public:
     // ---- fields a prefab sets
     std::string skeletonDataName;  // looked up in the World's SkeletonLibrary
@@ -69,6 +70,10 @@ class SkeletonAnimation : public Behaviour {
     // Visible slots in draw order with world transforms (the node's world matrix applied).
     void GetPose(std::vector<PosePart>& out) const;
     std::vector<PosePart> Pose() const;
+    // The posed parts for the draw list, back to front.
+    const std::string& drawLayerName() const override { return sortingLayer; }
+    int drawOrder() const override { return sortingOrder; }
+    void AppendDrawItems(std::vector<DrawItem>& out) const override;
 
   private:
     // Applies the tracks and the bone transforms when the pose is behind the animation time.

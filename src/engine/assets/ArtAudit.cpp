@@ -1,9 +1,5 @@
 #include "engine/assets/ArtAudit.h"
 
-#include <vector>
-
-#include "engine/anim/ParticleSystem.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Node.h"
@@ -34,8 +30,13 @@ void ArtAudit::Sprite(World& world, const std::string& name) {
 }
 
 void ArtAudit::Scan(World& world) {
-    for (const DrawItem& d : BuildDrawList(world))
-        if (d.sprite) Sprite(world, d.sprite->sprite);
+    for (const DrawItem& d : BuildDrawList(world)) {
+        if (d.kind == DrawItem::Kind::Text) continue;
+        if (d.kind == DrawItem::Kind::Particle && d.spriteName->empty())
+            missing_.insert("particles without a sprite at " + PathOf(d.source->node()));
+        else if (d.spriteName && (d.kind != DrawItem::Kind::Part || d.color.a > 0))
+            Sprite(world, *d.spriteName);
+    }
     for (const UiDrawItem& d : BuildUiDrawList(world)) {
         if (d.kind != UiDrawItem::Kind::Image) continue;
         Sprite(world, d.sprite);
@@ -45,29 +46,6 @@ void ArtAudit::Scan(World& world) {
         if (d.sprite.empty() && !d.atlasSized && c.a > 0 && c.r == 1 && c.g == 1 && c.b == 1 &&
             d.screenRect.w > 0 && d.screenRect.h > 0 && d.node)
             missing_.insert("blank white rect at " + PathOf(*d.node));
-    }
-    // Skeletons and particles are not in the draw list: walk the active tree for them.
-    std::vector<const Node*> nodes{world.root()};
-    std::vector<PosePart> pose;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const Node* n = nodes[i];
-        for (auto& c : n->components()) {
-            if (c->IsDestroyed() || !c->enabledSelf()) continue;
-            if (auto* s = dynamic_cast<const SkeletonAnimation*>(c.get())) {
-                pose.clear();
-                s->GetPose(pose);
-                for (const PosePart& p : pose)
-                    if (p.sprite && p.color.a > 0) Sprite(world, *p.sprite);
-            } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-                if (ps->particleCount() == 0) continue;
-                if (ps->spriteName.empty())
-                    missing_.insert("particles without a sprite at " + PathOf(*n));
-                else
-                    Sprite(world, ps->spriteName);
-            }
-        }
-        for (auto& child : n->children())
-            if (child->activeSelf() && !child->IsDestroyed()) nodes.push_back(child.get());
     }
 }
 

@@ -57,6 +57,8 @@ void ApplyNodeFields(Node* n, const json& j) {
     if (auto it = j.find("tag"); it != j.end() && it->is_string()) n->tag = it->get<std::string>();
     if (auto it = j.find("layer"); it != j.end() && it->is_string())
         n->layer = it->get<std::string>();
+    if (auto it = j.find("static"); it != j.end() && it->is_boolean())
+        n->isStatic = it->get<bool>();
     if (auto it = j.find("position"); it != j.end())
         n->localPosition = ReadVec3(*it, n->localPosition);
     if (auto it = j.find("rotation"); it != j.end() && it->is_number())

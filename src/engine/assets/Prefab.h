@@ -5,6 +5,7 @@
 // Format of one node:
 //   { "name": "Griddle", "active": true, "tag": "", "layer": "Station",
 //     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z],
+//     "static": true,   // optional: nothing drawn under it moves or changes in play
 //     "components": [ { "type": "SpriteRenderer", "sprite": "luzao_1", ... } ],
 //     "children": [ ...nodes... ],
 //     "prefab": "OtherPrefab" }   // optional: this node is an instance of another prefab,

@@ -26,6 +26,9 @@ class Node : public std::enable_shared_from_this<Node> {
     std::string name;
     std::string tag;
     std::string layer = "Default";  // named layer for point queries
+    // What this node and everything under it draw never moves or changes while a level is
+    // played (floors, walls, counters): the front end may keep those pixels between frames.
+    bool isStatic = false;
 
     World& world() const { return *world_; }
     bool IsDestroyed() const { return destroyed_; }

@@ -12,6 +12,7 @@ void Renderer::Load(const nlohmann::json& f) {
     json_fields::ReadColor(f, "color", color);
     json_fields::Read(f, "sortingLayerName", sortingLayerName);
     json_fields::Read(f, "sortingOrder", sortingOrder);
+    json_fields::Read(f, "static", isStatic);
     SetEnabled(json_fields::ReadEnabled(f, enabled()));
 }
 

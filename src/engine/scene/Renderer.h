@@ -20,6 +20,9 @@ class Renderer : public Behaviour {
     Color color = Color::White();
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    // This picture alone never moves or changes while a level is played (a station's own
+    // picture, whose node carries moving things): like a node marked static, for one renderer.
+    bool isStatic = false;
 
     void Load(const nlohmann::json& fields) override;
     // The layer's place in the World's sorting layers (unknown names sort as "Default").

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Prefab.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/SceneComponents.h"
 #include "engine/scene/SortingLayers.h"
@@ -105,6 +106,27 @@ TEST(DrawList, PrefabFieldsLoadThroughTheRegistryAndToleratesBadTypes) {
     EXPECT_FALSE(s->enabled());
     for (const char* name : {"WorldText", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"})
         EXPECT_TRUE(w.components().Has(name)) << name;
+}
+
+// What a prefab marks static (a node with all under it, or one renderer) reaches the draw list,
+// the front end's cue that those pixels may be kept between frames.
+TEST(DrawList, StaticMarksFromPrefabsReachTheItems) {
+    eng::World w({.echoLog = false});
+    eng::RegisterSceneComponents(w.components());
+    ASSERT_TRUE(eng::InstantiateJson(w, R"({"name": "Room", "children": [
+        {"name": "Floor", "static": true, "children": [
+            {"name": "Tile", "components": [{"type": "SpriteRenderer", "sprite": "tile"}]}]},
+        {"name": "Stove", "components": [
+            {"type": "SpriteRenderer", "sprite": "stove", "static": true, "sortingOrder": 1}],
+         "children": [{"name": "Pan", "components": [
+            {"type": "SpriteRenderer", "sprite": "pan", "sortingOrder": 2}]}]},
+        {"name": "Label", "components": [{"type": "WorldText", "text": "hi", "sortingOrder": 3}]}
+    ]})"));
+    std::vector<std::string> statics, moving;
+    for (const eng::DrawItem& d : eng::BuildDrawList(w))
+        (d.isStatic ? statics : moving).push_back(d.sprite ? d.sprite->sprite : d.text->text);
+    EXPECT_EQ(statics, (std::vector<std::string>{"tile", "stove"}));
+    EXPECT_EQ(moving, (std::vector<std::string>{"pan", "hi"}));
 }
 
 }  // namespace

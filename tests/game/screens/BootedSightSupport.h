@@ -63,20 +63,11 @@ inline ScreenBox PictureBox(eng::World& w, const std::string& sprite, const eng:
 // Every picture drawn under `top` (itself included): sprites and skeleton parts.
 inline ScreenBox DrawnBox(eng::World& w, const eng::Node& top) {
     ScreenBox box;
-    for (const eng::DrawItem& d : eng::BuildDrawList(w))
-        if (d.sprite && Under(&d.renderer->node(), top))
-            box.Add(PictureBox(w, d.sprite->sprite, d.transform));
-    std::vector<const eng::Node*> nodes{&top};
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        const eng::Node* n = nodes[i];
-        if (!n->activeInHierarchy()) continue;
-        if (auto* s = n->GetComponent<eng::SkeletonAnimation>(); s && s->enabledSelf()) {
-            std::vector<eng::PosePart> pose;
-            s->GetPose(pose);
-            for (const eng::PosePart& p : pose)
-                if (p.sprite && p.color.a > 0) box.Add(PictureBox(w, *p.sprite, p.world));
-        }
-        for (auto& c : n->children()) nodes.push_back(c.get());
+    for (const eng::DrawItem& d : eng::BuildDrawList(w)) {
+        const bool picture = d.kind == eng::DrawItem::Kind::Sprite ||
+                             (d.kind == eng::DrawItem::Kind::Part && d.color.a > 0);
+        if (picture && d.spriteName && Under(&d.source->node(), top))
+            box.Add(PictureBox(w, *d.spriteName, d.transform));
     }
     return box;
 }
