@@ -5,10 +5,11 @@
 #include "engine/scene/World.h"
 #include "game/boot/FunManager.h"
 #include "game/boot/GameManager.h"
+#include "game/config/ABData.h"
 #include "game/core/Fun.h"
 #include "game/core/globalData.h"
+#include "game/economy/GameConfig.h"
 #include "game/save/SaveSettings.h"
-#include "game/services/ABData.h"
 #include "game/services/ExternalMethodManager.h"
 #include "game/services/MyAnalytics.h"
 
@@ -29,6 +30,10 @@ void WireCoreServices(GameManager& gm) {
     eng::WorldScope scope(w);
     globalData::inst().developerMode = w.Service<StartupSettings>().dev;
 
+    SetGameConfigAccepted([ref = eng::Ref<GameManager>(&gm)]() -> configJson* {
+        GameManager* g = ref.get();
+        return g && g->config ? &*g->config : nullptr;
+    });
     ABHooks& h = ABHooks::inst();
     if (!h.config)
         h.config = [ref = eng::Ref<GameManager>(&gm)]() -> configJson* {

@@ -15,6 +15,7 @@
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
 #include "game/boot/CoreComponents.h"
+#include "game/boot/ManagerInits.h"
 #include "game/boot/SplashADSample.h"
 #include "game/boot/StateHash.h"
 #include "game/bot/AutoPlay.h"

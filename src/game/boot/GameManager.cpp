@@ -17,16 +17,15 @@
 #include "game/config/CdnConfigLoader.h"
 #include "game/config/DataManager.h"
 #include "game/config/PkgLoader.h"
+#include "game/core/SceneSwitches.h"
 #include "game/core/globalData.h"
 #include "game/economy/NumericalValueManager.h"
-#include "game/level/CameraController.h"
-#include "game/level/Restaurant.h"
-#include "game/level/RestaurantCtrl.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/save/DB.h"
 #include "game/save/tbl_db.h"
 #include "game/save/tbl_user.h"
+#include "game/screens/common/ScreenHooks.h"
 #include "game/services/ADManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ExternalMethodManager.h"
@@ -103,30 +102,23 @@ void GameManager::GetGoogleId(const std::string& id) {
 void GameManager::Load(const nlohmann::json& f) {
     namespace jf = eng::json_fields;
     jf::Read(f, "ConfigCdnVer", ConfigCdnVer);
-    jf::Read(f, "_closeDecorateScene", _closeDecorateScene);
-    jf::Read(f, "allUnLock", allUnLock);
-    jf::Read(f, "_decorateScene", _decorateScene);
+    SceneSwitches& sw = world().Service<SceneSwitches>();
+    jf::Read(f, "_closeDecorateScene", sw._closeDecorateScene);
+    jf::Read(f, "allUnLock", sw.allUnLock);
+    jf::Read(f, "_decorateScene", sw._decorateScene);
     if (auto it = f.find("_decorateControls"); it != f.end() && it->is_array()) {
-        _decorateControls.clear();
+        sw._decorateControls.clear();
         for (const auto& path : *it)
-            if (path.is_string()) _decorateControls.push_back(path.get<std::string>());
+            if (path.is_string()) sw._decorateControls.push_back(path.get<std::string>());
     }
-}
-
-void GameManager::CloseDecorateScene() {
-    eng::World& w = world();
-    if (auto* rc = RestaurantCtrl::Existing(w); rc && rc->currentRt)
-        if (eng::Node* hall = rc->currentRt->node().Find(_decorateScene)) hall->SetActive(false);
-    if (auto* cam = CameraController::Existing(w)) cam->SetOnlyGameModel();
-    eng::Node* main = w.root()->FindDeep("UIMain");
-    if (!main) return;
-    for (const std::string& path : _decorateControls)
-        if (eng::Node* n = main->Find(path)) n->SetActive(false);
 }
 
 eng::Routine GameManager::StartupEntry() {
     settings = world().Service<StartupSettings>();
     WireCoreServices(*this);
+    ScreenHooks::inst().RetryStartup = [ref = eng::Ref<GameManager>(this)] {
+        if (GameManager* gm = ref.get()) eng::StartRoutine(*gm, gm->SubSystemInit());
+    };
     Init();              // 1
     onFunManagerInit();  // 2
     SaveSettings save;   // 3

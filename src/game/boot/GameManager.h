@@ -34,18 +34,6 @@ class GameManager : public LSingleTonMono<GameManager> {
     std::optional<configJson> config;
     std::string ConfigCdnVer;
     std::string googleId;
-    bool _closeDecorateScene = false;
-    bool allUnLock = false;
-    // The decoration scene's root: this child of the restaurant in play (the dining hall).
-    std::string _decorateScene = "Decorations";
-    // What CloseDecorateScene hides of the main screen, as paths below it: the decorate
-    // button, the decoration progress and coin panels, the start button's star.
-    std::vector<std::string> _decorateControls = {
-        "basePanel/interactionPanel/interactionBottomModel/decorateBtn",
-        "basePanel/interactionPanel/interactionTopModel/decorateProgressPanel",
-        "basePanel/basicsTopModel/decorateCoinPanel",
-        "basePanel/interactionPanel/interactionBottomModel/baseStartBtn/Image_star"};
-
     // Where the configuration and the package in force came from ("network", "cache",
     // "built-in"; empty before they are chosen).
     std::string configSource, pkgSource;
@@ -68,13 +56,12 @@ class GameManager : public LSingleTonMono<GameManager> {
     eng::Slot<void()> onLoginRefresh{"GameManager.onLoginRefresh"};  // step 17
     eng::Slot<int()> abBucket{"GameManager.abBucket"};  // the package's experiment bucket
 
-    // The scene settings: ConfigCdnVer, _closeDecorateScene, allUnLock, _decorateScene and
-    // _decorateControls.
+    // The scene settings: ConfigCdnVer here; _closeDecorateScene, allUnLock, _decorateScene and
+    // _decorateControls into the World's SceneSwitches.
     void Load(const nlohmann::json& fields) override;
     void Init() override;
     void Start() override;
     void GetGoogleId(const std::string& id);
-    void CloseDecorateScene();
 
     // Steps 7 to 12; the error panel's retry runs it again.
     eng::Routine SubSystemInit();

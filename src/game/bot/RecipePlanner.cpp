@@ -4,8 +4,8 @@
 #include <set>
 
 #include "game/config/DataManager.h"
-#include "game/foods/FoodTypes.h"
-#include "game/foods/Recipe.h"
+#include "game/config/Recipe.h"
+#include "game/core/FoodTypes.h"
 
 namespace ct::bot {
 

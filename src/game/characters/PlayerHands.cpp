@@ -9,10 +9,10 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/characters/PlayerController.h"
+#include "game/config/Recipe.h"
 #include "game/foods/ChildRef.h"
 #include "game/foods/FoodTemplates.h"
 #include "game/foods/FoodsBase.h"
-#include "game/foods/Recipe.h"
 #include "game/stations/KitchenHooks.h"
 
 namespace ct {

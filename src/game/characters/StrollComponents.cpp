@@ -3,7 +3,6 @@
 #include "engine/assets/Prefab.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
-#include "game/boot/GameManager.h"
 #include "game/characters/AssistantController.h"
 #include "game/characters/BarController.h"
 #include "game/characters/BarSeat.h"
@@ -25,24 +24,6 @@ void RegisterStrollComponents(eng::ComponentRegistry& r) {
     r.Register<Guest>("Guest");
     r.Register<GuestController>("GuestController");
     r.Register<BarController>("BarController");
-}
-
-void RegisterStrollManagerInits(GameManager& gm) {
-    gm.RegisterManagerInit("GuestController", [] {
-        if (auto* g = GuestController::Instance()) g->Init();
-    });
-    gm.RegisterManagerInit("BarController", [] {
-        if (auto* b = BarController::Instance()) b->Init();
-    });
-    gm.RegisterManagerInit("AssistantController", [] {
-        eng::World* w = eng::World::Current();
-        if (!w) return;
-        if (!w->root()->GetComponentInChildren<AssistantController>(true)) {
-            auto& lib = w->Service<eng::PrefabLibrary>();
-            if (lib.Has("characters/Assistant")) lib.Instantiate(*w, "characters/Assistant");
-        }
-        if (auto* a = AssistantController::Instance(*w)) a->Init();
-    });
 }
 
 }  // namespace ct

@@ -9,9 +9,9 @@
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "game/boot/GameManager.h"
 #include "game/characters/StrollGuest.h"
 #include "game/characters/StrollPoints.h"
+#include "game/core/SceneSwitches.h"
 
 namespace ct {
 
@@ -61,8 +61,7 @@ void StrollGuestController::ResolvePoints() {
 }
 
 bool StrollGuestController::DecorateSceneClosed() const {
-    auto* gm = GameManager::Existing(const_cast<eng::World&>(world()));
-    return gm && gm->_closeDecorateScene;
+    return const_cast<eng::World&>(world()).Service<SceneSwitches>()._closeDecorateScene;
 }
 
 void StrollGuestController::RefreshDecorateSceneGuest() {

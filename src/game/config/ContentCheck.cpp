@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/config/DataManager.h"
-#include "game/foods/Recipe.h"
+#include "game/config/Recipe.h"
 
 namespace ct {
 

@@ -5,7 +5,7 @@
 
 #include "game/config/ContentCheck.h"
 #include "game/config/DataManager.h"
-#include "game/foods/FoodTypes.h"
+#include "game/core/FoodTypes.h"
 
 namespace ct::content {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/config/ABData.h"
 #include "game/config/JsonPackage.h"
-#include "game/services/ABData.h"
 
 namespace ct {
 

@@ -6,6 +6,20 @@
 
 namespace ct {
 
+namespace {
+// Constant-initialised, so the kitchen may set it from its own static initialisation.
+LevelInPlayFinder levelInPlayFinder = nullptr;
+}  // namespace
+
+ILevelInPlay* LevelInPlay(eng::World& world) {
+    return levelInPlayFinder ? levelInPlayFinder(world) : nullptr;
+}
+
+bool SetLevelInPlayFinder(LevelInPlayFinder find) {
+    levelInPlayFinder = find;
+    return true;
+}
+
 EconomyHooks& EconomyHooks::inst() {
     return eng::World::Current()->Service<EconomyHooks>();
 }

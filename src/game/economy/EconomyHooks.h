@@ -7,11 +7,30 @@
 
 #include "engine/scene/Slot.h"
 
+namespace eng {
+class World;
+}
+
 namespace ct {
 
 // What the main screen's heart display writes into the player record: the count, and the
 // timer (0 when the count is 5, else the time given).
 void WriteHeartToRecord(int heartCount, float heartTime);
+
+// What the economy reads of the level in play; the level's controller answers.
+class ILevelInPlay {
+  public:
+    virtual ~ILevelInPlay() = default;
+    // The controller has left its initial state (start-up has put it into `Start`).
+    virtual bool LevelStateSet() const = 0;
+    virtual int LevelIndexInPlay() const = 0;
+};
+// The World's level controller, null when it has none. The kitchen, above the economy, names
+// the function that finds it once as the program starts (SetLevelInPlayFinder); code, not
+// state, so one for every World.
+ILevelInPlay* LevelInPlay(eng::World& world);
+using LevelInPlayFinder = ILevelInPlay* (*)(eng::World&);
+bool SetLevelInPlayFinder(LevelInPlayFinder find);
 
 struct EconomyHooks {
     // The current World's hooks.

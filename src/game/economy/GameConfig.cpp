@@ -1,13 +1,13 @@
 #include "game/economy/GameConfig.h"
 
 #include "engine/scene/World.h"
-#include "game/boot/GameManager.h"
 
 namespace ct {
 
 namespace {
 struct GameConfigSlot {
     std::function<configJson*()> source;
+    std::function<configJson*()> accepted;
     configJson defaults;
 };
 GameConfigSlot& Slot() {
@@ -20,12 +20,17 @@ configJson& GameConfig() {
     GameConfigSlot& s = w.Service<GameConfigSlot>();
     if (s.source)
         if (configJson* c = s.source()) return *c;
-    if (GameManager* gm = GameManager::Existing(w); gm && gm->config) return *gm->config;
+    if (s.accepted)
+        if (configJson* c = s.accepted()) return *c;
     return s.defaults;
 }
 
 void SetGameConfigSource(std::function<configJson*()> source) {
     Slot().source = std::move(source);
+}
+
+void SetGameConfigAccepted(std::function<configJson*()> accepted) {
+    Slot().accepted = std::move(accepted);
 }
 
 }  // namespace ct

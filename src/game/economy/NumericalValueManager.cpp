@@ -10,7 +10,6 @@
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
-#include "game/level/SceneController.h"
 #include "game/save/DB.h"
 #include "game/services/MyAnalytics.h"
 
@@ -119,8 +118,8 @@ void NumericalValueManager::RefreshHeartForLogin() {
 }
 
 void NumericalValueManager::Update() {
-    SceneController* level = SceneController::Existing(world());
-    if (!level || level->GameState() == EGameState::None) return;
+    ILevelInPlay* level = LevelInPlay(world());
+    if (!level || !level->LevelStateSet()) return;
     tbl_user* u = User();
     if (!u) return;
     auto& h = EconomyHooks::inst();
@@ -274,8 +273,8 @@ int NumericalValueManager::GetLevelKeyCount(int level) const {
 }
 
 std::vector<int> NumericalValueManager::GetLevelBoxReward() const {
-    SceneController* level = SceneController::Existing(world());
-    int index = level ? level->CurrentLevelIndex() : _currentLevel;
+    ILevelInPlay* level = LevelInPlay(world());
+    int index = level ? level->LevelIndexInPlay() : _currentLevel;
     auto& boxes = DataManager::Instance().levelBoxDic;
     auto it = boxes.find(LevelBoxId(index));
     if (it == boxes.end()) {

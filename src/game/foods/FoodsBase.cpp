@@ -6,11 +6,11 @@
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/config/DataManager.h"
+#include "game/config/Recipe.h"
 #include "game/core/CFunc.h"
 #include "game/foods/ChildRef.h"
 #include "game/foods/FoodsSpriteCtrl.h"
 #include "game/foods/KitchenRecord.h"
-#include "game/foods/Recipe.h"
 
 namespace ct {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/config/TableRecords.h"
-#include "game/foods/FoodTypes.h"
+#include "game/core/FoodTypes.h"
 
 namespace eng {
 class SpriteRenderer;

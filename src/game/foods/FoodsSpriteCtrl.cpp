@@ -9,9 +9,9 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/config/DataManager.h"
+#include "game/config/Recipe.h"
 #include "game/foods/ChildRef.h"
 #include "game/foods/KitchenRecord.h"
-#include "game/foods/Recipe.h"
 
 namespace ct {
 

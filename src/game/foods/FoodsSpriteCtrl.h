@@ -9,7 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/foods/FoodTypes.h"
+#include "game/core/FoodTypes.h"
 
 namespace eng {
 class Node;

@@ -7,7 +7,7 @@
 #include "engine/input/TapGesture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiSystem.h"
-#include "game/boot/GameManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/InputManager.h"
 #include "game/level/LevelHooks.h"
 #include "game/level/SceneController.h"
@@ -20,8 +20,8 @@ void InputRoot::Start() {
 
 bool InputRoot::MainScreenGestures() const {
     auto* sc = SceneController::Existing(world());
-    auto* gm = GameManager::Existing(world());
-    return sc && sc->GameState() == EGameState::Start && !(gm && gm->_closeDecorateScene);
+    return sc && sc->GameState() == EGameState::Start &&
+           !world().Service<SceneSwitches>()._closeDecorateScene;
 }
 
 void InputRoot::CreateGestures() {

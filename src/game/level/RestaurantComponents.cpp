@@ -1,7 +1,6 @@
 #include "game/level/RestaurantComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/boot/GameManager.h"
 #include "game/characters/PlayerController.h"
 #include "game/level/CameraController.h"
 #include "game/level/InputManager.h"
@@ -18,21 +17,6 @@ void RegisterRestaurantComponents(eng::ComponentRegistry& r) {
     r.Register<InputRoot>("InputRoot");
     r.Register<InputManager>("InputManager");
     r.Register<PlayerController>("PlayerController");
-}
-
-void RegisterRestaurantManagerInits(GameManager& gm) {
-    gm.RegisterManagerInit("InputManager", [] {
-        if (auto* m = InputManager::Instance()) m->Init();
-    });
-    gm.RegisterManagerInit("RestaurantCtrl", [] {
-        if (auto* m = RestaurantCtrl::Instance()) m->Init();
-    });
-    gm.RegisterManagerInit("PlayerController", [] {
-        if (auto* m = PlayerController::Instance()) m->Init();
-    });
-    gm.RegisterManagerInit("CameraController", [] {
-        if (auto* m = CameraController::Instance()) m->Init();
-    });
 }
 
 }  // namespace ct

@@ -140,6 +140,12 @@ void SceneController::Load(const nlohmann::json& f) {
     eng::json_fields::Read(f, "_mem", _mem);
 }
 
+namespace {
+// The economy asks for the level in play through the interface; this is where it finds it.
+[[maybe_unused]] const bool kLevelInPlayFound = SetLevelInPlayFinder(
+    [](eng::World& w) -> ILevelInPlay* { return SceneController::Existing(w); });
+}  // namespace
+
 void SceneController::Init() {
     LSingleTonMono::Init();
     SetGameState(EGameState::None, "scene start-up");

@@ -7,6 +7,7 @@
 
 #include "game/config/TableRecords.h"
 #include "game/core/LSingleTonMono.h"
+#include "game/economy/EconomyHooks.h"
 #include "game/level/EGameState.h"
 #include "game/stations/CraftingName.h"
 
@@ -18,7 +19,7 @@ namespace ct {
 
 class CraftingTableBase;
 
-class SceneController : public LSingleTonMono<SceneController> {
+class SceneController : public LSingleTonMono<SceneController>, public ILevelInPlay {
   public:
     // Special failure types of a level record.
     static constexpr int kFailBurn = 1;
@@ -50,6 +51,9 @@ class SceneController : public LSingleTonMono<SceneController> {
     bool MemLite() const { return _mem <= 1024; }
     // The scene settings: _mem.
     void Load(const nlohmann::json& fields) override;
+    // The economy's questions about the level in play (ILevelInPlay).
+    bool LevelStateSet() const override { return _gameState != EGameState::None; }
+    int LevelIndexInPlay() const override { return _currentLevelIndex; }
     bool IsPlayingOrPause() const {
         return _gameState == EGameState::Playing || _gameState == EGameState::Pause;
     }

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelHooks.h"
 #include "game/presentation/EffectPool.h"
-#include "game/screens/UIController.h"
+#include "game/presentation/ScreenLink.h"
 
 namespace ct {
 
@@ -34,8 +34,8 @@ std::string Format(const std::string& pattern, int value) {
 }
 
 eng::Canvas* ScreenCanvas(eng::World& w) {
-    if (UIController* ui = UIController::Existing(w))
-        if (eng::Canvas* c = ui->canvas.get()) return c;
+    if (auto& canvas = w.Service<ScreenLink>().screenCanvas)
+        if (eng::Canvas* c = canvas()) return c;
     return w.root()->GetComponentInChildren<eng::Canvas>();
 }
 

@@ -7,18 +7,16 @@
 #include "engine/scene/World.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/presentation/ScreenLink.h"
 #include "game/presentation/TweenUtility.h"
-#include "game/screens/UIController.h"
-#include "game/screens/common/UIBase.h"
 
 namespace ct {
 
 namespace {
 
 bool HudShowing(eng::World& w) {
-    UIController* ui = UIController::Existing(w);
-    UIBase* hud = ui ? ui->Screen("UIGame") : nullptr;
-    return hud && hud->IsShowing();
+    auto& showing = w.Service<ScreenLink>().hudShowing;
+    return showing && showing();
 }
 
 }  // namespace

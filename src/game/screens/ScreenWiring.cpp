@@ -34,7 +34,6 @@
 #include "game/screens/offers/UINotEnoughDiamond.h"
 #include "game/screens/offers/UINotEnoughGold.h"
 #include "game/screens/upgrade/UILevelUp.h"
-#include "game/tutorial/NoviceGuideController.h"
 
 namespace ct {
 
@@ -310,8 +309,7 @@ void InstallMainScreenWiring(eng::World& world) {
              // guide would go on leading (into the upgrade screen) over the new level: both
              // end first, as the screens' own way out of a level ends them.
              if (UIGame* game = FindScreen<UIGame>(*w)) game->CloseOverlays();
-             if (auto* guides = NoviceGuideController::Existing(*w); guides && guides->IsRunning())
-                 guides->AbandonNovice();
+             if (auto& abandon = w->Service<ScreenHooks>().AbandonRunningGuide) abandon();
              // A slide of the main screen under way ends in the screen it was leading to (the
              // guide's first tap opens the upgrade screen that way); the main screen slides
              // back to rest when it next shows.

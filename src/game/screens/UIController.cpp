@@ -21,7 +21,7 @@
 #include "game/stations/KitchenHooks.h"
 
 // Each screen's header, when that screen is built: a new screen joins without an edit here.
-#include "game/screens/common/NoviceGuideUI.h"
+#include "game/presentation/ScreenLink.h"
 #include "game/screens/common/UILoading.h"
 #include "game/screens/decoration/UIDecorate.h"
 #include "game/screens/level/UIFinish.h"
@@ -65,6 +65,17 @@ void UIController::Awake() {
     Kitchen(world()).floatNumber = [w](eng::Vec3 at, int num) {
         if (UIController* c = UIController::Existing(*w)) c->ShowNumber(at, num);
     };
+    // The reward effects fly over the screens' canvas and know when the HUD shows.
+    ScreenLink& link = world().Service<ScreenLink>();
+    link.screenCanvas = [w]() -> eng::Canvas* {
+        UIController* c = UIController::Existing(*w);
+        return c ? c->canvas.get() : nullptr;
+    };
+    link.hudShowing = [w] {
+        UIController* c = UIController::Existing(*w);
+        UIBase* hud = c ? c->Screen("UIGame") : nullptr;
+        return hud && hud->IsShowing();
+    };
 }
 
 void UIController::FindScreens() {
@@ -76,7 +87,6 @@ void UIController::FindScreens() {
     Bind(under, _uiGame);
     Bind(under, _uiFinish);
     Bind(under, _uiLevelUp);
-    Bind(under, _noviceGuideUI);
     Bind(under, _uiDecorate);
     Bind(under, _uiLoading);
     Bind(under, _uiNotEnoughGold);
@@ -91,6 +101,7 @@ void UIController::FindScreens() {
     screens_.clear();
     for (UIBase* s : under->GetComponentsInChildren<UIBase>(true))
         screens_.push_back({ScreenClassName(*s), s});
+    if (!_noviceGuideUI) _noviceGuideUI = Screen("NoviceGuideUI");
 }
 
 void UIController::Init() {

@@ -22,7 +22,6 @@ class UIMain;
 class UIGame;
 class UIFinish;
 class UILevelUp;
-class NoviceGuideUI;
 class UIDecorate;
 class UILoading;
 class UINotEnoughGold;
@@ -55,7 +54,8 @@ class UIController : public LSingleTonMono<UIController> {
     eng::Ref<UIGame> _uiGame;
     eng::Ref<UIFinish> _uiFinish;
     eng::Ref<UILevelUp> _uiLevelUp;
-    eng::Ref<NoviceGuideUI> _noviceGuideUI;
+    // The tutorial overlay (the tutorial's NoviceGuideUI, found by its class name).
+    eng::Ref<UIBase> _noviceGuideUI;
     eng::Ref<UIDecorate> _uiDecorate;
     eng::Ref<UILoading> _uiLoading;
     eng::Ref<UINotEnoughGold> _uiNotEnoughGold;

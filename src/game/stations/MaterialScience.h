@@ -2,7 +2,7 @@
 // ingredient to a food the cook holds (bun, creams, pearls).
 #pragma once
 
-#include "game/foods/FoodTypes.h"
+#include "game/core/FoodTypes.h"
 #include "game/stations/CraftingTableBase.h"
 
 namespace ct {

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/foods/FoodTypes.h"
+#include "game/core/FoodTypes.h"
 #include "game/level/IClickInteraction.h"
 
 namespace eng {

@@ -10,10 +10,10 @@
 #include "game/characters/AssistantController.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerHands.h"
+#include "game/config/Recipe.h"
 #include "game/foods/ChildRef.h"
 #include "game/foods/FoodTemplates.h"
 #include "game/foods/FoodsBase.h"
-#include "game/foods/Recipe.h"
 #include "game/stations/CraftingTimer.h"
 #include "game/stations/KitchenHooks.h"
 

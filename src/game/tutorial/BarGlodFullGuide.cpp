@@ -6,10 +6,10 @@
 #include "game/characters/BarController.h"
 #include "game/foods/Money.h"
 #include "game/level/SceneController.h"
-#include "game/screens/common/NoviceGuideUI.h"
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/GuideLevel.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/NoviceGuideUI.h"
 
 namespace ct {
 

@@ -17,14 +17,15 @@
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/presentation/AudioManager.h"
+
 #include "game/screens/UIController.h"
-#include "game/screens/common/NoviceGuideUI.h"
 #include "game/screens/common/ScreenLookup.h"
 #include "game/screens/decoration/UIDecorate.h"
 #include "game/screens/decoration/UIDecorateCards.h"
 #include "game/screens/main/UIMain.h"
 #include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/NoviceGuideUI.h"
 #include "game/tutorial/NoviceNum.h"
 
 namespace ct {

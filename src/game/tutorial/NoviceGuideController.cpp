@@ -16,7 +16,7 @@
 #include "game/save/DB.h"
 #include "game/save/UserData.h"
 #include "game/screens/UIController.h"
-#include "game/screens/common/NoviceGuideUI.h"
+#include "game/screens/common/ScreenHooks.h"
 #include "game/screens/common/ScreenLookup.h"
 #include "game/screens/level/LevelScreenHooks.h"
 #include "game/screens/main/UIMain.h"
@@ -25,6 +25,7 @@
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/FirstShopGuide.h"
 #include "game/tutorial/NoviceGuideBase.h"
+#include "game/tutorial/NoviceGuideUI.h"
 #include "game/tutorial/SpecialLevelGuide.h"
 #include "game/tutorial/WeakHandGuide.h"
 
@@ -79,7 +80,7 @@ NoviceGuideUI* NoviceGuideController::Overlay() const {
     if (!c) c = UIController::Existing(world());
     if (!c) return nullptr;
     if (!c->_noviceGuideUI) c->FindScreens();
-    return c->_noviceGuideUI.get();
+    return dynamic_cast<NoviceGuideUI*>(c->_noviceGuideUI.get());
 }
 
 bool NoviceGuideController::IsFinished(int n) {
@@ -168,6 +169,9 @@ void NoviceGuideController::InstallHooks() {
     eng::World* w = &world();
     auto self = [w] { return NoviceGuideController::Existing(*w); };
     auto& lh = w->Service<LevelHooks>();
+    w->Service<ScreenHooks>().AbandonRunningGuide = [self] {
+        if (auto* c = self(); c && c->IsRunning()) c->AbandonNovice();
+    };
     lh.OpenNovice = [self](int n) {
         if (auto* c = self()) c->OpenNovice(n);
     };

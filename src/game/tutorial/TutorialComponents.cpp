@@ -1,8 +1,6 @@
 #include "game/tutorial/TutorialComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "game/boot/GameManager.h"
-#include "game/screens/common/NoviceGuideUI.h"
 #include "game/tutorial/BarGlodFullGuide.h"
 #include "game/tutorial/BeverageGuide.h"
 #include "game/tutorial/DressUpGuide.h"
@@ -10,6 +8,7 @@
 #include "game/tutorial/GuideDialogBox.h"
 #include "game/tutorial/LevelGuides.h"
 #include "game/tutorial/NoviceGuideController.h"
+#include "game/tutorial/NoviceGuideUI.h"
 #include "game/tutorial/SpecialLevelGuide.h"
 #include "game/tutorial/TrashCanGuide.h"
 #include "game/tutorial/WeakHandGuide.h"
@@ -35,12 +34,6 @@ void RegisterTutorialComponents(eng::ComponentRegistry& r) {
     r.Register<BeverageGuide>("BeverageGuide");
     r.Register<DressUpGuide>("DressUpGuide");
     r.Register<WeakHandGuide>("WeakHandGuide");
-}
-
-void RegisterTutorialManagerInit(GameManager& gm) {
-    eng::World* w = &gm.world();
-    gm.RegisterManagerInit("NoviceGuideController",
-                           [w] { NoviceGuideController::Instance(*w)->Init(); });
 }
 
 }  // namespace ct

@@ -1,4 +1,4 @@
-// The tutorial overlay's components for prefabs, and the tutorial manager's start-up step.
+// The tutorial overlay's components for prefabs.
 #pragma once
 
 namespace eng {
@@ -7,9 +7,6 @@ class ComponentRegistry;
 
 namespace ct {
 
-class GameManager;
-
 void RegisterTutorialComponents(eng::ComponentRegistry& registry);
-void RegisterTutorialManagerInit(GameManager& gm);
 
 }  // namespace ct

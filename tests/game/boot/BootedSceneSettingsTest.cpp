@@ -6,6 +6,7 @@
 
 #include "engine/io/File.h"
 #include "engine/scene/Node.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/Restaurant.h"
 #include "game/level/RestaurantCtrl.h"
 #include "game/screens/BootedGameTestSupport.h"
@@ -39,8 +40,8 @@ class BootedSceneSettings : public BootedGameTest {
 TEST_F(BootedSceneSettings, TheSceneFilesSettingsAreReadAndTheMainScreenLosesTheDecoration) {
     GameManager* gm = GameManager::Existing(w);
     ASSERT_TRUE(gm);
-    EXPECT_TRUE(gm->_closeDecorateScene);
-    EXPECT_TRUE(gm->allUnLock);
+    EXPECT_TRUE(ct::SceneSwitches::inst()._closeDecorateScene);
+    EXPECT_TRUE(ct::SceneSwitches::inst().allUnLock);
     EXPECT_EQ(gm->ConfigCdnVer, "7");
     EXPECT_EQ(level()->_mem, 512);
     EXPECT_TRUE(level()->MemLite());
@@ -56,14 +57,14 @@ TEST_F(BootedSceneSettings, TheSceneFilesSettingsAreReadAndTheMainScreenLosesThe
     Advance(1);
     eng::Node* main = w.root()->FindDeep("UIMain");
     ASSERT_TRUE(main);
-    for (const std::string& path : gm->_decorateControls) {
+    for (const std::string& path : ct::SceneSwitches::inst()._decorateControls) {
         eng::Node* n = main->Find(path);
         ASSERT_TRUE(n) << path;
         EXPECT_FALSE(n->activeInHierarchy()) << path;
     }
     Restaurant* r = RestaurantCtrl::Existing(w)->currentRt.get();
     ASSERT_TRUE(r);
-    eng::Node* hall = r->node().Find(gm->_decorateScene);
+    eng::Node* hall = r->node().Find(ct::SceneSwitches::inst()._decorateScene);
     ASSERT_TRUE(hall);
     EXPECT_FALSE(hall->activeSelf());
 }

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/nav/NavAgent.h"
-#include "game/boot/GameManager.h"
 #include "game/characters/StrollTestSupport.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/LevelHooks.h"
 
 namespace ct::testing {
@@ -131,12 +131,8 @@ TEST(StrollRestaurant, ClosedDecorationSceneDestroysEveryStrollingGuest) {
     std::vector<eng::Ref<eng::Node>> nodes;
     for (auto& g : c.strollGuestPoolList) nodes.emplace_back(&g->node());
 
-    // The game manager only as the holder of the flag: not started, no start-up chain.
-    eng::Node* gmNode = rw.w.CreateNode("GameManager");
-    auto* gm = gmNode->AddComponent<GameManager>();
-    gm->SetEnabled(false);
-    gm->InitSingleTon();
-    gm->_closeDecorateScene = true;
+    // The scene file's switch, without the start-up chain.
+    SceneSwitches::inst()._closeDecorateScene = true;
 
     rw.restaurant()->RefreshDecorateSceneGuest();
     EXPECT_TRUE(c.strollGuestPoolList.empty());

@@ -2,6 +2,7 @@
 // refill and infinite energy.
 #include <gtest/gtest.h>
 
+#include "game/boot/CoreServices.h"
 #include "game/boot/GameManager.h"
 #include "game/economy/EconomyTestSupport.h"
 
@@ -171,7 +172,10 @@ TEST_F(Energy, ThePeriodLastsAsLongAsTheConfigurationInForceSays) {
     auto& e = Boot(DateTime::FromParts(2026, 3, 10, 9, 0, 0));
     configJson accepted;
     accepted.infiniteStrengthTime = 12.5f;
-    GameManager::Instance(world())->config = accepted;
+    // Where start-up keeps the copy it accepted, wired as start-up wires it.
+    GameManager* gm = GameManager::Instance(world());
+    WireCoreServices(*gm);
+    gm->config = accepted;
     e.StartInfinitePowerCountDown();
     EXPECT_EQ(user().infinitePowerTime(), DateTime::FromParts(2026, 3, 10, 9, 12, 30));
     EXPECT_FLOAT_EQ(hearts.back().time, 750);

@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/boot/GameManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/RestaurantTestSupport.h"
 
 namespace ct::testing {
@@ -262,12 +262,8 @@ TEST_F(MainScreen, OneExecutingStepOfThePinchIsFivePercentOfTheRest) {
 }
 
 TEST_F(MainScreen, DecorationClosedSwitchesMainScreenGesturesOff) {
-    // The game manager's setting, without its start-up running (its node stays inactive).
-    eng::Node* gmNode = rw.w.CreateNode("GameManager");
-    gmNode->SetActive(false);
-    auto* gm = gmNode->AddComponent<GameManager>();
-    gm->InitSingleTon();
-    gm->_closeDecorateScene = true;
+    // The scene file's switch, without the start-up chain.
+    SceneSwitches::inst()._closeDecorateScene = true;
     Vec3 before = rw.camera->node().position();
     Drag({900, 500}, {1200, 500}, 10);
     Pinch(200, 800, 12);

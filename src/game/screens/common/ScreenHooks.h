@@ -20,6 +20,10 @@ struct ScreenHooks {
     eng::Slot<void()> MoveInitialPos{"ScreenHooks.MoveInitialPos"};
     // Stops every sound effect that is playing.
     eng::Slot<void()> StopAllEffects{"ScreenHooks.StopAllEffects"};
+    // The network-error panel's retry: runs start-up again from fetching the configuration.
+    eng::Slot<void()> RetryStartup{"ScreenHooks.RetryStartup"};
+    // Ends the tutorial's guide when one is running (the tutorial installs it).
+    eng::Slot<void()> AbandonRunningGuide{"ScreenHooks.AbandonRunningGuide"};
     // The age-verification entry check (does nothing in this game).
     eng::Slot<void()> AgeCheck{"ScreenHooks.AgeCheck", eng::SlotKind::Optional};
 };

@@ -6,8 +6,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/boot/GameManager.h"
+#include "game/core/SceneSwitches.h"
+#include "game/level/CameraController.h"
 #include "game/level/LevelHooks.h"
+#include "game/level/Restaurant.h"
+#include "game/level/RestaurantCtrl.h"
 #include "game/screens/UIController.h"
 #include "game/screens/common/ScreenHooks.h"
 #include "game/services/ExternalMethodManager.h"
@@ -24,6 +27,19 @@ void FindIn(eng::Node& under, const char* name, eng::Ref<T>& slot) {
 
 void FindNode(eng::Node& under, const char* name, eng::Ref<eng::Node>& slot) {
     if (!slot) slot = under.FindDeep(name);
+}
+
+// The scene file's closed decoration scene: the dining hall and the main screen's decoration
+// controls are hidden and the camera keeps the level view.
+void CloseDecorateScene(eng::World& w) {
+    const SceneSwitches& sw = w.Service<SceneSwitches>();
+    if (auto* rc = RestaurantCtrl::Existing(w); rc && rc->currentRt)
+        if (eng::Node* hall = rc->currentRt->node().Find(sw._decorateScene)) hall->SetActive(false);
+    if (auto* cam = CameraController::Existing(w)) cam->SetOnlyGameModel();
+    eng::Node* main = w.root()->FindDeep("UIMain");
+    if (!main) return;
+    for (const std::string& path : sw._decorateControls)
+        if (eng::Node* n = main->Find(path)) n->SetActive(false);
 }
 
 UIController* Controller() {
@@ -136,8 +152,7 @@ void UILoading::OpenMain(bool decorateStep) {
     }
     if (UIController* ui = Controller()) ui->ShowScreen("UIMain");
     if (!decorateStep) return;
-    GameManager* gm = GameManager::Existing(world());
-    if (gm && gm->_closeDecorateScene) gm->CloseDecorateScene();
+    if (world().Service<SceneSwitches>()._closeDecorateScene) CloseDecorateScene(world());
 }
 
 void UILoading::ReturnMainScene() {

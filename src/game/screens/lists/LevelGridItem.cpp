@@ -4,7 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/actions/LevelActions.h"
-#include "game/boot/GameManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/SceneController.h"
 #include "game/screens/common/UpgradeScreenUi.h"
 #include "game/screens/lists/UILevelList.h"
@@ -125,8 +125,7 @@ void LevelGridItem::UpdateView(const LevelGridModel& m) {
 
 void LevelGridItem::BtnEvent() {
     if (model.isCheck || !owner) return;
-    auto* gm = GameManager::Existing(world());
-    const act::ChooseLevel choose{model.levelData.id, gm && gm->allUnLock};
+    const act::ChooseLevel choose{model.levelData.id, world().Service<SceneSwitches>().allUnLock};
     if (!choose.Query(world())) return;
     owner->SetDetails(model.levelData);
     model.isCheck = true;

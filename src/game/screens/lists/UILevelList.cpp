@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/actions/LevelActions.h"
-#include "game/boot/GameManager.h"
 #include "game/config/DataManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/economy/NumericalValueManager.h"
 #include "game/level/SceneController.h"
 #include "game/save/DB.h"
@@ -125,8 +125,8 @@ void UILevelList::Show(const std::vector<int>& values) {
     }
     if (const auto* t = CurrentLevelTable())
         if (auto it = t->find(c); it != t->end()) SetDetails(it->second);
-    auto* gm = GameManager::Existing(world());
-    if (const act::Verdict v = act::ChooseLevel{c, gm && gm->allUnLock}.Execute(world()); !v)
+    const bool all = world().Service<SceneSwitches>().allUnLock;
+    if (const act::Verdict v = act::ChooseLevel{c, all}.Execute(world()); !v)
         eng::Log::Error("UILevelList: the next level cannot be chosen: " + v.why);
     checkTemp = c - 1;
 }
@@ -135,8 +135,7 @@ void UILevelList::SetData() {
     list.clear();
     auto* economy = NumericalValueManager::Instance();
     int current = CurrentLevel();
-    auto* gm = GameManager::Existing(world());
-    bool all = gm && gm->allUnLock;
+    bool all = world().Service<SceneSwitches>().allUnLock;
     if (const auto* t = CurrentLevelTable())
         for (int id = 1; id <= static_cast<int>(t->size()); ++id) {
             LevelGridModel m;

@@ -14,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/actions/LevelActions.h"
-#include "game/boot/GameManager.h"
 #include "game/config/DataManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/economy/BuffController.h"
 #include "game/economy/EconomyHooks.h"
 #include "game/economy/GameConfig.h"
@@ -147,9 +147,8 @@ void UIMain::DefaultLinks() {
     if (!links.placeCamera)
         links.placeCamera = [this](int mode, std::function<void()> done) {
             auto* cam = CameraController::Existing(world());
-            auto* gm = GameManager::Existing(world());
             // With the decoration scene closed the camera keeps the level view.
-            if (!cam || (gm && gm->_closeDecorateScene)) {
+            if (!cam || world().Service<SceneSwitches>()._closeDecorateScene) {
                 if (done) done();
                 return;
             }
@@ -401,8 +400,7 @@ void UIMain::OnSlideInDone() {
     if (auto* buff = BuffController::Existing(world()); buff && buff->PowerBuff && economy)
         economy->OpenInfinitePower();
     OpenScreenGuides();  // after the infinite-energy offer, which they wait for
-    auto* gm = GameManager::Existing(world());
-    if (_mode == 1 && !(gm && gm->_closeDecorateScene)) {
+    if (_mode == 1 && !world().Service<SceneSwitches>()._closeDecorateScene) {
         SetShown(_maskImage, true);
         // The emoji starts from the point on screen, so it waits for the camera to settle.
         eng::Ref<UIMain> self(this);
@@ -426,8 +424,7 @@ void UIMain::DecorateBtnCtrl() {
     btn.SetActive(true);
     tbl_user* user = DB::inst() ? DB::inst()->user.get() : nullptr;
     int restaurant = user ? user->Restaurant() : 0;
-    auto* gm = GameManager::Existing(world());
-    bool closed = gm && gm->_closeDecorateScene;
+    bool closed = world().Service<SceneSwitches>()._closeDecorateScene;
     auto* economy = NumericalValueManager::Existing(world());
     int levelIndex = economy ? economy->LevelIndex() : 1;
     auto* img = btn.GetComponent<eng::Image>();

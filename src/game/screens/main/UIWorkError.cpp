@@ -4,7 +4,7 @@
 #include "engine/time/Routines.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/boot/GameManager.h"
+#include "game/screens/common/ScreenHooks.h"
 
 namespace ct {
 
@@ -36,8 +36,7 @@ void UIWorkError::Close() {
 void UIWorkError::OnTry() {
     Close();
     if (type == 1) {
-        GameManager* gm = GameManager::Instance();
-        eng::StartRoutine(*gm, gm->SubSystemInit());  // not awaited
+        ScreenHooks::inst().RetryStartup();  // not awaited
     }
 }
 

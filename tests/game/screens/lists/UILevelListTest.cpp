@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RecyclingList.h"
-#include "game/boot/GameManager.h"
+#include "game/core/SceneSwitches.h"
 #include "game/level/SceneController.h"
 #include "game/presentation/GPLocalizeMgr.h"
 #include "game/screens/UpgradeScreenTestSupport.h"
@@ -95,7 +95,7 @@ TEST_F(LevelListScreen, CardsShowKeysLocksAndTheNextLevel) {
 }
 
 TEST_F(LevelListScreen, EveryCardShowsTwoKeysWhenAllIsUnlocked) {
-    GameManager::Instance(world())->allUnLock = true;
+    SceneSwitches::inst().allUnLock = true;
     Open(1, {});
     for (int level : {2, 3, 8}) {
         EXPECT_TRUE(On(CardOf(level), "UnLockPanel/Key2")) << level;

@@ -1,4 +1,4 @@
-#include "game/services/ABData.h"
+#include "game/config/ABData.h"
 
 #include <algorithm>
 #include <array>

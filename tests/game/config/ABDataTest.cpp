@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "game/config/ABData.h"
 #include "game/config/PkgLoader.h"
 #include "game/config/configJson.h"
 #include "game/save/SaveTestSupport.h"
-#include "game/services/ABData.h"
 
 namespace ct::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/foods/Recipe.h"
+#include "game/config/Recipe.h"
 #include "game/stations/KitchenFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/screens/common/NoviceGuideUI.h"
+#include "game/tutorial/NoviceGuideUI.h"
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"

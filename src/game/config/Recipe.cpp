@@ -1,4 +1,4 @@
-#include "game/foods/Recipe.h"
+#include "game/config/Recipe.h"
 
 #include <algorithm>
 

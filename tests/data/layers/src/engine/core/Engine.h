@@ -1,0 +1,4 @@
+// clang-format off
+#pragma once
+#include <vector>
+#include "game/low/Low.h"

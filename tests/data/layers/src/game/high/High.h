@@ -1,0 +1,4 @@
+// clang-format off
+#pragma once
+#include "game/mid/Mid.h"
+#include "game/low/Low.h"

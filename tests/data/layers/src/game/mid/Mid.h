@@ -1,0 +1,4 @@
+// clang-format off
+#pragma once
+#include "game/low/Low.h"
+#include "game/kitchen/Kitchen.h"
