@@ -53,7 +53,7 @@ struct BusyLevel {
 
     bool Playing() {
         auto* sc = ct::SceneController::Existing(w);
-        return sc && sc->_gameState == ct::EGameState::Playing;
+        return sc && sc->GameState() == ct::EGameState::Playing;
     }
     int MostGuests() {
         eng::WorldScope scope(w);
