@@ -1,19 +1,9 @@
 #include "engine/io/HttpHeaders.h"
 
+#include "engine/core/Text.h"
 #include "engine/io/Http.h"
 
 namespace eng {
-
-namespace {
-
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 std::string LowerAscii(std::string s) {
     for (char& c : s)
@@ -24,9 +14,9 @@ std::string LowerAscii(std::string s) {
 void AddHeaderLine(std::map<std::string, std::string>& headers, std::string_view line) {
     const auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
-    std::string name = LowerAscii(std::string(Trim(line.substr(0, colon))));
+    std::string name = LowerAscii(std::string(TrimBlank(line.substr(0, colon))));
     if (name.empty()) return;
-    std::string value(Trim(line.substr(colon + 1)));
+    std::string value(TrimBlank(line.substr(colon + 1)));
     auto [it, fresh] = headers.emplace(std::move(name), value);
     if (!fresh) it->second += ", " + value;
 }

@@ -5,16 +5,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Text.h"
+
 namespace eng::Json {
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // from_chars refuses a leading '+', which people do write ("+5").
 std::string_view DropPlus(std::string_view s) {
@@ -127,7 +122,7 @@ bool ToBool(const Value* v, bool def) {
     if (!v) return def;
     if (v->is_boolean()) return v->get<bool>();
     if (v->is_string()) {
-        std::string_view s = Trim(v->get_ref<const std::string&>());
+        std::string_view s = TrimBlank(v->get_ref<const std::string&>());
         if (EqualsIgnoreCase(s, "true")) return true;
         if (EqualsIgnoreCase(s, "false")) return false;
     }
@@ -152,7 +147,7 @@ std::string ToString(const Value* v, std::string_view def) {
 }
 
 std::optional<int64_t> ParseInt(std::string_view text) {
-    std::string_view s = DropPlus(Trim(text));
+    std::string_view s = DropPlus(TrimBlank(text));
     int64_t out = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
@@ -160,7 +155,7 @@ std::optional<int64_t> ParseInt(std::string_view text) {
 }
 
 std::optional<double> ParseDouble(std::string_view text) {
-    std::string_view s = DropPlus(Trim(text));
+    std::string_view s = DropPlus(TrimBlank(text));
     double out = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(out))

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/File.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/World.h"
@@ -15,13 +16,6 @@ namespace ct::CFunc {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
-
-std::string_view Trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string_view Or(const char* text) {
     return text ? std::string_view(text) : std::string_view();
@@ -57,7 +51,7 @@ std::string ObjToStr(const nlohmann::json& v) {
 }
 
 int ObjToInt32(std::string_view text) {
-    text = Trim(text);
+    text = eng::TrimBlank(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -75,7 +69,7 @@ int ObjToInt32(const nlohmann::json& v) {
 }
 
 float ObjToFloat(std::string_view text) {
-    text = Trim(text);
+    text = eng::TrimBlank(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);

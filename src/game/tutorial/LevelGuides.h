@@ -1,6 +1,6 @@
 // The guides told as plain step lists: the first restaurant's crisps, tray, burger with toppings
-// (and the assistant who adds them) and hot dog, the second restaurant's cakes, assistant, milky tea
-// and bubble tea (each on its level: LevelGuide), and the welcome to the second restaurant.
+// (and the assistant who adds them) and hot dog, the second restaurant's cakes, assistant, milky
+// tea and bubble tea (each on its level: LevelGuide), and the welcome to the second restaurant.
 #pragma once
 
 #include "game/tutorial/StepGuide.h"
