@@ -351,10 +351,12 @@ void AnimationState::UpdateTrack(int track, double dt) {
 void AnimationState::Fire(TrackEntry& e, double from, double to, bool leavesAtTo) {
     if (to <= e.fired_ && e.fired_ >= 0) return;
     e.fired_ = to;
+    if (to < e.quietUntil_) return;
     const AnimationData* a = e.animation_;
     if (!a) return;
     const std::shared_ptr<TrackEntry>& self = tracks_[e.track_];  // stays put: no callback runs
     if (self.get() != &e) return;
+    e.quietUntil_ = NextNotice(e, to);
     double dur = a->duration;
     auto fireEvents = [&](double base) {
         for (const Event& ev : a->events) {
@@ -384,6 +386,37 @@ void AnimationState::Fire(TrackEntry& e, double from, double to, bool leavesAtTo
             Push(Notice::Complete, self);
         }
     }
+}
+
+// A track time a little before the first event or completion after `after`, worked out as
+// Fire works them out, so a step ending below it would have fired nothing; -infinity where
+// that cannot be told cheaply (events keyed outside the animation's length).
+double AnimationState::NextNotice(const TrackEntry& e, double after) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    const AnimationData* a = e.animation_;
+    if (after < 0) return kNone;
+    double dur = a->duration;
+    double next = std::numeric_limits<double>::infinity();
+    auto consider = [&](double at) {
+        if (at > after) next = std::min(next, at);
+    };
+    if (dur <= 0 || !e.loop_) {
+        for (const Event& ev : a->events) consider(ev.time);
+        consider(std::max(dur, 0.0));
+    } else {
+        for (const Event& ev : a->events)
+            if (ev.time < 0 || ev.time > dur) return kNone;
+        // Passes further off hold nothing nearer than these.
+        double k = std::floor(after / dur);
+        for (double p = k - 1; p <= k + 2; ++p) {
+            double base = p * dur;
+            for (const Event& ev : a->events) consider(base + ev.time);
+            consider(base + dur);
+        }
+    }
+    if (std::isinf(next)) return next;
+    // Margin for the rounding of times summed in another order.
+    return next - 1e-9 * (std::abs(next) + 1);
 }
 
 void AnimationState::Push(Notice kind, const std::shared_ptr<TrackEntry>& e, const Event* ev) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,10 @@ class TrackEntry {
     bool loop_ = false;
     float delay_ = 0;
     double trackTime_ = 0;
-    double fired_ = -1;     // events and completions up to this track time were fired
+    double fired_ = -1;  // events and completions up to this track time were fired
+    // Below this track time nothing is left to fire: most steps of a loop without events, or
+    // of a one-shot that has completed, skip the scan.
+    double quietUntil_ = -std::numeric_limits<double>::infinity();
     double startAt_ = 0;    // queued: the previous entry's track time at which this one starts
     double delayLeft_ = 0;  // head entry added to an empty track: seconds before it starts
     double mixTime_ = 0;
@@ -148,6 +152,7 @@ class AnimationState {
     void EndQueue(TrackEntry& e);
     void UpdateTrack(int track, double dt);
     void Fire(TrackEntry& e, double from, double to, bool leavesAtTo = false);
+    static double NextNotice(const TrackEntry& e, double after);
     void Push(Notice kind, const std::shared_ptr<TrackEntry>& e, const Event* ev = nullptr);
     void Drain();
 
