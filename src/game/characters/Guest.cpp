@@ -388,7 +388,11 @@ void Guest::CountDown(float dt) {
 void Guest::RefreshHearts() {
     const float wait = static_cast<float>(_guestData.waitTime);
     auto row = HeartRow(wait, _defaultTime, static_cast<int>(_heartList.size()));
+    shownHearts_.resize(row.size(), HeartLook{true, -1});  // a fill never drawn: set it first
     for (size_t i = 0; i < row.size(); ++i) {
+        HeartLook& shown = shownHearts_[i];
+        if (shown.red == row[i].red && shown.fill == row[i].fill) continue;
+        shown = row[i];
         eng::SpriteRenderer* h = _heartList[i].get();
         if (!h) continue;
         h->sprite = row[i].red ? _redHeartSprite : _grayHeartSprite;

@@ -56,6 +56,9 @@ class Guest : public eng::Behaviour, public IClickInteraction {
     float _defaultFrameWidthX = 730, _xOffset = 220, _maxDemand = 3;
     std::vector<float> _xPosList{2.2f, 3.8f, 5.4f};
     std::vector<eng::Ref<eng::SpriteRenderer>> _heartList;
+    // What each heart was last set to: a heart that looks the same is not reached again (the
+    // patience is counted every frame, and reaching a heart costs a reference lock).
+    std::vector<HeartLook> shownHearts_;
     std::string _grayHeartSprite = "heart_empty", _redHeartSprite = "heart";
     bool _isPlayUnhappy = false, _isPlayAngry = false;
 
