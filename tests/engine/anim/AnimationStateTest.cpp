@@ -81,6 +81,26 @@ TEST_F(AnimationStateTest, OneBigStepFiresEveryEventAndLoopInOrder) {
     EXPECT_EQ(open, (Lines{"event:open:tanchu", "event:open:tanchu_stop", "complete:open"}));
 }
 
+// Frame-sized steps: between its notices a track skips the scan, and must still catch each
+// event and loop end once, with or without events in the loop.
+TEST_F(AnimationStateTest, FrameStepsOverManyLoopsFireEachNoticeOnce) {
+    state.SetAnimation(0, "steady", true);  // 0.5 s loop, "step" at 0 and 0.25
+    state.SetAnimation(1, "wave", true);    // 0.5 s loop without events
+    state.SetAnimation(2, "open", false);   // 1 s one-shot, events at 0.5 and 1
+    rec.Take();
+    for (int i = 0; i < 590; ++i) state.Update(1.0f / 60);  // 9.83 s
+    int steps = 0, opens = 0;
+    for (const auto& l : rec.Take()) {
+        steps += l == "event:steady:step";
+        opens += l.starts_with("event:open:");
+    }
+    EXPECT_EQ(steps, 40);  // 0, 0.25, ... 9.75
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(state.GetCurrent(0)->completeCount(), 19);
+    EXPECT_EQ(state.GetCurrent(1)->completeCount(), 19);
+    EXPECT_EQ(state.GetCurrent(2)->completeCount(), 1);
+}
+
 TEST_F(AnimationStateTest, PayloadOfEachKeyReachesTheCallback) {
     std::vector<float> floats;
     auto e = state.SetAnimation(0, "steady", true);
