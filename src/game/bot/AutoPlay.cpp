@@ -146,6 +146,7 @@ void AutoPlay::Update() {
 }
 
 void AutoPlay::PlayInstant() {
+    if (CookBusyAndNoCoins(world())) return;
     Sight sight = LookAtLevel(world());
     TapChoice(player_->Decide(sight.view), sight);
 }

@@ -67,11 +67,32 @@ std::optional<Item> StationWork(const RecipePlanner& planner, const Station& s) 
 
 }  // namespace
 
+void AutoPlayer::KeepPlansFor(const View& v) const {
+    bool same = layout_.size() == v.stations.size();
+    for (size_t i = 0; same && i < v.stations.size(); ++i)
+        same = layout_[i] == std::make_pair(v.stations[i].kind, v.stations[i].food);
+    if (same) return;
+    layout_.clear();
+    for (const Station& s : v.stations) layout_.emplace_back(s.kind, s.food);
+    plans_.clear();
+}
+
+const std::optional<std::vector<Step>>& AutoPlayer::PlanFor(const RecipePlanner& planner,
+                                                            const std::optional<Item>& start,
+                                                            int target) const {
+    const auto key = start ? std::make_tuple(start->id, static_cast<int>(start->state), target)
+                           : std::make_tuple(-1, -1, target);
+    auto it = plans_.find(key);
+    if (it == plans_.end()) it = plans_.emplace(key, planner.Plan(start, target)).first;
+    return it->second;
+}
+
 int AutoPlayer::TapsFor(const View& v, const Guest& guest) const {
     RecipePlanner planner(recipes_, v.stations);
+    KeepPlansFor(v);
     int taps = 0;
     for (int food : guest.demands) {
-        auto plan = planner.Plan(std::nullopt, food);
+        const auto& plan = PlanFor(planner, std::nullopt, food);
         if (!plan) return -1;
         taps += static_cast<int>(plan->size()) + 1;  // and handing it over
     }
@@ -82,6 +103,7 @@ Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (!v.coins.empty()) return Tap(v.coins.front(), "collect the coins");
     if (!v.cookIdle) return {};
     RecipePlanner planner(recipes_, v.stations);
+    KeepPlansFor(v);
     const int trash = v.noThrowing ? -1 : FindStation(v, StationKind::Trash);
 
     std::vector<Demand> demands;
@@ -117,11 +139,11 @@ Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
         std::vector<Step> bestPlan;
         for (size_t w = 0; w < work.size(); ++w) {
             if (work[w].demand >= 0) continue;
-            auto plan = planner.Plan(work[w].item, demands[d].food);
+            const auto& plan = PlanFor(planner, work[w].item, demands[d].food);
             if (plan && plan->size() < bestLen) {
                 best = static_cast<int>(w);
                 bestLen = plan->size();
-                bestPlan = std::move(*plan);
+                bestPlan = *plan;
             }
         }
         if (best < 0) continue;
@@ -179,7 +201,7 @@ Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (freeHands > 0) {
         for (const Demand& d : demands) {
             if (d.covered || (!focus.empty() && !mine(d))) continue;
-            auto plan = planner.Plan(std::nullopt, d.food);
+            const auto& plan = PlanFor(planner, std::nullopt, d.food);
             if (!plan || plan->empty()) continue;
             const Station& first = v.stations[plan->front().station];
             switch (first.kind) {

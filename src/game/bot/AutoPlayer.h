@@ -6,7 +6,12 @@
 // asks for it.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "game/bot/BotModel.h"
 #include "game/bot/RecipePlanner.h"
@@ -28,7 +33,16 @@ class AutoPlayer {
     int TapsFor(const View& view, const Guest& guest) const;
 
   private:
+    // A plan depends only on what each station does (its kind and food, in order), never on
+    // what it holds or how far along it is, so plans are kept until the stations change.
+    void KeepPlansFor(const View& view) const;
+    const std::optional<std::vector<Step>>& PlanFor(const RecipePlanner& planner,
+                                                    const std::optional<Item>& start,
+                                                    int target) const;
+
     Recipes recipes_;
+    mutable std::vector<std::pair<StationKind, int>> layout_;
+    mutable std::map<std::tuple<int, int, int>, std::optional<std::vector<Step>>> plans_;
 };
 
 }  // namespace ct::bot

@@ -166,4 +166,13 @@ Sight LookAtLevel(eng::World& world) {
     return sight;
 }
 
+bool CookBusyAndNoCoins(eng::World& world) {
+    PlayerController* cook = PlayerController::Existing(world);
+    if (!cook || (cook->queue.empty() && !cook->isPathfinding)) return false;
+    if (BarController* bar = BarController::Existing(world))
+        for (const auto& ref : bar->_sceneMoneyList)
+            if (Money* coins = ref.get(); coins && !coins->_isAdd) return false;
+    return true;
+}
+
 }  // namespace ct::bot

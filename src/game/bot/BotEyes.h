@@ -23,4 +23,8 @@ struct Sight {
 
 Sight LookAtLevel(eng::World& world);
 
+// True while the cook still walks or has taps queued and no coins lie on the counter: the
+// instant bot waits then whatever else it would see, so it need not look at the rest.
+bool CookBusyAndNoCoins(eng::World& world);
+
 }  // namespace ct::bot

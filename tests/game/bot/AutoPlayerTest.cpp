@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/bot/AutoPlayer.h"
 #include "game/bot/RecipePlanner.h"
 
@@ -205,6 +207,23 @@ TEST(AutoPlayer, DecidesLikeACarefulCook) {
             EXPECT_EQ(a.target, c.tap) << a.why;
         }
     }
+}
+
+// The bot keeps its plans between looks; a kitchen seen otherwise (a station off the screen,
+// another order) must be planned afresh, not tapped by the old station numbers.
+TEST(AutoPlayer, PlansAfreshWhenTheStationsChange) {
+    AutoPlayer bot(BurgerBar());
+    View v;
+    v.stations = Kitchen();
+    v.guests.push_back({"Guest0", {1}, 10});
+    EXPECT_EQ(bot.Decide(v).target, "YinLiao_KeLe");
+
+    std::rotate(v.stations.begin(), v.stations.begin() + 5, v.stations.end());
+    EXPECT_EQ(bot.Decide(v).target, "YinLiao_KeLe");
+
+    std::erase_if(v.stations, [](const Station& s) { return s.kind == StationKind::Drink; });
+    EXPECT_EQ(bot.Decide(v).kind, Action::Kind::Wait);
+    EXPECT_EQ(bot.TapsFor(v, v.guests[0]), -1);
 }
 
 }  // namespace
