@@ -72,7 +72,7 @@ float Num(const json& o, const char* key) {
 
 // What a layout text says, read once: every dish picture made in a level reads one of the same
 // few layouts, and parsing the text each time was a visible share of a busy frame.
-struct ReadLayoutText {
+struct DishLayout {
     bool readable = false;
     bool hasSize = false;
     float width = 0, height = 0;
@@ -80,12 +80,12 @@ struct ReadLayoutText {
 };
 
 struct FoodLayouts {
-    std::unordered_map<std::string, ReadLayoutText> byEntry;
+    std::unordered_map<std::string, DishLayout> byEntry;
 
-    const ReadLayoutText& Get(eng::World& world, const std::string& entry) {
+    const DishLayout& Get(eng::World& world, const std::string& entry) {
         auto it = byEntry.find(entry);
         if (it != byEntry.end()) return it->second;
-        ReadLayoutText out;
+        DishLayout out;
         json layout = ReadLayout(world, entry);
         out.readable = !layout.is_null();
         if (auto s = layout.find("size"); s != layout.end() && s->is_object()) {
@@ -110,7 +110,7 @@ void FoodsSpriteCtrl::ReadJosn() {
         eng::Log::Error("食物图层布局缺失: " + node().name + " 布局 " + std::to_string(index));
         return;
     }
-    const ReadLayoutText& layout =
+    const DishLayout& layout =
         world().Service<FoodLayouts>().Get(world(), scriptable.layerJson[index]);
     if (!layout.readable) {
         eng::Log::Error("食物图层布局无法读取: " + node().name + " 布局 " + std::to_string(index));
