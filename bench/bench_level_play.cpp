@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchFolder.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
 #include "game/boot/GameBoot.h"
@@ -33,7 +34,7 @@ struct PlayedLevel {
     int samples = 0;
 
     explicit PlayedLevel(int restaurant) {
-        dir = fs::temp_directory_path() / ("ct-bench-level-" + std::to_string(restaurant));
+        dir = BenchFolder("level-" + std::to_string(restaurant));
         fs::remove_all(dir);
         ct::StartupSettings s;
         s.persistentDataPath = dir;

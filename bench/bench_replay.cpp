@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "BenchFolder.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/ReplayRecorder.h"
 #include "engine/scene/World.h"
@@ -30,7 +31,7 @@ struct BusyLevel {
     bool playing = false;
 
     explicit BusyLevel(const std::string& name) {
-        dir = fs::temp_directory_path() / ("ct-bench-replay-" + name);
+        dir = BenchFolder("replay-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         ct::StartupSettings s;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "engine/scene/World.h"
 #include "game/boot/GameBoot.h"
 #include "game/level/SceneController.h"
@@ -28,7 +29,7 @@ bool BootToStart(const std::string& data) {
 }
 
 void BM_StartupNewPlayer(benchmark::State& state) {
-    std::string dir = fs::temp_directory_path() / "ct-bench-startup-new";
+    std::string dir = BenchFolder("startup-new");
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir);
@@ -40,7 +41,7 @@ void BM_StartupNewPlayer(benchmark::State& state) {
 BENCHMARK(BM_StartupNewPlayer)->Unit(benchmark::kMillisecond);
 
 void BM_StartupReturningPlayer(benchmark::State& state) {
-    std::string dir = fs::temp_directory_path() / "ct-bench-startup-returning";
+    std::string dir = BenchFolder("startup-returning");
     fs::remove_all(dir);
     BootToStart(dir);
     for (auto _ : state)
