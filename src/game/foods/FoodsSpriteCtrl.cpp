@@ -1,6 +1,8 @@
 #include "game/foods/FoodsSpriteCtrl.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/assets/TextAssets.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,39 @@ float Num(const json& o, const char* key) {
     auto it = o.find(key);
     return it != o.end() && it->is_number() ? it->get<float>() : 0.0f;
 }
+
+// What a layout text says, read once: every dish picture made in a level reads one of the same
+// few layouts, and parsing the text each time was a visible share of a busy frame.
+struct DishLayout {
+    bool readable = false;
+    bool hasSize = false;
+    float width = 0, height = 0;
+    std::map<std::string, SpriteData> skins;
+};
+
+struct FoodLayouts {
+    std::unordered_map<std::string, DishLayout> byEntry;
+
+    const DishLayout& Get(eng::World& world, const std::string& entry) {
+        auto it = byEntry.find(entry);
+        if (it != byEntry.end()) return it->second;
+        DishLayout out;
+        json layout = ReadLayout(world, entry);
+        out.readable = !layout.is_null();
+        if (auto s = layout.find("size"); s != layout.end() && s->is_object()) {
+            out.hasSize = true;
+            out.width = Num(*s, "width");
+            out.height = Num(*s, "height");
+        }
+        if (auto s = layout.find("skins"); s != layout.end() && s->is_object())
+            if (auto d = s->find("default"); d != s->end() && d->is_object())
+                for (auto& [name, v] : d->items())
+                    if (v.is_object())
+                        out.skins[name] = {Num(v, "x"), Num(v, "y"), Num(v, "width"),
+                                           Num(v, "height")};
+        return byEntry.emplace(entry, std::move(out)).first->second;
+    }
+};
 }  // namespace
 
 void FoodsSpriteCtrl::ReadJosn() {
@@ -75,20 +110,16 @@ void FoodsSpriteCtrl::ReadJosn() {
         eng::Log::Error("食物图层布局缺失: " + node().name + " 布局 " + std::to_string(index));
         return;
     }
-    json layout = ReadLayout(world(), scriptable.layerJson[index]);
-    if (layout.is_null()) {
+    const DishLayout& layout =
+        world().Service<FoodLayouts>().Get(world(), scriptable.layerJson[index]);
+    if (!layout.readable) {
         eng::Log::Error("食物图层布局无法读取: " + node().name + " 布局 " + std::to_string(index));
         return;
     }
-    if (auto it = layout.find("size"); it != layout.end() && it->is_object())
+    if (layout.hasSize)
         if (eng::Node* c = canvas.get())
-            c->localPosition = {-Num(*it, "width") / 200.0f, -Num(*it, "height") / 200.0f, 0};
-    dic.clear();
-    if (auto s = layout.find("skins"); s != layout.end() && s->is_object())
-        if (auto d = s->find("default"); d != s->end() && d->is_object())
-            for (auto& [name, v] : d->items())
-                if (v.is_object())
-                    dic[name] = {Num(v, "x"), Num(v, "y"), Num(v, "width"), Num(v, "height")};
+            c->localPosition = {-layout.width / 200.0f, -layout.height / 200.0f, 0};
+    dic = layout.skins;
 
     const auto& names = DataManager::Instance().foodSpriteNameDic;
     for (const auto& ref : sprite) {
