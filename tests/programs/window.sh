@@ -4,23 +4,13 @@
 set -euo pipefail
 build=$1
 bin="$build/countertop"
-command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
-# The front end is linked in, or a module beside the program that it opens for a window.
-{ ldd "$bin" | grep -q libSDL2 || [ -e "$(dirname "$bin")/countertop-frontend.so" ]; } ||
-  { echo "skipped: built without the front end"; exit 0; }
 
 tmp=$(mktemp -d)
 xpid=""
 cleanup() { [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null; rm -rf "$tmp"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
-xpid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
-
-export DISPLAY=":$(tr -d '\n ' <"$tmp/display")" SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/lib/xvfb.sh"
 set +e
 out=$("$bin" --frames 30 --window 640x360 --data-dir "$tmp/data" 2>"$tmp/err")
 rc=$?

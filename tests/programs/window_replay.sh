@@ -7,22 +7,14 @@
 set -euo pipefail
 build=$1
 bin="$build/countertop"
-command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 0; }
 command -v xdotool >/dev/null || { echo "skipped: xdotool is not installed"; exit 0; }
-{ [ -e "$build/countertop-frontend.so" ] || ldd "$bin" | grep -q libSDL2; } ||
-  { echo "skipped: built without the front end"; exit 0; }
 
 tmp=$(mktemp -d)
 xpid=""
 cleanup() { [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null; rm -rf "$tmp"; }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
-xpid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(tr -d '\n ' <"$tmp/display")" SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/lib/xvfb.sh"
 
 python3 - "$bin" "$tmp" <<'PY'
 import json, subprocess, sys, time
