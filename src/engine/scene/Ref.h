@@ -1,5 +1,7 @@
 // A weak reference to a node or component: reads as null once the object is destroyed.
-// Keep these across frames, never raw pointers.
+// Keep these across frames, never raw pointers. The game runs on one thread, so a reference
+// that has not expired can hand out its pointer without taking a share of the object: reading it
+// is a load, not the two atomic updates of locking the weak pointer (a level reads thousands a frame).
 #pragma once
 
 #include <memory>
@@ -17,31 +19,35 @@ class Ref {
         return *this;
     }
     Ref& operator=(std::nullptr_t) {
-        p_.reset();
+        reset();
         return *this;
     }
 
     T* get() const {
-        auto s = p_.lock();
-        if (!s || s->IsDestroyed()) return nullptr;
-        return s.get();
+        if (!raw_ || p_.expired() || raw_->IsDestroyed()) return nullptr;
+        return raw_;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
-    void reset() { p_.reset(); }
+    void reset() {
+        p_.reset();
+        raw_ = nullptr;
+    }
 
   private:
     void Set(T* obj) {
         if (!obj) {
-            p_.reset();
+            reset();
             return;
         }
         p_ = std::static_pointer_cast<T>(obj->SharedSelf());
+        raw_ = obj;
     }
     std::weak_ptr<T> p_;
+    T* raw_ = nullptr;  // valid only while p_ has not expired
 };
 
 }  // namespace eng
