@@ -147,10 +147,13 @@ int PrefabLibrary::LoadFolder(const std::string& dir) {
     int count = 0;
     std::map<std::string, int> bareCount;
     std::map<std::string, std::string> bareName;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+    const fs::path root(dir);
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string rel = fs::relative(it->path(), dir).replace_extension().generic_string();
+        // The entries are spelled below the folder as given, so the name is a matter of
+        // spelling; resolving links for it (fs::relative) cost a start more than reading.
+        std::string rel = it->path().lexically_relative(root).replace_extension().generic_string();
         impl_->prefabs[rel] = {nullptr, it->path().string()};
         ++count;
         std::string bare = it->path().stem().string();
