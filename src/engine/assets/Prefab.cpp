@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/File.h"
+#include "engine/io/Json.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ struct PrefabLibrary::Impl {
     std::map<std::string, std::string> aliases;  // bare file name -> full name
 
     static std::shared_ptr<const json> Parse(const std::string& name, const std::string& text) {
-        json j = json::parse(text, nullptr, false);
+        json j = Json::ParseOrDiscarded(text);
         if (j.is_discarded() || !j.is_object()) {
             Log::Error("prefab " + name + ": not a JSON object");
             return nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/Json.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ const SpriteFrame* SpriteAtlas::Find(const std::string& sprite) const {
 }
 
 std::optional<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& where) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = Json::ParseOrDiscarded(text);
     if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
         Log::Error("atlas " + where + ": not atlas metadata");
         return std::nullopt;
