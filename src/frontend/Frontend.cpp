@@ -77,7 +77,8 @@ Frontend::~Frontend() {
 bool Frontend::Open() {
     eng::WorldScope scope(world_);
     if (!window_.Open(options_.window)) return false;
-    atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer());
+    // Paged: the window holds the sprites it draws, not every sprite of their atlases.
+    atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer(), true);
     atlases_->LoadFolder(options_.atlasDir);
     // The engine's side of the same atlases (sizes and pivots), unless the game loaded them.
     auto& meta = eng::SpriteAtlases::Of(world_);
