@@ -47,10 +47,17 @@ std::vector<std::string> AudioDriversToTry(const std::vector<std::string>& avail
     return out;
 }
 
+namespace {
+// The game's sounds are synthesised in mono and none is panned: a mono mix holds each sound
+// in half the memory of stereo and mixes it at half the cost, and the driver copies it to both
+// speakers as a stereo mix would. (A stereo sound file would be mixed down.)
+constexpr int kOutputChannels = 1;
+}  // namespace
+
 bool MixerAudioDevice::Open(int channels) {
     if (open_) return true;
     if (SDL_WasInit(SDL_INIT_AUDIO)) {  // someone else chose the driver
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, kOutputChannels, 1024) != 0) {
             eng::Log::Info(std::string("no sound output (") + Mix_GetError() +
                            "): the game plays silent");
             return false;
@@ -69,7 +76,7 @@ bool MixerAudioDevice::Open(int channels) {
         std::string why;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             why = SDL_GetError();
-        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, kOutputChannels, 1024) != 0) {
             why = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
