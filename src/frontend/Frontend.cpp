@@ -159,6 +159,9 @@ Image Frontend::DrawFrame(bool capture) {
     eng::WorldScope scope(world_);
     eng::Camera* cam = eng::Camera::Main(world_);
     FollowDrawScale(cam);
+    const int64_t step = world_.clock().frameCount();
+    atlases_->SetGameStep(step);
+    text_->SetGameStep(step);
     renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
     if (hooks_->draw)
         hooks_->draw(*renderer_);

@@ -116,12 +116,12 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const eng::AudioClip
     if (!clip->path.empty()) {
         c.chunk = Mix_LoadWAV(clip->path.c_str());
         if (!c.chunk) eng::Log::Error("sound " + clip->name + ": " + Mix_GetError());
-    } else if (!clip->Samples().empty()) {
+    } else if (std::vector<float> samples = clip->MakeSamples(); !samples.empty()) {
         SDL_AudioStream* s = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
                                                 static_cast<Uint8>(channels_), freq_);
         if (s) {
-            SDL_AudioStreamPut(s, clip->Samples().data(),
-                               static_cast<int>(clip->Samples().size() * sizeof(float)));
+            SDL_AudioStreamPut(s, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+            std::vector<float>().swap(samples);  // the stream holds its own copy
             SDL_AudioStreamFlush(s);
             c.pcm.resize(static_cast<size_t>(SDL_AudioStreamAvailable(s)));
             int got = SDL_AudioStreamGet(s, c.pcm.data(), static_cast<int>(c.pcm.size()));

@@ -96,7 +96,7 @@ SpriteRef TextureAtlases::Find(const std::string& sprite) const {
             return {};
         }
     }
-    a.lastUsed = frame_;
+    a.lastUsed = clock_.Now();
     return SpriteRef{it->second.frame, a.texture, a.meta.width, a.meta.height,
                      a.meta.pixelsPerUnit};
 }
@@ -115,9 +115,9 @@ void TextureAtlases::SetScale(float pixelsPerArtPixel) {
 }
 
 void TextureAtlases::EndFrame(int idleFrames) {
-    ++frame_;
+    clock_.EndFrame();
     for (auto& a : atlases_)
-        if (a->texture && frame_ - a->lastUsed > idleFrames) Release(*a);
+        if (a->texture && clock_.Idle(a->lastUsed, idleFrames)) Release(*a);
 }
 
 size_t TextureAtlases::loadedCount() const {

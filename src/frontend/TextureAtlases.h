@@ -1,8 +1,8 @@
 // The atlases of the window: each baked atlas's metadata, and its image as an SDL texture once
 // a sprite of it is looked up, at the scale the window draws at. An atlas no sprite was looked
-// up from for a while is released, so the window holds the pictures of the screens it shows
-// (the interface atlas is baked one per screen family for that). A sprite name missing from
-// every atlas is logged once.
+// up from for a while (of drawn frames or of the game's steps) is released, so the window holds the
+// pictures of the screens it shows (the interface atlas is baked one per screen family for that). A
+// sprite name missing from every atlas is logged once.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/SpriteAtlas.h"
+#include "frontend/IdleClock.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,7 +50,10 @@ class TextureAtlases {
     // again at the new scale when next looked up.
     void SetScale(float pixelsPerArtPixel);
     float scale() const { return scale_; }
-    // After a drawn frame: images nothing was looked up from for `idleFrames` frames go.
+    // Before a frame is drawn: the game's step count, the other clock idleness runs on.
+    void SetGameStep(int64_t step) { clock_.SetStep(step); }
+    // After a drawn frame: images nothing was looked up from for `idleFrames` drawn frames, or
+    // as many game steps, go (two seconds either way at 60 frames a second).
     void EndFrame(int idleFrames = kIdleFrames);
     static constexpr int kIdleFrames = 120;
 
@@ -66,7 +70,7 @@ class TextureAtlases {
         SDL_Texture* texture = nullptr;
         int texW = 0, texH = 0;
         bool failed = false;  // logged once; its sprites draw as missing
-        int64_t lastUsed = 0;
+        UseStamp lastUsed;
     };
     struct Entry {
         Atlas* atlas = nullptr;
@@ -80,7 +84,7 @@ class TextureAtlases {
     std::unordered_map<std::string, Entry> index_;
     std::set<std::string> missing_;
     float scale_ = 1;
-    int64_t frame_ = 0;
+    IdleClock clock_;
 };
 
 // The scale images load at for a window drawing at pixelsPerArtPixel: rounded up to an
