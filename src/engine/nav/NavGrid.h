@@ -25,9 +25,10 @@ struct NavPath {
 
 class NavGrid {
   public:
-    // Both give shortest 8-neighbour grid paths; jump points expand far fewer cells on open
-    // floors. Plain A* stays as the reference the other is checked against.
-    enum class Search { JumpPoint, AStar };
+    // All give shortest 8-neighbour grid paths; jump points expand far fewer cells on open
+    // floors. Plain A* stays as the reference the others are checked against, and the jump
+    // search that walks every run cell by cell as the one the precomputed runs must equal.
+    enum class Search { JumpPoint, AStar, JumpPointScan };
     Search search = Search::JumpPoint;
 
     void Build(const std::vector<NavPolygon>& walkable, const std::vector<NavPolygon>& obstacles,
@@ -71,6 +72,9 @@ class NavGrid {
     // blocked, so the jump loops need no bounds checks.
     bool IsOpen(int x, int y) const { return padded_[(y + 1) * (w_ + 2) + x + 1] != 0; }
     int Jump(int x, int y, int dx, int dy, int goal) const;
+    // The same answer as Jump, read off the precomputed runs instead of walking them.
+    int JumpByRuns(int x, int y, int dx, int dy, int goal) const;
+    bool PrepareRuns() const;
     void PrepareScratch() const;
     void Tighten(std::vector<Vec2>& corners) const;
 
@@ -87,6 +91,12 @@ class NavGrid {
     mutable std::vector<int> parent_;
     mutable std::vector<uint32_t> seen_, closed_;
     mutable uint32_t stamp_ = 0;
+
+    // Per direction ((dy + 1) * 3 + dx + 1) and padded cell, the goal-free outcome of a jump
+    // from that cell: k > 0 when it stops at a jump point k steps on, -k when it dies after
+    // looking at k cells. Made at the first search, so a floor no one walks costs nothing.
+    mutable std::vector<int16_t> runs_[9];
+    mutable bool runsMade_ = false;
 };
 
 }  // namespace eng

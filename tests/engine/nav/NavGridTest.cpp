@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/scene/Collider2D.h"
 
@@ -138,6 +139,40 @@ TEST(NavGrid, JumpPointSearchMatchesPlainAStarOnAClutteredFloor) {
                 << a.x << "," << a.y << " -> " << b.x << "," << b.y;
             for (auto& o : obstacles) EXPECT_FALSE(Crosses(pj, o));
         }
+}
+
+// The precomputed runs must give the very path the cell-by-cell jumps give (the game's replays
+// depend on every tie-break), on floors cluttered enough that runs end at every kind of corner:
+// walls beside the run, goals on the run's row or column, diagonals dying at a corner.
+TEST(NavGrid, PrecomputedJumpRunsGiveTheSamePathsAsWalkingThem) {
+    eng::Random r(11);
+    for (int floor = 0; floor < 12; ++floor) {
+        const float cell = floor % 2 ? 0.1f : 0.25f;
+        std::vector<NavPolygon> obstacles;
+        for (int i = 0; i < 4 + floor * 3; ++i) {
+            float x = r.Range(-19.0f, 18.0f), y = r.Range(-7.0f, 6.0f);
+            float sx = r.Range(0.2f, 3.0f), sy = r.Range(0.2f, 3.0f);
+            if (i % 5 == 4)  // a slanted one now and then
+                obstacles.push_back({{x, y}, {x + sx, y + sy}, {x + sx - 0.4f, y + sy + 0.4f}});
+            else
+                obstacles.push_back(Box(x, y, x + sx, y + sy));
+        }
+        eng::NavGrid byRuns, walked;
+        walked.search = eng::NavGrid::Search::JumpPointScan;
+        byRuns.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, cell, 0.3f);
+        walked.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, cell, 0.3f);
+        std::vector<Vec2> pts;
+        while (pts.size() < 40) pts.push_back({r.Range(-21.0f, 21.0f), r.Range(-8.0f, 8.0f)});
+        // Points sharing a row or a column with others, as a goal on a run's line.
+        for (size_t i = 0; i < 10; ++i) pts.push_back({pts[i].x, pts[i + 10].y});
+        for (size_t i = 0; i < pts.size(); ++i)
+            for (size_t j = 0; j < pts.size(); j += 4) {
+                eng::NavPath a = byRuns.FindPath(pts[i], pts[j]);
+                eng::NavPath b = walked.FindPath(pts[i], pts[j]);
+                ASSERT_EQ(a.status, b.status) << floor << ": " << i << " -> " << j;
+                ASSERT_EQ(a.corners, b.corners) << floor << ": " << i << " -> " << j;
+            }
+    }
 }
 
 TEST(NavGrid, EmptyAreaGivesNoPath) {
