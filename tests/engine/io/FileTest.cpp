@@ -20,6 +20,20 @@ TEST(File, WriteAtomicReplacesContentAndCreatesFolders) {
     EXPECT_EQ(eng::File::List(dir.File("gamedb/deep")), std::vector<std::string>{"user.json"});
 }
 
+// Whole reads of a file larger than one read, and of one whose size the system does not know
+// beforehand (it says 0 for /proc files, as for a pipe).
+TEST(File, ReadAllReadsToTheEndWhateverTheSizeSays) {
+    eng::test::TempDir dir;
+    std::string big;
+    for (int i = 0; big.size() < 300000; ++i) big += std::to_string(i) + (i % 7 ? ',' : '\0');
+    ASSERT_TRUE(eng::File::WriteAtomic(dir.File("big.bin"), big));
+    EXPECT_EQ(eng::File::ReadAll(dir.File("big.bin")), big);
+    auto status = eng::File::ReadAll("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);  // well past the start
+}
+
 TEST(File, ALeftoverTemporaryFromAKilledWriteChangesNothing) {
     eng::test::TempDir dir;
     std::string path = dir.File("user.json");
