@@ -1,11 +1,16 @@
 // The package table readers of DataManager: one JSON array of records per table (the guest
 // tables are an object of level key -> array). A reader stops at the first bad record.
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
 #include "game/config/DataManager.h"
 #include "game/config/JsonFields.h"
+#ifdef CT_HAVE_SIMDJSON
+#include "engine/io/JsonSimd.h"
+#endif
 
 namespace ct {
 
@@ -132,10 +137,120 @@ bool Fail(const char* message, const std::string& detail) {
     return false;
 }
 
+#ifdef CT_HAVE_SIMDJSON
+// The fast way through a table: its records read straight from simdjson's document, with no
+// JSON tree in between. Only for tables whose every record reads cleanly; anything else (a
+// bad value, a text simdjson refuses) is read the plain way, which says what is wrong.
+namespace sj = simdjson::dom;
+
+// A value of simdjson's document seen the way the field readers see a nlohmann value.
+struct SimdValue {
+    sj::element e;
+    using Type = sj::element_type;
+
+    bool is_object() const { return e.type() == Type::OBJECT; }
+    bool is_array() const { return e.type() == Type::ARRAY; }
+    bool is_null() const { return e.type() == Type::NULL_VALUE; }
+    bool is_boolean() const { return e.type() == Type::BOOL; }
+    bool is_string() const { return e.type() == Type::STRING; }
+    bool is_number_float() const { return e.type() == Type::DOUBLE; }
+    bool is_number_integer() const { return e.type() == Type::INT64 || e.type() == Type::UINT64; }
+    // nlohmann keeps a whole number that is not negative as unsigned.
+    bool is_number_unsigned() const {
+        return e.type() == Type::UINT64 || (e.type() == Type::INT64 && int64_t(e) >= 0);
+    }
+    bool is_number() const { return is_number_integer() || is_number_float(); }
+    size_t size() const { return sj::array(e).size(); }
+    std::string dump() const { return eng::Json::Copy(e).dump(); }
+
+    template <class T>
+    T get() const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return std::string(std::string_view(e));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return bool(e);
+        } else {
+            // A number as another kind of number, cast as nlohmann casts it.
+            switch (e.type()) {
+                case Type::INT64:
+                    return static_cast<T>(int64_t(e));
+                case Type::UINT64:
+                    return static_cast<T>(uint64_t(e));
+                default:
+                    return static_cast<T>(double(e));
+            }
+        }
+    }
+
+    struct Iterator {
+        sj::array::iterator it;
+        SimdValue operator*() const { return {*it}; }
+        Iterator& operator++() {
+            ++it;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return it != o.it; }
+    };
+    Iterator begin() const { return {sj::array(e).begin()}; }
+    Iterator end() const { return {sj::array(e).end()}; }
+};
+
+// An object's members in nlohmann's order: by key, the last of a repeated key only.
+std::vector<std::pair<std::string_view, sj::element>> Members(sj::element obj) {
+    std::vector<std::pair<std::string_view, sj::element>> m;
+    for (auto [key, v] : sj::object(obj)) m.emplace_back(key, v);
+    std::stable_sort(m.begin(), m.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::string_view, sj::element>> out;
+    for (size_t i = 0; i < m.size(); ++i)
+        if (i + 1 == m.size() || m[i + 1].first != m[i].first) out.push_back(m[i]);
+    return out;
+}
+
+// fields::ReadFields over simdjson's document; false when any value does not fit.
+template <class R, size_t N>
+bool ReadRecord(sj::element obj, R& rec, const Fields<R, N>& fields) {
+    if (obj.type() != sj::element_type::OBJECT) return false;
+    for (const auto& [key, v] : Members(obj)) {
+        const Field<R>* f = fields::FindField(fields, key);
+        if (f && !fields::SetField(SimdValue{v}, rec, *f)) return false;
+    }
+    return true;
+}
+
+template <class R, size_t N>
+std::optional<std::vector<R>> ReadRecords(sj::element arr, const Fields<R, N>& fields) {
+    if (arr.type() != sj::element_type::ARRAY) return std::nullopt;
+    std::vector<R> out;
+    out.reserve(sj::array(arr).size());
+    for (sj::element item : sj::array(arr))
+        if (!ReadRecord(item, out.emplace_back(), fields)) return std::nullopt;
+    return out;
+}
+#endif
+
 // Parses an array of records and hands each to add(record, &detail), which stores it or
 // refuses it (a repeated id). Records stored before a failure stay.
 template <class R, size_t N, class Add>
 bool ReadArray(const std::string& text, const Fields<R, N>& fields, const char* message, Add add) {
+#ifdef CT_HAVE_SIMDJSON
+    {
+        sj::parser parser;
+        sj::element root;
+        std::optional<std::vector<R>> records;
+        if (eng::Json::ReadSimd(parser, text, root)) records = ReadRecords(root, fields);
+        if (records) {
+            size_t index = 0;
+            for (R& rec : *records) {
+                std::string detail;
+                if (!add(rec, detail))
+                    return Fail(message, "record " + std::to_string(index) + ": " + detail);
+                ++index;
+            }
+            return true;
+        }
+    }
+#endif
     json doc = eng::Json::ParseOrDiscarded(text);
     if (doc.is_discarded()) return Fail(message, "text is not JSON");
     if (!doc.is_array()) return Fail(message, "text is not a JSON array");
@@ -199,6 +314,32 @@ bool DataManager::ReadCraftingTableJson(const std::string& text) {
 
 bool DataManager::ReadGuestJson(const std::string& text, int rtIndex) {
     const char* message = "解析guest.json出现错误";
+    auto keep = [&](std::map<std::string, std::vector<GuestBehaviorData>>&& table) {
+        if (rtIndex == 1)
+            _guestLevelDic = std::move(table);
+        else if (rtIndex == 2)
+            _guestLevelDic2 = std::move(table);
+        return true;
+    };
+#ifdef CT_HAVE_SIMDJSON
+    {
+        sj::parser parser;
+        sj::element root;
+        if (eng::Json::ReadSimd(parser, text, root) && root.type() == sj::element_type::OBJECT) {
+            std::map<std::string, std::vector<GuestBehaviorData>> table;
+            bool clean = true;
+            for (const auto& [key, guests] : Members(root)) {
+                auto records = ReadRecords(guests, kGuestFields);
+                if (!records) {
+                    clean = false;
+                    break;
+                }
+                table[std::string(key)] = std::move(*records);
+            }
+            if (clean) return keep(std::move(table));
+        }
+    }
+#endif
     json doc = eng::Json::ParseOrDiscarded(text);
     if (doc.is_discarded()) return Fail(message, "text is not JSON");
     if (!doc.is_object()) return Fail(message, "text is not a JSON object");
@@ -217,11 +358,7 @@ bool DataManager::ReadGuestJson(const std::string& text, int rtIndex) {
         }
         table[it.key()] = std::move(guests);
     }
-    if (rtIndex == 1)
-        _guestLevelDic = std::move(table);
-    else if (rtIndex == 2)
-        _guestLevelDic2 = std::move(table);
-    return true;
+    return keep(std::move(table));
 }
 
 bool DataManager::ReadLevelBoxJson(const std::string& text) {

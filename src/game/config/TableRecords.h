@@ -32,6 +32,7 @@ struct LevelData {
     std::vector<int> targetNumKey;
     std::vector<int> targetAmountKey;
     int hardType = 0;
+    bool operator==(const LevelData&) const = default;
 };
 
 struct FoodData {
@@ -40,6 +41,7 @@ struct FoodData {
     std::string compositeId;
     // Puts the part ids in text order so an assembled dish is found by its parts in any order.
     void CompositeIdSort();
+    bool operator==(const FoodData&) const = default;
 };
 
 struct CraftingTableData {
@@ -57,6 +59,7 @@ struct CraftingTableData {
     // maxLevel upgrades, so stored levels run from 1 to maxLevel + 1; a missing price is the top
     // as well, never a free level.
     bool AtTop(int lv) const { return lv >= maxLevel || lv >= static_cast<int>(upGoldAry.size()); }
+    bool operator==(const CraftingTableData&) const = default;
 };
 
 struct GuestBehaviorData {
@@ -69,6 +72,7 @@ struct GuestBehaviorData {
     // The ordered food ids; none when the guest orders nothing.
     std::optional<std::vector<int>> GetDemandIds() const;
     GuestBehaviorData Clone() const { return *this; }
+    bool operator==(const GuestBehaviorData&) const = default;
 };
 
 struct BoxData {
@@ -83,6 +87,7 @@ struct BoxData {
     std::vector<int> propNum;  // derived from propIdNum
     // Splits "id-count,id-count" into propId and propNum. False on a piece without "-".
     bool SetProp();
+    bool operator==(const BoxData&) const = default;
 };
 
 struct DecorationGroupData {
@@ -90,6 +95,7 @@ struct DecorationGroupData {
     int shopType = 0;
     std::string describe;
     std::vector<int> decorateItemId;
+    bool operator==(const DecorationGroupData&) const = default;
 };
 
 struct DecorationItemData {
@@ -97,6 +103,7 @@ struct DecorationItemData {
     std::string iconName;
     int goldCoins = 0;
     int type = 0;
+    bool operator==(const DecorationItemData&) const = default;
 };
 
 struct DecorateMissonData {
@@ -106,6 +113,7 @@ struct DecorateMissonData {
     int positionId = 0;
     std::vector<int> describeId;
     int cameraSize = 0;
+    bool operator==(const DecorateMissonData&) const = default;
 };
 
 struct PrizeWhellData {
@@ -113,6 +121,7 @@ struct PrizeWhellData {
     int type = 0;
     int num = 0;
     float proportion = 0;
+    bool operator==(const PrizeWhellData&) const = default;
 };
 
 struct ShopData {
@@ -122,6 +131,7 @@ struct ShopData {
     int hintCon = 0;
     std::vector<int> rewardCon;
     std::vector<int> boxId;
+    bool operator==(const ShopData&) const = default;
 };
 
 struct ShopBoxData {
@@ -131,6 +141,7 @@ struct ShopBoxData {
     int gem = 0;
     int propsType = 0;
     int propsNum = 0;
+    bool operator==(const ShopBoxData&) const = default;
 };
 
 struct FoodsSpriteName {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/io/File.h"
 #include "engine/scene/World.h"
 #include "game/config/DataManager.h"
+#include "game/config/JsonPackage.h"
 
 namespace {
 
@@ -13,6 +16,68 @@ struct Tables : ::testing::Test {
     ct::DataManager& dm = ct::DataManager::Instance();
     bool Logged(const std::string& s) { return world.Logs().Contains(s); }
 };
+
+// The shipped package's tables come out the same from the fast reader and from the plain one
+// (a byte-order mark in front of each text sends it to the plain one).
+TEST_F(Tables, TheShippedTablesReadTheSameByEitherReader) {
+    namespace fs = std::filesystem;
+    std::string pkg;
+    for (const auto& e : fs::recursive_directory_iterator(std::string(CT_BUILD_ASSETS_DIR)))
+        if (e.path().filename() == "pkg.data") pkg = e.path().string();
+    ASSERT_FALSE(pkg.empty());
+    auto raw = ct::LZMA4::Decompress(*eng::File::ReadAll(pkg));
+    ASSERT_TRUE(raw);
+    auto info = ct::JsonPackage::GetJsonFromPkg(*raw);
+    ASSERT_TRUE(info);
+    ct::PkgInfo marked = *info;
+    for (auto& [name, text] : marked.data) text = "\xEF\xBB\xBF" + text;
+    ct::DataManager fast, plain;
+    ASSERT_TRUE(fast.LoadPkgJson(*info));
+    ASSERT_TRUE(plain.LoadPkgJson(marked));
+    EXPECT_FALSE(fast._guestLevelDic.empty());
+    EXPECT_FALSE(fast._levelDic2.empty());
+    EXPECT_EQ(fast._levelDic, plain._levelDic);
+    EXPECT_EQ(fast._levelDic2, plain._levelDic2);
+    EXPECT_EQ(fast.foodDic, plain.foodDic);
+    EXPECT_EQ(fast.synthesisFoodsDic, plain.synthesisFoodsDic);
+    EXPECT_EQ(fast.craftingTableDic, plain.craftingTableDic);
+    EXPECT_EQ(fast._guestLevelDic, plain._guestLevelDic);
+    EXPECT_EQ(fast._guestLevelDic2, plain._guestLevelDic2);
+    EXPECT_EQ(fast.levelBoxDic, plain.levelBoxDic);
+    EXPECT_EQ(fast.placeBoxDic, plain.placeBoxDic);
+    EXPECT_EQ(fast.decorationGroupDic, plain.decorationGroupDic);
+    EXPECT_EQ(fast.decorationItemDic, plain.decorationItemDic);
+    EXPECT_EQ(fast.decorationMissonDic, plain.decorationMissonDic);
+    EXPECT_EQ(fast.prizeWhellDataDic, plain.prizeWhellDataDic);
+    EXPECT_EQ(fast.shopDic, plain.shopDic);
+    EXPECT_EQ(fast.shopBoxDic, plain.shopBoxDic);
+}
+
+// Odd but readable texts read alike both ways: a repeated key (the last counts), keys in any
+// case, numbers written as other kinds of numbers, texts from numbers.
+TEST_F(Tables, OddRecordsReadTheSameByEitherReader) {
+    const std::string levels =
+        R"([{"id":1,"ID":2,"clearanceTime":3.0,"targetType":1,"targetType":4,
+             "specialFail":[-1,2.0],"hardType":1e1},
+            {"id":7,"unlockCrafting":null,"rewardGlod":-5}])";
+    const std::string crafting = R"([{"id":1,"name":12.5,"iconName":true,"maxLevel":2}])";
+    const std::string guests = R"({"b":[{"id":1,"demandId":3}],"a":[],"b":[{"id":2}]})";
+    ct::DataManager fast, plain;
+    ASSERT_TRUE(fast.ReadLevelJson(levels, 1));
+    ASSERT_TRUE(plain.ReadLevelJson("\xEF\xBB\xBF" + levels, 1));
+    ASSERT_TRUE(fast.ReadCraftingTableJson(crafting));
+    ASSERT_TRUE(plain.ReadCraftingTableJson("\xEF\xBB\xBF" + crafting));
+    ASSERT_TRUE(fast.ReadGuestJson(guests, 1));
+    ASSERT_TRUE(plain.ReadGuestJson("\xEF\xBB\xBF" + guests, 1));
+    EXPECT_EQ(fast._levelDic, plain._levelDic);
+    EXPECT_EQ(fast.craftingTableDic, plain.craftingTableDic);
+    EXPECT_EQ(fast._guestLevelDic, plain._guestLevelDic);
+    ASSERT_EQ(fast._levelDic.count(1), 1u);  // "ID" sorts before "id": the lower case one counts
+    EXPECT_EQ(fast._levelDic.count(2), 0u);
+    EXPECT_EQ(fast._levelDic.at(1).targetType, 4);
+    EXPECT_EQ(fast.craftingTableDic.at(1).name, "12.5");
+    EXPECT_EQ(fast._guestLevelDic.at("b").at(0).id, 2);
+}
 
 TEST_F(Tables, EachWorldHasItsOwnTables) {
     dm.foodDic[1] = {};
