@@ -7,6 +7,7 @@
 #include "engine/audio/SoundRecipe.h"
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/Json.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ std::vector<std::string> AudioClips::Names() const {
 }
 
 bool AudioClips::LoadRecipeText(const std::string& name, const std::string& text) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = Json::ParseOrDiscarded(text);
     if (j.is_discarded()) {
         Log::Error("sound recipe " + name + ": not valid JSON");
         return false;

@@ -195,23 +195,32 @@ struct SimdValue {
     Iterator end() const { return {sj::array(e).end()}; }
 };
 
-// An object's members in nlohmann's order: by key, the last of a repeated key only.
-std::vector<std::pair<std::string_view, sj::element>> Members(sj::element obj) {
-    std::vector<std::pair<std::string_view, sj::element>> m;
-    for (auto [key, v] : sj::object(obj)) m.emplace_back(key, v);
-    std::stable_sort(m.begin(), m.end(),
+// An object's members in nlohmann's order: by key, the last of a repeated key only. Written
+// into members, which a table's records share.
+using Members = std::vector<std::pair<std::string_view, sj::element>>;
+void InKeyOrder(sj::element obj, Members& members) {
+    members.clear();
+    bool sorted = true;
+    for (auto [key, v] : sj::object(obj)) {
+        if (!members.empty() && !(members.back().first < key)) sorted = false;
+        members.emplace_back(key, v);
+    }
+    if (sorted) return;
+    std::stable_sort(members.begin(), members.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::pair<std::string_view, sj::element>> out;
-    for (size_t i = 0; i < m.size(); ++i)
-        if (i + 1 == m.size() || m[i + 1].first != m[i].first) out.push_back(m[i]);
-    return out;
+    size_t kept = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (i + 1 == members.size() || members[i + 1].first != members[i].first)
+            members[kept++] = members[i];
+    members.resize(kept);
 }
 
 // fields::ReadFields over simdjson's document; false when any value does not fit.
 template <class R, size_t N>
-bool ReadRecord(sj::element obj, R& rec, const Fields<R, N>& fields) {
+bool ReadRecord(sj::element obj, R& rec, const Fields<R, N>& fields, Members& members) {
     if (obj.type() != sj::element_type::OBJECT) return false;
-    for (const auto& [key, v] : Members(obj)) {
+    InKeyOrder(obj, members);
+    for (const auto& [key, v] : members) {
         const Field<R>* f = fields::FindField(fields, key);
         if (f && !fields::SetField(SimdValue{v}, rec, *f)) return false;
     }
@@ -223,8 +232,9 @@ std::optional<std::vector<R>> ReadRecords(sj::element arr, const Fields<R, N>& f
     if (arr.type() != sj::element_type::ARRAY) return std::nullopt;
     std::vector<R> out;
     out.reserve(sj::array(arr).size());
+    Members members;
     for (sj::element item : sj::array(arr))
-        if (!ReadRecord(item, out.emplace_back(), fields)) return std::nullopt;
+        if (!ReadRecord(item, out.emplace_back(), fields, members)) return std::nullopt;
     return out;
 }
 #endif
@@ -328,7 +338,9 @@ bool DataManager::ReadGuestJson(const std::string& text, int rtIndex) {
         if (eng::Json::ReadSimd(parser, text, root) && root.type() == sj::element_type::OBJECT) {
             std::map<std::string, std::vector<GuestBehaviorData>> table;
             bool clean = true;
-            for (const auto& [key, guests] : Members(root)) {
+            Members levels;
+            InKeyOrder(root, levels);
+            for (const auto& [key, guests] : levels) {
                 auto records = ReadRecords(guests, kGuestFields);
                 if (!records) {
                     clean = false;
