@@ -13,6 +13,7 @@
 #include "LineReader.h"
 #include "Options.h"
 #include "ReplayRun.h"
+#include "engine/assets/Prefab.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
 #include "engine/control/ReplayPlayer.h"
@@ -314,8 +315,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "countertop: %s, running headless\n", noWindow.c_str());
         world.Logs().echo = false;
     }
-    if (control)
-        return FinishRecording(recorder.get(), RunControl(world, ctl, *control, maxFrames));
+    if (control) {
+        const int rc = FinishRecording(recorder.get(), RunControl(world, ctl, *control, maxFrames));
+        world.Service<eng::PrefabLibrary>().LeaveAtExit();
+        return rc;
+    }
 
     (void)headless;
     // The demo with no bounds given: the bot plays the first level, then the account says how
@@ -351,5 +355,7 @@ int main(int argc, char** argv) {
     std::fputs(account.Text(state, world.Service<eng::Paths>().persistentDataPath(), log).c_str(),
                stdout);
     if (opts->printState) std::printf("%s\n", state.dump().c_str());
+    // Saved, logged and written: what is left of the World goes with the process.
+    world.Service<eng::PrefabLibrary>().LeaveAtExit();
     return rc;
 }

@@ -309,6 +309,23 @@ int PrefabLibrary::LoadFolder(const std::string& dir) {
     return count;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CT_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define CT_LEAK_CHECKED 1
+#endif
+#endif
+
+void PrefabLibrary::LeaveAtExit() {
+#ifndef CT_LEAK_CHECKED
+    // Never freed, not even by the static destructors after main; held, so still reachable.
+    static auto* left = new std::vector<Impl*>;
+    left->push_back(impl_.release());
+#endif
+    impl_ = std::make_unique<Impl>();
+}
+
 bool PrefabLibrary::Has(const std::string& name) const {
     return impl_->prefabs.count(name) || impl_->aliases.count(name);
 }

@@ -38,6 +38,11 @@ class PrefabLibrary {
     // nullptr with a log line when the prefab is unknown.
     Node* Instantiate(World& world, const std::string& name, Node* parent = nullptr) const;
 
+    // For a program on its way out: the parsed prefabs (content only, nothing to save or
+    // close) are left to the system instead of being freed one by one, and the library is
+    // empty afterwards. A build under a leak checker frees them as usual.
+    void LeaveAtExit();
+
   private:
     friend struct PrefabBuilder;
     struct Impl;

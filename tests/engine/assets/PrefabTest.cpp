@@ -113,6 +113,18 @@ TEST_F(PrefabTest, FolderNamesArePathsBelowTheFolder) {
     }
 }
 
+// A library left at exit is empty, and says so, rather than building from freed memory.
+TEST_F(PrefabTest, ALibraryLeftAtExitIsEmpty) {
+    ASSERT_TRUE(lib.Register("Kept", R"({"name":"Kept","children":[{"name":"Child"}]})"));
+    eng::Node* before = lib.Instantiate(w, "Kept");
+    ASSERT_NE(before, nullptr);
+    lib.LeaveAtExit();
+    EXPECT_FALSE(lib.Has("Kept"));
+    EXPECT_EQ(lib.Instantiate(w, "Kept"), nullptr);
+    EXPECT_TRUE(w.Logs().Contains("prefab not found: Kept"));
+    EXPECT_EQ(before->children().size(), 1u);  // what was built stays whole
+}
+
 void ExpectSameTree(const eng::Node& a, const eng::Node& b) {
     SCOPED_TRACE(a.name);
     EXPECT_EQ(a.name, b.name);
