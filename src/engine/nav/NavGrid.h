@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,9 +26,10 @@ struct NavPath {
 
 class NavGrid {
   public:
-    // Both give shortest 8-neighbour grid paths; jump points expand far fewer cells on open
-    // floors. Plain A* stays as the reference the other is checked against.
-    enum class Search { JumpPoint, AStar };
+    // All give shortest 8-neighbour grid paths; jump points expand far fewer cells on open
+    // floors. Plain A* stays as the reference the others are checked against, and the jump
+    // search that walks every run cell by cell as the one the precomputed runs must equal.
+    enum class Search { JumpPoint, AStar, JumpPointScan };
     Search search = Search::JumpPoint;
 
     void Build(const std::vector<NavPolygon>& walkable, const std::vector<NavPolygon>& obstacles,
@@ -51,6 +53,7 @@ class NavGrid {
     // A* over the cells (8 neighbours, no corner cutting), then the corners are pulled tight
     // with line-of-sight checks. A start outside the area first walks straight onto it; a goal
     // outside it or out of reach becomes the nearest point that can be reached (Partial).
+    // The same two points give the same path: a repeated walk is answered from memory.
     NavPath FindPath(Vec2 from, Vec2 to) const;
 
   private:
@@ -71,6 +74,10 @@ class NavGrid {
     // blocked, so the jump loops need no bounds checks.
     bool IsOpen(int x, int y) const { return padded_[(y + 1) * (w_ + 2) + x + 1] != 0; }
     int Jump(int x, int y, int dx, int dy, int goal) const;
+    // The same answer as Jump, read off the precomputed runs instead of walking them.
+    int JumpByRuns(int x, int y, int dx, int dy, int goal) const;
+    bool PrepareRuns() const;
+    NavPath SearchPath(Vec2 from, Vec2 to) const;
     void PrepareScratch() const;
     void Tighten(std::vector<Vec2>& corners) const;
 
@@ -87,6 +94,24 @@ class NavGrid {
     mutable std::vector<int> parent_;
     mutable std::vector<uint32_t> seen_, closed_;
     mutable uint32_t stamp_ = 0;
+
+    // Per direction ((dy + 1) * 3 + dx + 1) and padded cell, the goal-free outcome of a jump
+    // from that cell: k > 0 when it stops at a jump point k steps on, -k when it dies after
+    // looking at k cells. Made at the first search, so a floor no one walks costs nothing.
+    mutable std::vector<int16_t> runs_[9];
+    mutable bool runsMade_ = false;
+
+    // Paths already found, by their two points' exact bits and the search that found them: a
+    // cook walks between the same few stations all level long.
+    struct PathKey {
+        uint32_t bits[4];
+        Search search;
+        bool operator==(const PathKey&) const = default;
+    };
+    struct PathKeyHash {
+        size_t operator()(const PathKey& k) const;
+    };
+    mutable std::unordered_map<PathKey, NavPath, PathKeyHash> paths_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // The path search of NavGrid: A* over the cells, then corners pulled tight.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -133,8 +134,113 @@ int NavGrid::Jump(int x, int y, int dx, int dy, int goal) const {
     }
 }
 
+// A run's outcome depends on the goal only where the goal lies on it, so everything else is
+// made once per floor, each cell from the one after it: a sweep against each direction.
+bool NavGrid::PrepareRuns() const {
+    if (runsMade_) return !runs_[0].empty();  // empty: the floor is too large for them
+    runsMade_ = true;
+    // A run is at most one grid side long; past int16 the runs stay walked cell by cell.
+    if (w_ >= 32000 || h_ >= 32000) return false;
+    const int pw = w_ + 2;
+    const size_t n = padded_.size();
+    auto open = [this](int q) { return padded_[q] != 0; };
+    auto dir = [](int dx, int dy) { return (dy + 1) * 3 + dx + 1; };
+    auto sweep = [&](int dx, int dy, auto&& step) {
+        std::vector<int16_t>& r = runs_[dir(dx, dy)];
+        r.assign(n, 0);
+        const int off = dy * pw + dx;
+        for (int iy = 0; iy < h_; ++iy) {
+            const int y = dy > 0 ? h_ - 1 - iy : iy;
+            for (int ix = 0; ix < w_; ++ix) {
+                const int x = dx > 0 ? w_ - 1 - ix : ix;
+                const int q = (y + 1) * pw + x + 1, next = q + off;
+                int v;
+                if (!open(next))
+                    v = 0;
+                else if (step(next))
+                    v = 1;  // the next cell stops the run
+                else if (int after = r[next]; after > 0)
+                    v = after + 1;
+                else
+                    v = after - 1;
+                r[q] = static_cast<int16_t>(v);
+            }
+        }
+    };
+    // Straight runs stop where a wall beside them ends (a forced neighbour) and never die
+    // early: the next cell blocked is the end.
+    for (int dx : {-1, 1})
+        sweep(dx, 0, [&](int q) {
+            return (open(q - pw) && !open(q - pw - dx)) || (open(q + pw) && !open(q + pw - dx));
+        });
+    for (int dy : {-1, 1})
+        sweep(0, dy, [&](int q) {
+            return (open(q - 1) && !open(q - 1 - dy * pw)) ||
+                   (open(q + 1) && !open(q + 1 - dy * pw));
+        });
+    // A diagonal run stops where one of its straight runs does, and dies after a cell whose
+    // next step would cut a corner: that cell is still looked at, so it counts.
+    for (int dy : {-1, 1})
+        for (int dx : {-1, 1}) {
+            const std::vector<int16_t>& sx = runs_[dir(dx, 0)];
+            const std::vector<int16_t>& sy = runs_[dir(0, dy)];
+            std::vector<int16_t>& r = runs_[dir(dx, dy)];
+            r.assign(n, 0);
+            const int off = dy * pw + dx;
+            for (int iy = 0; iy < h_; ++iy) {
+                const int y = dy > 0 ? h_ - 1 - iy : iy;
+                for (int ix = 0; ix < w_; ++ix) {
+                    const int x = dx > 0 ? w_ - 1 - ix : ix;
+                    const int q = (y + 1) * pw + x + 1, next = q + off;
+                    int v;
+                    if (!open(next))
+                        v = 0;
+                    else if (sx[next] > 0 || sy[next] > 0)
+                        v = 1;
+                    else if (!open(next + dx) || !open(next + dy * pw))
+                        v = -1;
+                    else if (int after = r[next]; after > 0)
+                        v = after + 1;
+                    else
+                        v = after - 1;
+                    r[q] = static_cast<int16_t>(v);
+                }
+            }
+        }
+    return true;
+}
+
+int NavGrid::JumpByRuns(int x, int y, int dx, int dy, int goal) const {
+    const int gx = goal % w_, gy = goal / w_;
+    const int pw = w_ + 2;
+    auto run = [&](int rx, int ry, int ex, int ey) {
+        return static_cast<int>(runs_[(ey + 1) * 3 + ex + 1][(ry + 1) * pw + rx + 1]);
+    };
+    const int v = run(x, y, dx, dy);
+    if (!dx || !dy) {
+        // The goal ahead within the run's reach is met first; otherwise the jump point, if any.
+        int k = dx ? (gy == y ? (gx - x) * dx : 0) : (gx == x ? (gy - y) * dy : 0);
+        if (k >= 1 && k <= std::abs(v)) return goal;
+        return v > 0 ? (y + v * dy) * w_ + x + v * dx : -1;
+    }
+    // Along the diagonal, the goal counts at the first cell whose straight run meets it: the
+    // cell on the goal's row or column (or the goal itself), if the run gets that far.
+    const int reach = std::abs(v);
+    int best = v > 0 ? v : reach + 1;
+    if (int k = (gy - y) * dy; k >= 1 && k < best) {
+        int j = (gx - (x + k * dx)) * dx;
+        if (j == 0 || (j >= 1 && j <= std::abs(run(x + k * dx, gy, dx, 0)))) best = k;
+    }
+    if (int k = (gx - x) * dx; k >= 1 && k < best) {
+        int j = (gy - (y + k * dy)) * dy;
+        if (j == 0 || (j >= 1 && j <= std::abs(run(gx, y + k * dy, 0, dy)))) best = k;
+    }
+    return best <= reach ? (y + best * dy) * w_ + x + best * dx : -1;
+}
+
 bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const {
-    bool found = BestFirst(start, goal, [this, goal](int c, auto&& relax) {
+    const bool byRuns = search != Search::JumpPointScan && PrepareRuns();
+    bool found = BestFirst(start, goal, [this, goal, byRuns](int c, auto&& relax) {
         int dirs[8][2];
         int x = c % w_, y = c / w_;
         int nd = 0;
@@ -176,7 +282,7 @@ bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const
             int dx = dirs[k][0], dy = dirs[k][1];
             if (!IsOpen(x + dx, y + dy)) continue;
             if (dx && dy && (!IsOpen(x + dx, y) || !IsOpen(x, y + dy))) continue;
-            int j = Jump(x, y, dx, dy, goal);
+            int j = byRuns ? JumpByRuns(x, y, dx, dy, goal) : Jump(x, y, dx, dy, goal);
             if (j >= 0) relax(j, Octile(j % w_ - x, j / w_ - y));
         }
     });
@@ -195,7 +301,26 @@ bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const
     return true;
 }
 
+size_t NavGrid::PathKeyHash::operator()(const PathKey& k) const {
+    uint64_t h = static_cast<uint64_t>(k.search) + 0x9e3779b97f4a7c15ull;
+    for (uint32_t b : k.bits) h = (h ^ b) * 0x100000001b3ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
 NavPath NavGrid::FindPath(Vec2 from, Vec2 to) const {
+    // Bits, not values: -0 and 0 are equal floats but not the same corner.
+    const PathKey key{{std::bit_cast<uint32_t>(from.x), std::bit_cast<uint32_t>(from.y),
+                       std::bit_cast<uint32_t>(to.x), std::bit_cast<uint32_t>(to.y)},
+                      search};
+    if (auto it = paths_.find(key); it != paths_.end()) return it->second;
+    NavPath path = SearchPath(from, to);
+    constexpr size_t kKeptPaths = 256;  // a floor's stations and seats pairwise, with room
+    if (paths_.size() >= kKeptPaths) paths_.clear();
+    paths_.emplace(key, path);
+    return path;
+}
+
+NavPath NavGrid::SearchPath(Vec2 from, Vec2 to) const {
     NavPath path;
     if (empty()) return path;
     path.corners.push_back(from);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/scene/Collider2D.h"
 
@@ -138,6 +140,88 @@ TEST(NavGrid, JumpPointSearchMatchesPlainAStarOnAClutteredFloor) {
                 << a.x << "," << a.y << " -> " << b.x << "," << b.y;
             for (auto& o : obstacles) EXPECT_FALSE(Crosses(pj, o));
         }
+}
+
+// The precomputed runs must give the very path the cell-by-cell jumps give (the game's replays
+// depend on every tie-break), on floors cluttered enough that runs end at every kind of corner:
+// walls beside the run, goals on the run's row or column, diagonals dying at a corner.
+TEST(NavGrid, PrecomputedJumpRunsGiveTheSamePathsAsWalkingThem) {
+    eng::Random r(11);
+    for (int floor = 0; floor < 12; ++floor) {
+        const float cell = floor % 2 ? 0.1f : 0.25f;
+        std::vector<NavPolygon> obstacles;
+        for (int i = 0; i < 4 + floor * 3; ++i) {
+            float x = r.Range(-19.0f, 18.0f), y = r.Range(-7.0f, 6.0f);
+            float sx = r.Range(0.2f, 3.0f), sy = r.Range(0.2f, 3.0f);
+            if (i % 5 == 4)  // a slanted one now and then
+                obstacles.push_back({{x, y}, {x + sx, y + sy}, {x + sx - 0.4f, y + sy + 0.4f}});
+            else
+                obstacles.push_back(Box(x, y, x + sx, y + sy));
+        }
+        eng::NavGrid byRuns, walked;
+        walked.search = eng::NavGrid::Search::JumpPointScan;
+        byRuns.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, cell, 0.3f);
+        walked.Build({Box(-20, -7.5f, 20, 7.5f)}, obstacles, cell, 0.3f);
+        std::vector<Vec2> pts;
+        while (pts.size() < 40) pts.push_back({r.Range(-21.0f, 21.0f), r.Range(-8.0f, 8.0f)});
+        // Points sharing a row or a column with others, as a goal on a run's line.
+        for (size_t i = 0; i < 10; ++i) pts.push_back({pts[i].x, pts[i + 10].y});
+        for (size_t i = 0; i < pts.size(); ++i)
+            for (size_t j = 0; j < pts.size(); j += 4) {
+                eng::NavPath a = byRuns.FindPath(pts[i], pts[j]);
+                eng::NavPath b = walked.FindPath(pts[i], pts[j]);
+                ASSERT_EQ(a.status, b.status) << floor << ": " << i << " -> " << j;
+                ASSERT_EQ(a.corners, b.corners) << floor << ": " << i << " -> " << j;
+            }
+    }
+}
+
+// A repeated walk is answered from memory: the answer must be the one a fresh search gives,
+// for the same two points only (a point a hair away, or -0 for 0, searches again), and a
+// rebuilt floor or another search setting must not be answered from the old floor's memory.
+TEST(NavGrid, ARepeatedWalkGivesWhatAFreshSearchGives) {
+    const std::vector<NavPolygon> floor = {Box(0, 0, 20, 10)};
+    const std::vector<NavPolygon> wall = {Box(8, 0, 12, 8)}, other = {Box(8, 2, 12, 10)};
+    auto fresh = [&](const std::vector<NavPolygon>& obstacles, Vec2 a, Vec2 b,
+                     eng::NavGrid::Search search = eng::NavGrid::Search::JumpPoint) {
+        eng::NavGrid g;
+        g.search = search;
+        g.Build(floor, obstacles, 0.1f);
+        return g.FindPath(a, b).corners;
+    };
+    eng::NavGrid grid;
+    grid.Build(floor, wall, 0.1f);
+    const Vec2 a{2, 2}, b{18, 2}, nearB{18, 2.0001f}, zero{0.f, 5}, minusZero{-0.f, 5};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(grid.FindPath(a, b).corners, fresh(wall, a, b));
+        EXPECT_EQ(grid.FindPath(a, nearB).corners, fresh(wall, a, nearB));
+        EXPECT_EQ(grid.FindPath(b, a).corners, fresh(wall, b, a));
+    }
+    EXPECT_NE(grid.FindPath(a, b).corners, grid.FindPath(a, nearB).corners);
+    EXPECT_EQ(std::signbit(grid.FindPath(zero, b).corners.front().x), false);
+    EXPECT_EQ(std::signbit(grid.FindPath(minusZero, b).corners.front().x), true);
+
+    grid.search = eng::NavGrid::Search::AStar;
+    EXPECT_EQ(grid.FindPath(a, b).corners, fresh(wall, a, b, eng::NavGrid::Search::AStar));
+    grid.search = eng::NavGrid::Search::JumpPoint;
+
+    // The wall now hangs from the top: the old way over it would run through it.
+    grid.Build(floor, other, 0.1f);
+    EXPECT_EQ(grid.FindPath(a, b).corners, fresh(other, a, b));
+    EXPECT_NE(grid.FindPath(a, b).corners, fresh(wall, a, b));
+
+    // Far more different walks than it keeps, twice over: each still what a search gives.
+    eng::NavGrid reference;
+    reference.Build(floor, other, 0.1f);
+    std::vector<std::pair<Vec2, Vec2>> walks;
+    std::vector<std::vector<Vec2>> want;
+    for (int i = 0; i < 300; ++i) {
+        walks.push_back({{1 + static_cast<float>(i) * 0.06f, 9.5f}, {1 + (i % 5) * 0.5f, 1}});
+        want.push_back(reference.FindPath(walks.back().first, walks.back().second).corners);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < walks.size(); ++i)
+            ASSERT_EQ(grid.FindPath(walks[i].first, walks[i].second).corners, want[i]) << i;
 }
 
 TEST(NavGrid, EmptyAreaGivesNoPath) {
