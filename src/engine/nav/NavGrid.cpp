@@ -235,9 +235,8 @@ bool NavGrid::LineOfSight(Vec2 a, Vec2 b) const {
     float tdx = dx != 0 ? std::fabs(1 / dx) : kInf, tdy = dy != 0 ? std::fabs(1 / dy) : kInf;
     float tmx = dx != 0 ? ((x + (sx > 0 ? 1 : 0)) - ax) / dx : kInf;
     float tmy = dy != 0 ? ((y + (sy > 0 ? 1 : 0)) - ay) / dy : kInf;
-    auto open = [&](int cx, int cy) {
-        return cx >= 0 && cy >= 0 && cx < w_ && cy < h_ && cells_[cy * w_ + cx];
-    };
+    // The walk stops at the first closed cell, so it never steps past the blocked ring.
+    auto open = [&](int cx, int cy) { return IsOpen(cx, cy); };
     for (int guard = std::abs(ex - x) + std::abs(ey - y) + 2; (x != ex || y != ey) && guard > 0;
          --guard) {
         if (std::fabs(tmx - tmy) < 1e-6f) {
