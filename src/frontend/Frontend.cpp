@@ -77,7 +77,8 @@ Frontend::~Frontend() {
 bool Frontend::Open() {
     eng::WorldScope scope(world_);
     if (!window_.Open(options_.window)) return false;
-    atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer());
+    // Paged: the window holds the sprites it draws, not every sprite of their atlases.
+    atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer(), true);
     atlases_->LoadFolder(options_.atlasDir);
     // The engine's side of the same atlases (sizes and pivots), unless the game loaded them.
     auto& meta = eng::SpriteAtlases::Of(world_);
@@ -159,6 +160,9 @@ Image Frontend::DrawFrame(bool capture) {
     eng::WorldScope scope(world_);
     eng::Camera* cam = eng::Camera::Main(world_);
     FollowDrawScale(cam);
+    const int64_t step = world_.clock().frameCount();
+    atlases_->SetGameStep(step);
+    text_->SetGameStep(step);
     renderer_->BeginFrame(cam ? cam->backgroundColor : eng::Color{0.1f, 0.1f, 0.12f, 1});
     if (hooks_->draw)
         hooks_->draw(*renderer_);

@@ -47,10 +47,17 @@ std::vector<std::string> AudioDriversToTry(const std::vector<std::string>& avail
     return out;
 }
 
+namespace {
+// The game's sounds are synthesised in mono and none is panned: a mono mix holds each sound
+// in half the memory of stereo and mixes it at half the cost, and the driver copies it to both
+// speakers as a stereo mix would. (A stereo sound file would be mixed down.)
+constexpr int kOutputChannels = 1;
+}  // namespace
+
 bool MixerAudioDevice::Open(int channels) {
     if (open_) return true;
     if (SDL_WasInit(SDL_INIT_AUDIO)) {  // someone else chose the driver
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, kOutputChannels, 1024) != 0) {
             eng::Log::Info(std::string("no sound output (") + Mix_GetError() +
                            "): the game plays silent");
             return false;
@@ -69,7 +76,7 @@ bool MixerAudioDevice::Open(int channels) {
         std::string why;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             why = SDL_GetError();
-        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        } else if (Mix_OpenAudio(44100, AUDIO_S16SYS, kOutputChannels, 1024) != 0) {
             why = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
@@ -116,12 +123,12 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const eng::AudioClip
     if (!clip->path.empty()) {
         c.chunk = Mix_LoadWAV(clip->path.c_str());
         if (!c.chunk) eng::Log::Error("sound " + clip->name + ": " + Mix_GetError());
-    } else if (!clip->Samples().empty()) {
+    } else if (std::vector<float> samples = clip->MakeSamples(); !samples.empty()) {
         SDL_AudioStream* s = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
                                                 static_cast<Uint8>(channels_), freq_);
         if (s) {
-            SDL_AudioStreamPut(s, clip->Samples().data(),
-                               static_cast<int>(clip->Samples().size() * sizeof(float)));
+            SDL_AudioStreamPut(s, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+            std::vector<float>().swap(samples);  // the stream holds its own copy
             SDL_AudioStreamFlush(s);
             c.pcm.resize(static_cast<size_t>(SDL_AudioStreamAvailable(s)));
             int got = SDL_AudioStreamGet(s, c.pcm.data(), static_cast<int>(c.pcm.size()));

@@ -204,7 +204,9 @@ void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Ve
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < count; ++i) {
         eng::Vec2 p = m.Apply(local[i]);
-        verts_.push_back(SDL_Vertex{{p.x, keptFlip_ ? p.y : outH_ - p.y}, c, {uv[i].x, uv[i].y}});
+        verts_.push_back(SDL_Vertex{{p.x, keptFlip_ ? p.y : outH_ - p.y},
+                                    c,
+                                    {uv[i].x + uOffset_, uv[i].y * vScale_ + vOffset_}});
     }
     for (int i = 1; i + 1 < count; ++i) {  // a fan from the first point
         indices_.push_back(base);
@@ -370,6 +372,20 @@ void Renderer::Draw(const QuadItem& q) {
         uv1 = {float(f.x + f.w) / sp.atlasW, float(f.y) / sp.atlasH};
     }
     Bind(sp.texture, q.clip, q.blend);
+    // The sprite's rows where its atlas's texture holds them, for this quad's vertices only.
+    struct Rows {
+        Renderer& r;
+        Rows(Renderer& r, const SpriteRef& sp) : r(r) {
+            r.uOffset_ = sp ? sp.uOffset : 0;
+            r.vScale_ = sp ? sp.vScale : 1;
+            r.vOffset_ = sp ? sp.vOffset : 0;
+        }
+        ~Rows() {
+            r.uOffset_ = 0;
+            r.vScale_ = 1;
+            r.vOffset_ = 0;
+        }
+    } rows(*this, sp);
 
     if (q.sliced && sp && sp.frame->sliced() && q.fill.method == FillMethod::None) {
         const auto& f = *sp.frame;

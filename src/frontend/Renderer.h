@@ -114,7 +114,8 @@ class Renderer {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* boundTexture_ = nullptr;
-    eng::Vec2 boundTextureSize_;  // in texels
+    eng::Vec2 boundTextureSize_;                    // in texels
+    float uOffset_ = 0, vScale_ = 1, vOffset_ = 0;  // the drawn sprite in its texture (SpriteRef)
     std::optional<eng::Rect> boundClip_;
     BlendMode boundBlend_ = BlendMode::Alpha;
     Stats stats_;

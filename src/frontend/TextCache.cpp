@@ -83,7 +83,7 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth
     key += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' +
            std::to_string(align) + ',' + std::to_string(outline);
     if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = clock_.Now();
         return it->second.tex;
     }
     TTF_Font* font = Font(pixelSize);
@@ -104,7 +104,7 @@ TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth
     SDL_FreeSurface(s);
     if (!t.texture) return {};
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    entries_[key] = Entry{t, frame_};
+    entries_[key] = Entry{t, clock_.Now()};
     return t;
 }
 
@@ -129,12 +129,21 @@ int TextCache::LineSkip(int pixelSize) {
 }
 
 void TextCache::EndFrame() {
-    ++frame_;
+    clock_.EndFrame();
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (clock_.Idle(it->second.lastUsed, kIdleFrames)) {
+            SDL_DestroyTexture(it->second.tex.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (entries_.size() <= capacity) return;
     // Drop the least recently used half of what is over a frame old.
-    std::vector<std::pair<uint64_t, const std::string*>> ages;
+    const int64_t frame = clock_.Now().frame;
+    std::vector<std::pair<int64_t, const std::string*>> ages;
     for (auto& [k, e] : entries_)
-        if (e.lastUsed + 1 < frame_) ages.emplace_back(e.lastUsed, &k);
+        if (e.lastUsed.frame + 1 < frame) ages.emplace_back(e.lastUsed.frame, &k);
     std::sort(ages.begin(), ages.end());
     size_t drop = std::min(ages.size(), entries_.size() - capacity / 2);
     std::vector<std::string> keys;

@@ -1,12 +1,15 @@
 // Rasterised texts as textures, through SDL_ttf with a CJK-capable font found by fontconfig.
 // Glyphs are rendered white and tinted when drawn, so a text fading or changing colour reuses
-// one texture; the cache key is (text, pixel size, wrap width, alignment).
+// one texture; the cache key is (text, pixel size, wrap width, alignment). A text not drawn for
+// a while goes (a clock or a score makes a new one every time it changes).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
+
+#include "frontend/IdleClock.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,8 +44,12 @@ class TextCache {
     void Measure(const std::string& text, int pixelSize, int wrapWidth, int& w, int& h);
     // The font's distance between lines at a pixel size; 0 without a font.
     int LineSkip(int pixelSize);
-    // Drops textures unused for a while; called once per drawn frame.
+    // Before a frame is drawn: the game's step count, the other clock idleness runs on.
+    void SetGameStep(int64_t step) { clock_.SetStep(step); }
+    // Once per drawn frame: drops the textures not used for kIdleFrames drawn frames or game
+    // steps, and the least recently used ones over the capacity.
     void EndFrame();
+    static constexpr int kIdleFrames = 120;
     size_t size() const { return entries_.size(); }
     size_t capacity = 1024;
 
@@ -50,13 +57,13 @@ class TextCache {
     TTF_Font* Font(int pixelSize);
     struct Entry {
         TextTexture tex;
-        uint64_t lastUsed = 0;
+        UseStamp lastUsed;
     };
     SDL_Renderer* renderer_;
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
-    uint64_t frame_ = 0;
+    IdleClock clock_;
     bool reported_ = false;
 };
 

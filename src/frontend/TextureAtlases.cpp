@@ -1,6 +1,7 @@
 #include "frontend/TextureAtlases.h"
 
 #include <SDL.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ float AtlasLoadScale(float pixelsPerArtPixel) {
 
 TextureAtlases::~TextureAtlases() {
     for (auto& a : atlases_) Release(*a);
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
 }
 
 bool TextureAtlases::Load(const std::string& jsonPath) {
@@ -45,6 +47,7 @@ int TextureAtlases::LoadFolder(const std::string& dir) {
 }
 
 bool TextureAtlases::LoadImage(Atlas& a) const {
+    if (paged_) return LoadBands(a);
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     std::string error, sdlError;
@@ -72,33 +75,172 @@ bool TextureAtlases::LoadImage(Atlas& a) const {
     a.texture = tex;
     a.texW = w;
     a.texH = h;
+    a.loaded = true;
     eng::Log::Info("atlas " + a.meta.name + " loaded: " + std::to_string(w) + "x" +
                    std::to_string(h));
     return true;
 }
 
+bool TextureAtlases::LoadBands(Atlas& a) const {
+    int w = 0, h = 0;
+    std::vector<Band> bands;
+    std::vector<uint8_t> scratch;
+    bool deflated = true;
+    std::string error;
+    bool ok = ReadAtlasImage(
+        a.imagePath, scale_,
+        [&](int width, int height) {
+            w = width;
+            h = height;
+            return true;
+        },
+        [&](int y, int rows, const uint8_t* rgba) {
+            // Flat art deflates some twenty times over at the fastest level.
+            const uLong n = static_cast<uLong>(size_t(rows) * w * 4);
+            uLongf got = compressBound(n);
+            scratch.resize(std::max<size_t>(scratch.size(), got));
+            if (compress2(scratch.data(), &got, rgba, n, 1) != Z_OK) {
+                deflated = false;
+                return;
+            }
+            bands.push_back(
+                Band{y, rows, std::vector<uint8_t>(scratch.begin(), scratch.begin() + got)});
+        },
+        error);
+    if (ok && !deflated) error = a.imagePath + ": cannot deflate its rows";
+    if (!ok || !deflated) {
+        eng::Log::Error("atlas image " + error);
+        return false;
+    }
+    a.texW = w;
+    a.texH = h;
+    a.bands = std::move(bands);
+    a.skyline.assign(size_t(w), 0);
+    a.loaded = true;
+    eng::Log::Info("atlas " + a.meta.name + " loaded: " + std::to_string(w) + "x" +
+                   std::to_string(h) + ", sprites copied to its texture as they are drawn");
+    return true;
+}
+
+bool TextureAtlases::Upload(Atlas& a, const std::vector<const Placed*>& sprites) const {
+    std::vector<uint8_t> rows;
+    for (const Band& b : a.bands) {
+        bool wanted = false;
+        for (const Placed* p : sprites)
+            wanted = wanted || (p->imageY < b.y + b.rows && b.y < p->imageY + p->rows);
+        if (!wanted) continue;
+        uLongf n = static_cast<uLongf>(size_t(b.rows) * a.texW * 4);
+        rows.resize(n);
+        if (uncompress(rows.data(), &n, b.packed.data(), b.packed.size()) != Z_OK ||
+            n != rows.size()) {
+            eng::Log::Error("atlas " + a.meta.name + ": its kept image does not inflate");
+            return false;
+        }
+        for (const Placed* p : sprites) {
+            const int from = std::max(b.y, p->imageY);
+            const int to = std::min(b.y + b.rows, p->imageY + p->rows);
+            if (from >= to) continue;
+            SDL_Rect r{p->pageX, p->pageY + (from - p->imageY), p->x1 - p->x0, to - from};
+            const uint8_t* src = rows.data() + (size_t(from - b.y) * a.texW + p->x0) * 4;
+            SDL_UpdateTexture(a.texture, &r, src, a.texW * 4);
+        }
+    }
+    return true;
+}
+
+bool TextureAtlases::GrowPage(Atlas& a, int rows) const {
+    // Half again as tall each time, but no taller than the whole image unless the sprites
+    // need it.
+    int h = std::max(rows, std::min(std::max(a.pageH + a.pageH / 2, 64), a.texH));
+    h = (h + 7) / 8 * 8;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, a.texW, h);
+    if (!t) {
+        eng::Log::Error("atlas " + a.meta.name + ": no texture of " + std::to_string(a.texW) + "x" +
+                        std::to_string(h) + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (a.texture) retired_.push_back(a.texture);
+    a.texture = t;
+    a.pageH = h;
+    std::vector<const Placed*> all;
+    for (const auto& [f, p] : a.placed) all.push_back(&p);
+    return Upload(a, all);
+}
+
+const TextureAtlases::Placed* TextureAtlases::Place(Atlas& a, const eng::SpriteFrame& f) const {
+    if (auto it = a.placed.find(&f); it != a.placed.end()) return &it->second;
+    // The sprite's texels and one more on each side, which filtering at its edge reads.
+    const double sx = double(a.texW) / std::max(a.meta.width, 1);
+    const double sy = double(a.texH) / std::max(a.meta.height, 1);
+    Placed p;
+    p.x0 = std::clamp(static_cast<int>(std::floor(f.x * sx)) - 1, 0, a.texW);
+    p.x1 = std::clamp(static_cast<int>(std::ceil((f.x + f.w) * sx)) + 1, p.x0, a.texW);
+    p.imageY = std::clamp(static_cast<int>(std::floor(f.y * sy)) - 1, 0, a.texH);
+    p.rows =
+        std::clamp(static_cast<int>(std::ceil((f.y + f.h) * sy)) + 1, p.imageY, a.texH) - p.imageY;
+    // The lowest place it fits, its own columns first (and kept where no place is lower). It
+    // moves sideways by whole steps of eight art px, so its texture coordinates stay exact
+    // binary fractions of the atlas's width, as they are over the whole image.
+    const int width = p.x1 - p.x0;
+    const int step = std::max(1, static_cast<int>(std::lround(scale_ * 8)));
+    auto top = [&](int x) {
+        return *std::max_element(a.skyline.begin() + x, a.skyline.begin() + x + width);
+    };
+    p.pageX = p.x0;
+    p.pageY = width > 0 ? top(p.x0) : 0;
+    for (int x = p.x0 % step; x + width <= a.texW && width > 0 && p.pageY > 0; x += step) {
+        const int y = top(x);
+        if (y < p.pageY) {
+            p.pageX = x;
+            p.pageY = y;
+        }
+    }
+    if (!a.texture || p.pageY + p.rows > a.pageH) {
+        if (!GrowPage(a, p.pageY + p.rows)) return nullptr;
+    }
+    if (!Upload(a, {&p})) return nullptr;
+    std::fill(a.skyline.begin() + p.pageX, a.skyline.begin() + p.pageX + width, p.pageY + p.rows);
+    return &(a.placed[&f] = p);
+}
+
 void TextureAtlases::Release(Atlas& a) const {
-    if (!a.texture) return;
+    if (!a.loaded) return;
     eng::Log::Info("atlas " + a.meta.name + " released");
-    SDL_DestroyTexture(a.texture);
+    if (a.texture) SDL_DestroyTexture(a.texture);
     a.texture = nullptr;
-    a.texW = a.texH = 0;
+    a.texW = a.texH = a.pageH = 0;
+    std::vector<Band>().swap(a.bands);
+    std::vector<int>().swap(a.skyline);
+    a.placed.clear();
+    a.loaded = false;
 }
 
 SpriteRef TextureAtlases::Find(const std::string& sprite) const {
     auto it = index_.find(sprite);
     if (it == index_.end()) return {};
     Atlas& a = *it->second.atlas;
-    if (!a.texture) {
+    if (!a.loaded) {
         if (a.failed) return {};
         if (!LoadImage(a)) {
             a.failed = true;
             return {};
         }
     }
-    a.lastUsed = frame_;
-    return SpriteRef{it->second.frame, a.texture, a.meta.width, a.meta.height,
-                     a.meta.pixelsPerUnit};
+    a.lastUsed = clock_.Now();
+    SpriteRef ref{it->second.frame, a.texture, a.meta.width, a.meta.height, a.meta.pixelsPerUnit};
+    if (paged_) {
+        const Placed* p = Place(a, *it->second.frame);
+        if (!p) return {};
+        ref.texture = a.texture;
+        const int step = std::max(1, static_cast<int>(std::lround(scale_ * 8)));
+        ref.uOffset = static_cast<float>((p->pageX - p->x0) / step * 8) /
+                      static_cast<float>(a.meta.width);
+        ref.vScale = static_cast<float>(a.texH) / static_cast<float>(a.pageH);
+        ref.vOffset = static_cast<float>(p->pageY - p->imageY) / static_cast<float>(a.pageH);
+    }
+    return ref;
 }
 
 SpriteRef TextureAtlases::FindOrReport(const std::string& sprite) {
@@ -115,19 +257,28 @@ void TextureAtlases::SetScale(float pixelsPerArtPixel) {
 }
 
 void TextureAtlases::EndFrame(int idleFrames) {
-    ++frame_;
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
+    clock_.EndFrame();
     for (auto& a : atlases_)
-        if (a->texture && frame_ - a->lastUsed > idleFrames) Release(*a);
+        if (a->loaded && clock_.Idle(a->lastUsed, idleFrames)) Release(*a);
 }
 
 size_t TextureAtlases::loadedCount() const {
-    return std::count_if(atlases_.begin(), atlases_.end(),
-                         [](const auto& a) { return a->texture != nullptr; });
+    return std::count_if(atlases_.begin(), atlases_.end(), [](const auto& a) { return a->loaded; });
 }
 
 size_t TextureAtlases::loadedBytes() const {
     size_t n = 0;
-    for (const auto& a : atlases_) n += size_t(a->texW) * a->texH * 4;
+    for (const auto& a : atlases_)
+        if (a->texture) n += size_t(a->texW) * (paged_ ? a->pageH : a->texH) * 4;
+    return n;
+}
+
+size_t TextureAtlases::packedBytes() const {
+    size_t n = 0;
+    for (const auto& a : atlases_)
+        for (const Band& b : a->bands) n += b.packed.size();
     return n;
 }
 

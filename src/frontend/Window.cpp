@@ -45,6 +45,10 @@ bool Window::Open(const WindowSettings& s) {
         ownsVideo_ = true;
     }
     IMG_Init(IMG_INIT_PNG);
+    // A 2D renderer never tests depth: without these a GL driver adds a depth buffer the size
+    // of the window (8 MB at 1920x1080), in main memory when it draws in software.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
     int w = s.width, h = s.height;

@@ -48,6 +48,32 @@ TEST(MixerAudioDevice, SourcesPlayOnMixerChannels) {
     dev->Close();
 }
 
+// A synthesised sound is held once, in the mixer's format: the clip keeps no samples of its
+// own, and a second play reuses the mixer's copy rather than making the sound again.
+TEST(MixerAudioDevice, ASynthesisedClipIsHeldOnceByTheMixer) {
+    REQUIRE_XVFB();
+    auto dev = std::make_shared<fe::MixerAudioDevice>();
+    ASSERT_TRUE(dev->Open(4)) << SDL_GetError();
+    eng::World world{eng::WorldOptions{.echoLog = false}};
+    eng::SetAudioDevice(world, dev);
+    int made = 0;
+    auto clip = eng::AudioClip::Deferred("tone", 22050, 1.0, [&made] {
+        ++made;
+        return std::vector<float>(22050, 0.25f);
+    });
+    auto* a = world.CreateNode("a")->AddComponent<eng::AudioSource>();
+    a->clip = clip;
+    a->Play();
+    EXPECT_GE(dev->ChannelOf(a->voice()), 0);
+    a->Stop();
+    a->Play();
+    EXPECT_GE(dev->ChannelOf(a->voice()), 0);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(clip->SamplesMade());
+    eng::SetAudioDevice(world, nullptr);
+    dev->Close();
+}
+
 }  // namespace
 
 namespace {

@@ -139,6 +139,18 @@ TEST_F(AtlasFolder, ImagesLoadOnFirstUseAtTheScaleAndGoWhenIdle) {
         EXPECT_EQ(atlases.loadedCount(), 0u);
         EXPECT_TRUE(atlases.Find("red").texture);
         EXPECT_EQ(atlases.loadedCount(), 1u);
+
+        // Two seconds of game in two drawn frames (a run stepped faster than it draws): the
+        // image goes all the same, and comes back when looked up again.
+        atlases.SetGameStep(fe::TextureAtlases::kIdleFrames);
+        atlases.EndFrame();
+        EXPECT_EQ(atlases.loadedCount(), 1u);
+        atlases.SetGameStep(fe::TextureAtlases::kIdleFrames + 1);
+        atlases.EndFrame();
+        EXPECT_EQ(atlases.loadedCount(), 0u);
+        atlases.Find("clear");
+        atlases.EndFrame();
+        EXPECT_EQ(atlases.loadedCount(), 1u);
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/File.h"
+#include "engine/io/Json.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ struct PrefabLibrary::Impl {
     std::map<std::string, std::string> aliases;  // bare file name -> full name
 
     static std::shared_ptr<const json> Parse(const std::string& name, const std::string& text) {
-        json j = json::parse(text, nullptr, false);
+        json j = Json::ParseOrDiscarded(text);
         if (j.is_discarded() || !j.is_object()) {
             Log::Error("prefab " + name + ": not a JSON object");
             return nullptr;
@@ -147,10 +148,13 @@ int PrefabLibrary::LoadFolder(const std::string& dir) {
     int count = 0;
     std::map<std::string, int> bareCount;
     std::map<std::string, std::string> bareName;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+    const fs::path root(dir);
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string rel = fs::relative(it->path(), dir).replace_extension().generic_string();
+        // The entries are spelled below the folder as given, so the name is a matter of
+        // spelling; resolving links for it (fs::relative) cost a start more than reading.
+        std::string rel = it->path().lexically_relative(root).replace_extension().generic_string();
         impl_->prefabs[rel] = {nullptr, it->path().string()};
         ++count;
         std::string bare = it->path().stem().string();

@@ -19,13 +19,16 @@ struct AudioClip {
     // Mono, -1..1; empty for a file clip. A synthesised clip makes them on the first call
     // (the first time it plays), so a run that plays nothing never makes any.
     const std::vector<float>& Samples() const {
-        if (render_) {
+        if (render_ && !made_) {
             samples_ = render_();
-            render_ = nullptr;
+            made_ = true;
         }
         return samples_;
     }
-    bool SamplesMade() const { return !render_; }
+    bool SamplesMade() const { return !render_ || made_; }
+    // The samples for a device that keeps its own copy in its own format: a synthesised clip
+    // makes them for the caller and keeps none, so the sound is held once, by the device.
+    std::vector<float> MakeSamples() const { return render_ && !made_ ? render_() : samples_; }
 
     static std::shared_ptr<AudioClip> FromSamples(std::string name, int sampleRate,
                                                   std::vector<float> samples);
@@ -35,7 +38,8 @@ struct AudioClip {
 
   private:
     mutable std::vector<float> samples_;
-    mutable std::function<std::vector<float>()> render_;
+    std::function<std::vector<float>()> render_;
+    mutable bool made_ = false;
 };
 
 }  // namespace eng

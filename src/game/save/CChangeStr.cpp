@@ -11,17 +11,21 @@ uint8_t jied(uint8_t c, const ScrambleSettings& s) {
 }
 
 std::string jja(std::string_view text, const ScrambleSettings& s) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    uint8_t map[256];
+    for (int b = 0; b < 256; ++b) map[b] = jiad(static_cast<uint8_t>(b), s);
+    // Sized for the worst case, every byte taking two, then cut to what was written.
+    std::string out(text.size() * 2, '\0');
+    char* o = out.data();
     for (char ch : text) {
-        uint8_t b = jiad(static_cast<uint8_t>(ch), s);
+        uint8_t b = map[static_cast<uint8_t>(ch)];
         if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
+            *o++ = static_cast<char>(b);
         } else {  // U+0080..U+00FF in UTF-8
-            out.push_back(static_cast<char>(0xC0 | (b >> 6)));
-            out.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+            *o++ = static_cast<char>(0xC0 | (b >> 6));
+            *o++ = static_cast<char>(0x80 | (b & 0x3F));
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 

@@ -31,22 +31,26 @@ const savejson::Property<DecorateData> kProps[] = {
      [](DecorateData& d, const json& j) {
          savejson::FromJson(j, d.SceneDecorateData, "SceneDecorateData");
      },
-     [](const DecorateData& d) { return savejson::ToJson(d.SceneDecorateData); }},
+     [](const DecorateData& d) { return savejson::ToJson(d.SceneDecorateData); },
+     [](const DecorateData& d, std::string& out) { savejson::Append(out, d.SceneDecorateData); }},
     {"SceneUnlockData",
      [](DecorateData& d, const json& j) {
          savejson::FromJson(j, d.SceneUnlockData, "SceneUnlockData");
      },
-     [](const DecorateData& d) { return savejson::ToJson(d.SceneUnlockData); }},
+     [](const DecorateData& d) { return savejson::ToJson(d.SceneUnlockData); },
+     [](const DecorateData& d, std::string& out) { savejson::Append(out, d.SceneUnlockData); }},
     {"RedPointStateList",
      [](DecorateData& d, const json& j) {
          savejson::FromJson(j, d.RedPointStateList, "RedPointStateList");
      },
-     [](const DecorateData& d) { return savejson::ToJson(d.RedPointStateList); }},
+     [](const DecorateData& d) { return savejson::ToJson(d.RedPointStateList); },
+     [](const DecorateData& d, std::string& out) { savejson::Append(out, d.RedPointStateList); }},
     {"m_DecorateGroup",
      [](DecorateData& d, const json& j) {
          savejson::FromJson(j, d.m_DecorateGroup, "m_DecorateGroup");
      },
-     [](const DecorateData& d) { return savejson::ToJson(d.m_DecorateGroup); }},
+     [](const DecorateData& d) { return savejson::ToJson(d.m_DecorateGroup); },
+     [](const DecorateData& d, std::string& out) { savejson::Append(out, d.m_DecorateGroup); }},
 };
 
 }  // namespace
@@ -110,6 +114,10 @@ json DecorateData::ToJson() const {
     return o;
 }
 
+void DecorateData::AppendJson(std::string& out) const {
+    out += savejson::WriteObject(*this, kProps);
+}
+
 void DecorateData::ReadJson(const json& j) {
     savejson::ReadProperties(*this, kProps, j);
 }
@@ -118,6 +126,23 @@ json DecorateDataSet::ToJson() const {
     json data = json::object();
     for (auto& [k, d] : data_) data[std::to_string(k)] = d.ToJson();
     return json{{"Data", std::move(data)}};
+}
+
+void DecorateDataSet::AppendJson(std::string& out) const {
+    // Keys in the tree's order, by their text.
+    std::vector<std::pair<std::string, const DecorateData*>> keyed;
+    for (auto& [k, d] : data_) keyed.emplace_back(std::to_string(k), &d);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    out += R"({"Data":{)";
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        out += keyed[i].first;
+        out += "\":";
+        keyed[i].second->AppendJson(out);
+    }
+    out += "}}";
 }
 
 void DecorateDataSet::ReadJson(const json& j) {

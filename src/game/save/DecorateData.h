@@ -40,6 +40,7 @@ class DecorateData {
     void AddDecorateGroup(int rest);
 
     nlohmann::json ToJson() const;
+    void AppendJson(std::string& out) const;  // the text of ToJson().dump(), written directly
     void ReadJson(const nlohmann::json& j);  // throws savejson::SaveFormatError on a bad value
 
     bool operator==(const DecorateData&) const = default;
@@ -54,6 +55,7 @@ class DecorateDataSet {
     DecorateData& GetDataByIndex(int index) { return data_[index]; }
 
     nlohmann::json ToJson() const;
+    void AppendJson(std::string& out) const;  // the text of ToJson().dump(), written directly
     // Fills the existing map (entries present in the text replace those of the same index).
     void ReadJson(const nlohmann::json& j);
 

@@ -219,21 +219,44 @@ void AppendInt(std::string& out, Int v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
 }
-// The tree sorts an object's keys by their text: "10" before "2".
+// The tree sorts an object's keys by their text: "10" before "2". A key of up to eight characters
+// packs into one number whose order is its text's (big-endian bytes, padded with zeros, which sort
+// before every digit), so a record's maps sort without making or comparing strings.
 template <class V, class F>
 void AppendIntKeyed(std::string& out, const std::map<int, V>& m, F&& value) {
-    std::vector<std::pair<std::string, const V*>> keyed;
-    keyed.reserve(m.size());
-    for (auto& [k, v] : m) keyed.emplace_back(std::to_string(k), &v);
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<uint64_t, const V*>> packed;
+    packed.reserve(m.size());
+    for (auto& [k, v] : m) {
+        char text[12];
+        auto length = std::to_chars(text, text + sizeof text, k).ptr - text;
+        if (length > 8) break;
+        uint64_t order = 0;
+        for (int b = 0; b < 8; ++b)
+            order = order << 8 | (b < length ? static_cast<uint8_t>(text[b]) : 0);
+        packed.emplace_back(order, &v);
+    }
     out += '{';
-    for (size_t i = 0; i < keyed.size(); ++i) {
-        if (i) out += ',';
-        out += '"';
-        out += keyed[i].first;
-        out += "\":";
-        value(*keyed[i].second);
+    if (packed.size() == m.size()) {
+        std::sort(packed.begin(), packed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < packed.size(); ++i) {
+            out += i ? ",\"" : "\"";
+            for (int b = 56; b >= 0 && (packed[i].first >> b & 0xFF); b -= 8)
+                out += static_cast<char>(packed[i].first >> b & 0xFF);
+            out += "\":";
+            value(*packed[i].second);
+        }
+    } else {  // a long key: sort the texts themselves
+        std::vector<std::pair<std::string, const V*>> keyed;
+        for (auto& [k, v] : m) keyed.emplace_back(std::to_string(k), &v);
+        std::sort(keyed.begin(), keyed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            out += i ? ",\"" : "\"";
+            out += keyed[i].first;
+            out += "\":";
+            value(*keyed[i].second);
+        }
     }
     out += '}';
 }

@@ -118,21 +118,25 @@ void AppendKey(std::string& out, std::string_view key);
 template <class R, size_t N>
 std::string WriteObject(const R& r, const Property<R> (&props)[N]) {
     // The tree keeps its keys sorted by their bytes; so does this, once per record type.
-    static const std::vector<const Property<R>*> sorted = [&] {
-        std::vector<const Property<R>*> v;
-        for (const auto& p : props) v.push_back(&p);
-        std::sort(v.begin(), v.end(), [](const Property<R>* a, const Property<R>* b) {
-            return std::string_view(a->name) < std::string_view(b->name);
+    // Each key is kept written out with its quotes and colon.
+    static const std::vector<std::pair<const Property<R>*, std::string>> sorted = [&] {
+        std::vector<std::pair<const Property<R>*, std::string>> v;
+        for (const auto& p : props) {
+            std::string key;
+            AppendKey(key, p.name);
+            v.emplace_back(&p, key + ':');
+        }
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) {
+            return std::string_view(a.first->name) < std::string_view(b.first->name);
         });
         return v;
     }();
     std::string out;
     out.reserve(4096);
     out += '{';
-    for (const Property<R>* p : sorted) {
+    for (const auto& [p, key] : sorted) {
         if (out.size() > 1) out += ',';
-        AppendKey(out, p->name);
-        out += ':';
+        out += key;
         if (p->append)
             p->append(r, out);
         else

@@ -51,7 +51,8 @@ const savejson::Property<tbl_user> kProps[] = {
          if (!j.is_null()) d.ReadJson(j);
          u.set_Decorate(std::move(d));
      },
-     [](const R& u) { return u.Decorate().ToJson(); }},
+     [](const R& u) { return u.Decorate().ToJson(); },
+     [](const R& u, std::string& out) { u.Decorate().AppendJson(out); }},
 };
 
 }  // namespace

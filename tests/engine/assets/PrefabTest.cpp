@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/assets/Prefab.h"
+#include "engine/io/File.h"
 #include "engine/scene/World.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -83,6 +86,29 @@ TEST_F(PrefabTest, BadInputIsLoggedNeverFatal) {
     lib.Register("Loop", R"({"name":"Loop","children":[{"prefab":"Loop"}]})");
     EXPECT_NE(lib.Instantiate(w, "Loop"), nullptr);  // stops at a depth limit, no crash
     EXPECT_TRUE(w.Logs().Contains("nested too deeply"));
+}
+
+// A folder's prefabs are named by their path below it, however the folder itself is spelled;
+// a bare file name works too when only one file has it.
+TEST_F(PrefabTest, FolderNamesArePathsBelowTheFolder) {
+    eng::test::TempDir dir;
+    ASSERT_TRUE(eng::File::WriteAtomic(dir.File("ui/UIMain.json"), R"({"name":"Main"})"));
+    ASSERT_TRUE(eng::File::WriteAtomic(dir.File("ui/deep/Item.json"), R"({"name":"ItemUi"})"));
+    ASSERT_TRUE(eng::File::WriteAtomic(dir.File("foods/Item.json"), R"({"name":"ItemFood"})"));
+    ASSERT_TRUE(eng::File::WriteAtomic(dir.File("notes.txt"), "not a prefab"));
+    for (const std::string& spelled : {dir.path(), dir.path() + "/", dir.path() + "/./ui/.."}) {
+        SCOPED_TRACE(spelled);
+        eng::PrefabLibrary l;
+        EXPECT_EQ(l.LoadFolder(spelled), 3);
+        std::vector<std::string> names = l.Names();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"foods/Item", "ui/UIMain", "ui/deep/Item"}));
+        EXPECT_TRUE(l.Has("UIMain"));
+        EXPECT_FALSE(l.Has("Item"));  // two files have that name
+        eng::Node* n = l.Instantiate(w, "ui/deep/Item");
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->name, "ItemUi");
+    }
 }
 
 }  // namespace

@@ -150,7 +150,11 @@ TEST(SoundRecipe, SynthesisIsAudibleBoundedAndRepeatable) {
     auto a = eng::SynthesizeRecipe("a", j, error);
     auto b = eng::SynthesizeRecipe("b", j, error);
     ASSERT_TRUE(a && b);
+    // A device's own copy is the same sound, and leaves the clip holding nothing.
+    const std::vector<float> made = b->MakeSamples();
+    EXPECT_FALSE(b->SamplesMade());
     EXPECT_EQ(a->Samples(), b->Samples());
+    EXPECT_EQ(made, b->Samples());
     float peak = 0;
     for (float s : a->Samples()) peak = std::max(peak, std::fabs(s));
     EXPECT_GT(peak, 0.5f);

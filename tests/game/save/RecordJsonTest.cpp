@@ -65,6 +65,7 @@ TEST_F(RecordJson, PlayerRecordRoundTripsEveryKindOfValue) {
     u.set_pwd("密码 \"пароль\"\n\x01\xff");  // quotes, control and invalid bytes too
     u.set_emojiTime(0.1f);
     u.set_FoodsLv({{2, 1}, {10, 3}, {-1, 0}});  // the tree orders keys as texts: "-1" "10" "2"
+    u.set_CraftingLv({{7, 1}, {123456789, 2}, {-12345678, 3}, {1234, 4}});  // keys past 8 chars
     u.set_levelKeyCount({{{9, 1}, {11, 2}}, {}});
     // The form is written directly, byte for byte what the tree of the same values dumps.
     EXPECT_EQ(u.ToString(), u.ToJson().dump(-1, ' ', false, json::error_handler_t::replace));
