@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
+#include "engine/io/Json.h"
 #include "engine/scene/World.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ const SpriteFrame* SpriteAtlas::Find(const std::string& sprite) const {
 }
 
 std::optional<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& where) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = Json::ParseOrDiscarded(text);
     if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
         Log::Error("atlas " + where + ": not atlas metadata");
         return std::nullopt;
@@ -67,17 +68,35 @@ SpriteAtlases& SpriteAtlases::Of(World& world) {
 }
 
 void SpriteAtlases::Add(SpriteAtlas atlas) {
+    ReadPending();  // an atlas added later wins over the folders named before it
     atlases_.push_back(std::move(atlas));
 }
 
 int SpriteAtlases::LoadFolder(const std::string& dir) {
-    auto loaded = SpriteAtlas::LoadFolder(dir);
-    int n = static_cast<int>(loaded.size());
-    for (auto& a : loaded) Add(std::move(a));
+    int n = 0;
+    for (auto& f : File::List(dir)) {
+        if (f.size() <= 5 || f.compare(f.size() - 5, 5, ".json") != 0) continue;
+        pending_.push_back(File::Join(dir, f));
+        ++n;
+    }
     return n;
 }
 
+void SpriteAtlases::ReadPending() const {
+    if (pending_.empty()) return;
+    std::vector<std::string> files = std::move(pending_);
+    pending_.clear();
+    for (const std::string& path : files)
+        if (auto a = SpriteAtlas::Load(path)) atlases_.push_back(std::move(*a));
+}
+
+const std::vector<SpriteAtlas>& SpriteAtlases::atlases() const {
+    ReadPending();
+    return atlases_;
+}
+
 const SpriteFrame* SpriteAtlases::Find(const std::string& sprite) const {
+    ReadPending();
     for (auto it = atlases_.rbegin(); it != atlases_.rend(); ++it)
         if (const SpriteFrame* f = it->Find(sprite)) return f;
     return nullptr;

@@ -39,19 +39,23 @@ class World;
 
 // Every atlas a World knows, by sprite name: sizes and pivots for headless runs (bounds, hit
 // areas, native sizes) and for the content check. A later atlas wins a name both hold.
+// A folder's files are read at the first look-up, not when it is named: a start that never
+// asks for a sprite's size reads none of them.
 class SpriteAtlases {
   public:
     static SpriteAtlases& Of(World& world);
 
     void Add(SpriteAtlas atlas);
-    // Every <atlas>.json of the folder; returns how many loaded.
+    // Names every <atlas>.json of the folder (read at the first look-up); returns how many.
     int LoadFolder(const std::string& dir);
     const SpriteFrame* Find(const std::string& sprite) const;
     bool Has(const std::string& sprite) const { return Find(sprite) != nullptr; }
-    const std::vector<SpriteAtlas>& atlases() const { return atlases_; }
+    const std::vector<SpriteAtlas>& atlases() const;
 
   private:
-    std::vector<SpriteAtlas> atlases_;
+    void ReadPending() const;
+    mutable std::vector<SpriteAtlas> atlases_;
+    mutable std::vector<std::string> pending_;  // files named, in order, not yet read
 };
 
 }  // namespace eng

@@ -83,6 +83,11 @@ std::optional<double> ParseDouble(std::string_view text);  // finite only
 // and, when error is given, a text saying where and why.
 std::optional<Value> Parse(std::string_view text, std::string* error = nullptr);
 
+// The whole document, or a discarded value (is_discarded()) when the text is not JSON: the
+// answer of nlohmann::json::parse(text, nullptr, false), read about twice as fast. For the
+// content a start reads (prefabs, tables), where the parse is most of the cost.
+Value ParseOrDiscarded(std::string_view text);
+
 // UTF-8 out as UTF-8 (Chinese stays readable); invalid byte sequences in texts become U+FFFD
 // instead of throwing.
 std::string Dump(const Value& v);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -52,6 +53,7 @@ class NavGrid {
     // A* over the cells (8 neighbours, no corner cutting), then the corners are pulled tight
     // with line-of-sight checks. A start outside the area first walks straight onto it; a goal
     // outside it or out of reach becomes the nearest point that can be reached (Partial).
+    // The same two points give the same path: a repeated walk is answered from memory.
     NavPath FindPath(Vec2 from, Vec2 to) const;
 
   private:
@@ -75,6 +77,7 @@ class NavGrid {
     // The same answer as Jump, read off the precomputed runs instead of walking them.
     int JumpByRuns(int x, int y, int dx, int dy, int goal) const;
     bool PrepareRuns() const;
+    NavPath SearchPath(Vec2 from, Vec2 to) const;
     void PrepareScratch() const;
     void Tighten(std::vector<Vec2>& corners) const;
 
@@ -97,6 +100,18 @@ class NavGrid {
     // looking at k cells. Made at the first search, so a floor no one walks costs nothing.
     mutable std::vector<int16_t> runs_[9];
     mutable bool runsMade_ = false;
+
+    // Paths already found, by their two points' exact bits and the search that found them: a
+    // cook walks between the same few stations all level long.
+    struct PathKey {
+        uint32_t bits[4];
+        Search search;
+        bool operator==(const PathKey&) const = default;
+    };
+    struct PathKeyHash {
+        size_t operator()(const PathKey& k) const;
+    };
+    mutable std::unordered_map<PathKey, NavPath, PathKeyHash> paths_;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // The path search of NavGrid: A* over the cells, then corners pulled tight.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -300,7 +301,26 @@ bool NavGrid::SearchJumpPoint(int start, int goal, std::vector<int>& path) const
     return true;
 }
 
+size_t NavGrid::PathKeyHash::operator()(const PathKey& k) const {
+    uint64_t h = static_cast<uint64_t>(k.search) + 0x9e3779b97f4a7c15ull;
+    for (uint32_t b : k.bits) h = (h ^ b) * 0x100000001b3ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
 NavPath NavGrid::FindPath(Vec2 from, Vec2 to) const {
+    // Bits, not values: -0 and 0 are equal floats but not the same corner.
+    const PathKey key{{std::bit_cast<uint32_t>(from.x), std::bit_cast<uint32_t>(from.y),
+                       std::bit_cast<uint32_t>(to.x), std::bit_cast<uint32_t>(to.y)},
+                      search};
+    if (auto it = paths_.find(key); it != paths_.end()) return it->second;
+    NavPath path = SearchPath(from, to);
+    constexpr size_t kKeptPaths = 256;  // a floor's stations and seats pairwise, with room
+    if (paths_.size() >= kKeptPaths) paths_.clear();
+    paths_.emplace(key, path);
+    return path;
+}
+
+NavPath NavGrid::SearchPath(Vec2 from, Vec2 to) const {
     NavPath path;
     if (empty()) return path;
     path.corners.push_back(from);

@@ -12,7 +12,13 @@ struct Affine2 {
     float z = 0;
 
     static Affine2 FromTRS(Vec3 t, float rotDeg, Vec3 s) {
-        float r = rotDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+        float r = rotDeg * kDeg2Rad;
+        // Most nodes are not turned: cos and sin of (signed) zero are known, bit for bit.
+        float cs = 1, sn = r;
+        if (rotDeg != 0) {
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
     }
     Affine2 operator*(const Affine2& o) const {

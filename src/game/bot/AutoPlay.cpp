@@ -55,8 +55,7 @@ std::vector<eng::Vec2> SwipePoints(eng::World& w, const std::vector<eng::Vec3>& 
 }
 
 bool Visible(eng::World& w, const Sight& sight, const std::string& name) {
-    auto it = sight.targets.find(name);
-    eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
+    eng::Node* n = sight.Target(name);
     return n && ScreenPoint(w, *n);
 }
 
@@ -162,8 +161,7 @@ void AutoPlay::PlayHuman() {
     std::string focus;
     const Guest *hurried = nullptr, *hopeful = nullptr;
     for (const Guest& g : sight.view.guests) {
-        auto it = sight.targets.find(g.name);
-        if (it != sight.targets.end() && focus_ && it->second.get() == focus_.get()) focus = g.name;
+        if (eng::Node* n = sight.Target(g.name); n && focus_ && n == focus_.get()) focus = g.name;
         if (!hurried || g.patience < hurried->patience) hurried = &g;
         const int taps = player_->TapsFor(sight.view, g);
         if (taps >= 0 && g.patience > kSecondsPerTap * static_cast<float>(taps) &&
@@ -172,7 +170,7 @@ void AutoPlay::PlayHuman() {
     }
     if (const Guest* next = hopeful ? hopeful : hurried; focus.empty() && next) {
         focus = next->name;
-        focus_ = sight.targets[focus];
+        focus_ = sight.Target(focus);
     }
     PlayerController* cook = PlayerController::Existing(world());
     if (cook && static_cast<int>(cook->queue.size()) >= maxQueuedTaps) return;
@@ -188,8 +186,7 @@ void AutoPlay::PlayHuman() {
 
 bool AutoPlay::TapChoice(const Action& a, const Sight& sight) {
     if (a.kind != Action::Kind::Tap) return false;
-    auto it = sight.targets.find(a.target);
-    eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
+    eng::Node* n = sight.Target(a.target);
     if (!n || !TapObject(world(), *n)) {
         eng::Log::Info("bot: cannot tap " + a.target);
         return false;
@@ -226,8 +223,7 @@ Advice AdviseNow(eng::World& world) {
     if (!level || level->GameState() != EGameState::Playing) return out;
     Sight sight = LookAtLevel(world);
     const Action a = AutoPlayer(Recipes::FromGame()).Decide(sight.view);
-    auto it = sight.targets.find(a.target);
-    eng::Node* n = it == sight.targets.end() ? nullptr : it->second.get();
+    eng::Node* n = sight.Target(a.target);
     std::optional<eng::Vec2> at = n ? ScreenPoint(world, *n) : std::nullopt;
     if (a.kind != Action::Kind::Tap || !at) return out;
     out.kind = "tap";

@@ -1,5 +1,7 @@
 #include "game/bot/BotEyes.h"
 
+#include <typeinfo>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "game/characters/BarController.h"
@@ -51,39 +53,60 @@ StationState StateOf(CraftingState s) {
     return StationState::Idle;
 }
 
+// Which of the bot's station classes an object is. Asked of every station at every look, so
+// the answer is kept per dynamic type: the chain of casts runs once per class.
+enum class Shape { Material, Cooking, Topping, Drink, TeaTable, Tray, Other };
+
+Shape ShapeOf(const CraftingTableBase& t) {
+    thread_local std::vector<std::pair<const std::type_info*, Shape>> known;
+    const std::type_info& type = typeid(t);
+    for (const auto& [k, shape] : known)
+        if (*k == type) return shape;
+    Shape shape = dynamic_cast<const MaterialScience*>(&t)   ? Shape::Material
+                  : dynamic_cast<const CookingTable*>(&t)    ? Shape::Cooking
+                  : dynamic_cast<const ToppingTable*>(&t)    ? Shape::Topping
+                  : dynamic_cast<const BeverageMachine*>(&t) ? Shape::Drink
+                  : dynamic_cast<const MilkyTeaTable*>(&t)   ? Shape::TeaTable
+                  : dynamic_cast<const PlaceTable*>(&t)      ? Shape::Tray
+                                                             : Shape::Other;
+    known.emplace_back(&type, shape);
+    return shape;
+}
+
 // What kind of work a station does and with which food; false for one the bot does not use.
-bool Classify(const CraftingTableBase& t, Station& s) {
-    if (auto* m = dynamic_cast<const MaterialScience*>(&t)) {
-        if (m->materialType == MaterialScienceType::Synthetic) {
-            s.kind = StationKind::Adder;
-            s.food = m->IngredientId();
-        } else {
-            s.kind = StationKind::Supply;
-            s.food = m->foodsTemplate;
+bool Classify(const CraftingTableBase& t, Shape shape, Station& s) {
+    switch (shape) {
+        case Shape::Material: {
+            auto& m = static_cast<const MaterialScience&>(t);
+            if (m.materialType == MaterialScienceType::Synthetic) {
+                s.kind = StationKind::Adder;
+                s.food = m.IngredientId();
+            } else {
+                s.kind = StationKind::Supply;
+                s.food = m.foodsTemplate;
+            }
+            return s.food >= 0;
         }
-        return s.food >= 0;
-    }
-    if (dynamic_cast<const CookingTable*>(&t)) {
-        s.kind = StationKind::Cooker;
-        return true;
-    }
-    if (auto* top = dynamic_cast<const ToppingTable*>(&t)) {
-        s.kind = StationKind::Topping;
-        s.food = top->foodId;
-        return s.food >= 0;
-    }
-    if (auto* drink = dynamic_cast<const BeverageMachine*>(&t)) {
-        s.kind = StationKind::Drink;
-        s.food = drink->drinkTemplate;  // resolved from the name when the station initialised
-        return s.food >= 0;
-    }
-    if (dynamic_cast<const MilkyTeaTable*>(&t)) {
-        s.kind = StationKind::TeaTable;
-        return true;
-    }
-    if (dynamic_cast<const PlaceTable*>(&t)) {
-        s.kind = StationKind::Tray;
-        return true;
+        case Shape::Cooking:
+            s.kind = StationKind::Cooker;
+            return true;
+        case Shape::Topping:
+            s.kind = StationKind::Topping;
+            s.food = static_cast<const ToppingTable&>(t).foodId;
+            return s.food >= 0;
+        case Shape::Drink:
+            s.kind = StationKind::Drink;
+            // resolved from the name when the station initialised
+            s.food = static_cast<const BeverageMachine&>(t).drinkTemplate;
+            return s.food >= 0;
+        case Shape::TeaTable:
+            s.kind = StationKind::TeaTable;
+            return true;
+        case Shape::Tray:
+            s.kind = StationKind::Tray;
+            return true;
+        case Shape::Other:
+            break;
     }
     if (t.craftingName == CraftingName::LaJiTong) {
         s.kind = StationKind::Trash;
@@ -105,6 +128,12 @@ Station CupStation(const MilkyTeaCup& cup, const std::string& name) {
 
 }  // namespace
 
+eng::Node* Sight::Target(const std::string& name) const {
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->first == name) return it->second.get();
+    return nullptr;
+}
+
 Sight LookAtLevel(eng::World& world) {
     Sight sight;
     View& v = sight.view;
@@ -119,21 +148,22 @@ Sight LookAtLevel(eng::World& world) {
         for (CraftingTableBase* t : list()) {
             if (!t || !t->Unlock || !t->node().activeInHierarchy()) continue;
             Station s;
+            const Shape shape = ShapeOf(*t);
+            if (!Classify(*t, shape, s)) continue;
             s.name = t->node().name;
-            if (!Classify(*t, s)) continue;
             s.state = StateOf(t->state);
             std::vector<const FoodsBase*> foods = t->HeldFoods();
             if (!foods.empty()) s.item = ItemOf(foods.front());
-            sight.targets[s.name] = eng::Ref<eng::Node>(&t->node());
+            sight.targets.emplace_back(s.name, &t->node());
             v.stations.push_back(std::move(s));
-            if (auto* table = dynamic_cast<const MilkyTeaTable*>(t)) {
+            if (shape == Shape::TeaTable) {
                 int n = 0;
-                for (const auto& ref : table->cups) {
+                for (const auto& ref : static_cast<const MilkyTeaTable*>(t)->cups) {
                     const MilkyTeaCup* cup = ref.get();
                     if (!cup || !cup->node().activeInHierarchy()) continue;
                     std::string name = t->node().name + "/cup" + std::to_string(n++);
                     v.stations.push_back(CupStation(*cup, name));
-                    sight.targets[name] = eng::Ref<eng::Node>(&cup->node());
+                    sight.targets.emplace_back(std::move(name), &cup->node());
                 }
             }
         }
@@ -151,7 +181,7 @@ Sight LookAtLevel(eng::World& world) {
                     guest.demands.push_back(slot->_currentFoodId);
             guest.patience = g->_defaultTime;
             if (guest.demands.empty()) continue;
-            sight.targets[guest.name] = eng::Ref<eng::Node>(&g->node());
+            sight.targets.emplace_back(guest.name, &g->node());
             v.guests.push_back(std::move(guest));
         }
         n = 0;
@@ -159,8 +189,8 @@ Sight LookAtLevel(eng::World& world) {
             Money* coins = ref.get();
             if (!coins || coins->_isAdd) continue;
             std::string name = "coins" + std::to_string(n++);
-            sight.targets[name] = eng::Ref<eng::Node>(&coins->node());
-            v.coins.push_back(name);
+            sight.targets.emplace_back(name, &coins->node());
+            v.coins.push_back(std::move(name));
         }
     }
     return sight;

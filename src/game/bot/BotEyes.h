@@ -3,8 +3,9 @@
 // the view maps to the scene object a tap on it must reach.
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Ref.h"
 #include "game/bot/BotModel.h"
@@ -18,7 +19,11 @@ namespace ct::bot {
 
 struct Sight {
     View view;
-    std::map<std::string, eng::Ref<eng::Node>> targets;
+    // Each name in the view with the object a tap on it reaches, in the order seen.
+    std::vector<std::pair<std::string, eng::Ref<eng::Node>>> targets;
+    // The object named; the last one seen when two share a name. Null when none is (or it is
+    // gone).
+    eng::Node* Target(const std::string& name) const;
 };
 
 Sight LookAtLevel(eng::World& world);

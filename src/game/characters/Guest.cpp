@@ -176,6 +176,7 @@ eng::Routine Guest::AfterWriting(float seconds) {
     SetUpDemands();
     _defaultTime = static_cast<float>(_guestData.waitTime);
     _isCountDown = true;
+    WakeUpdates();
     ordered_ = true;
     RefreshHearts();
     RunOrderGuides();
@@ -343,7 +344,11 @@ eng::Routine Guest::AfterSatisfied(float seconds) {
 // ---- patience
 
 void Guest::Update() {
-    if (!_isCountDown) return;
+    // Only a seated guest's patience runs: the others sleep until they order.
+    if (!_isCountDown) {
+        SleepUpdates();
+        return;
+    }
     SceneController* sc = SceneController::Existing(world());
     if (!sc || sc->GameState() != EGameState::Playing) return;
     CountDown(static_cast<float>(world().clock().deltaTime()));
@@ -387,17 +392,19 @@ void Guest::CountDown(float dt) {
 
 void Guest::RefreshHearts() {
     const float wait = static_cast<float>(_guestData.waitTime);
-    auto row = HeartRow(wait, _defaultTime, static_cast<int>(_heartList.size()));
-    shownHearts_.resize(row.size(), HeartLook{true, -1});  // a fill never drawn: set it first
-    for (size_t i = 0; i < row.size(); ++i) {
+    const HeartDrain drain = HeartDrainOf(wait, _defaultTime);
+    shownHearts_.resize(_heartList.size(),
+                        HeartLook{true, -1});  // a fill never drawn: set it first
+    for (size_t i = 0; i < shownHearts_.size(); ++i) {
+        const HeartLook look = drain.At(static_cast<int>(i));
         HeartLook& shown = shownHearts_[i];
-        if (shown.red == row[i].red && shown.fill == row[i].fill) continue;
-        shown = row[i];
+        if (shown.red == look.red && shown.fill == look.fill) continue;
+        shown = look;
         eng::SpriteRenderer* h = _heartList[i].get();
         if (!h) continue;
-        h->sprite = row[i].red ? _redHeartSprite : _grayHeartSprite;
+        h->sprite = look.red ? _redHeartSprite : _grayHeartSprite;
         // Pictures have no fill: the draining heart shrinks instead.
-        float s = row[i].red ? row[i].fill : 1.0f;
+        float s = look.red ? look.fill : 1.0f;
         h->node().localScale = {s, s, 1};
     }
     const float a = kAngryRatio * wait;

@@ -27,20 +27,24 @@ const char* MoodBandName(MoodBand band) {
     return "idle";
 }
 
-std::vector<HeartLook> HeartRow(float waitTime, float left, int count) {
-    std::vector<HeartLook> row(static_cast<size_t>(std::max(count, 0)));
-    if (waitTime <= 0) return row;
+HeartDrain HeartDrainOf(float waitTime, float left) {
+    if (waitTime <= 0) return {};
     const float a = kAngryRatio * waitTime;
     const float gone = std::clamp(waitTime - left, 0.0f, waitTime);
     const int lost = static_cast<int>(std::floor(gone / a));
-    for (int i = 0; i < count; ++i) {
-        HeartLook& h = row[static_cast<size_t>(i)];
-        if (i < lost) {
-            h.red = false;
-        } else if (i == lost) {
-            h.fill = std::clamp(1 - (gone - a * static_cast<float>(lost)) / a, 0.0f, 1.0f);
-        }
-    }
+    return {lost, std::clamp(1 - (gone - a * static_cast<float>(lost)) / a, 0.0f, 1.0f)};
+}
+
+HeartLook HeartDrain::At(int index) const {
+    if (index < lost) return {false, 1};
+    if (index == lost) return {true, fill};
+    return {};
+}
+
+std::vector<HeartLook> HeartRow(float waitTime, float left, int count) {
+    std::vector<HeartLook> row(static_cast<size_t>(std::max(count, 0)));
+    const HeartDrain drain = HeartDrainOf(waitTime, left);
+    for (int i = 0; i < count; ++i) row[static_cast<size_t>(i)] = drain.At(i);
     return row;
 }
 

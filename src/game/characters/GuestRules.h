@@ -28,6 +28,14 @@ struct HeartLook {
 // Each heart stands for a fifth of the patience; lost ones are grey, the one draining is
 // partly filled.
 std::vector<HeartLook> HeartRow(float waitTime, float left, int count);
+// The same row without building it (the hearts are redrawn every frame): how many are lost
+// and how full the draining one is.
+struct HeartDrain {
+    int lost = -1;  // none, when the guest has no patience to lose
+    float fill = 1;
+    HeartLook At(int index) const;
+};
+HeartDrain HeartDrainOf(float waitTime, float left);
 
 // What a leaving guest puts on the counter: with the tip, the price plus its whole 80 %.
 int PaymentOf(int money, bool hasTip);

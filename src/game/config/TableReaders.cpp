@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 #include "game/config/DataManager.h"
 #include "game/config/JsonFields.h"
 
@@ -135,7 +136,7 @@ bool Fail(const char* message, const std::string& detail) {
 // refuses it (a repeated id). Records stored before a failure stay.
 template <class R, size_t N, class Add>
 bool ReadArray(const std::string& text, const Fields<R, N>& fields, const char* message, Add add) {
-    json doc = json::parse(text, nullptr, false);
+    json doc = eng::Json::ParseOrDiscarded(text);
     if (doc.is_discarded()) return Fail(message, "text is not JSON");
     if (!doc.is_array()) return Fail(message, "text is not a JSON array");
     size_t index = 0;
@@ -198,7 +199,7 @@ bool DataManager::ReadCraftingTableJson(const std::string& text) {
 
 bool DataManager::ReadGuestJson(const std::string& text, int rtIndex) {
     const char* message = "解析guest.json出现错误";
-    json doc = json::parse(text, nullptr, false);
+    json doc = eng::Json::ParseOrDiscarded(text);
     if (doc.is_discarded()) return Fail(message, "text is not JSON");
     if (!doc.is_object()) return Fail(message, "text is not a JSON object");
     std::map<std::string, std::vector<GuestBehaviorData>> table;

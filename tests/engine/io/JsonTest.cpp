@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/io/File.h"
 
 using eng::Json::Value;
 
@@ -108,6 +111,72 @@ TEST(Json, ParseAcceptsAByteOrderMarkAndKeepsChinese) {
     auto v = eng::Json::Parse("\xEF\xBB\xBF{\"lan_sys\":\"简体中文\"}");
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(eng::Json::GetString(*v, "lan_sys"), "简体中文");
+}
+
+// The same value with the same kind of value at every place (unsigned, signed, float...).
+void ExpectSameDocument(const Value& want, const Value& got) {
+    ASSERT_EQ(want.type(), got.type())
+        << want.dump(-1, ' ', false, Value::error_handler_t::replace);
+    if (want.is_structured()) {
+        ASSERT_EQ(want.size(), got.size());
+        for (auto w = want.begin(), g = got.begin(); w != want.end(); ++w, ++g) {
+            if (want.is_object()) {
+                ASSERT_EQ(w.key(), g.key());
+            }
+            ExpectSameDocument(*w, *g);
+        }
+    } else if (!want.is_discarded()) {
+        EXPECT_EQ(want, got);
+    }
+}
+
+// The fast reader gives nlohmann's own answer for every text: the same tree, the same kinds of
+// numbers, the same refusals.
+TEST(Json, ParseOrDiscardedGivesTheAnswerOfNlohmannsReader) {
+    const std::string texts[] = {
+        R"({"b":[1,-2,3.5,1e2,true,null],"a":{"x":"金币"}})",
+        "[0, -0, -0.0, -0e1, 7, -7]",
+        R"({"date":"2027-01-03","dash":"a-0"})",
+        "[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
+        "[1.5e-320, 0.1, 1e400]",
+        "\xEF\xBB\xBF{\"bom\":1}",
+        R"({"a":1,"a":2})",
+        "{} trailing",
+        "[1,]",
+        "\"tab\tinside\"",
+        std::string("[\"nul\0inside\"]", 15),
+        "[\"\xff\"]",
+        R"("\ud800")",
+        "",
+        "  \n",
+        "{\"deep\":" + std::string(2000, '[') + std::string(2000, ']') + "}",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        Value want = Value::parse(text, nullptr, false);
+        Value got = eng::Json::ParseOrDiscarded(text);
+        EXPECT_EQ(want.is_discarded(), got.is_discarded());
+        ExpectSameDocument(want, got);
+    }
+}
+
+TEST(Json, ParseOrDiscardedReadsTheShippedContentAsNlohmannDoes) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const std::string& dir : {std::string(CT_BUILD_ASSETS_DIR) + "/prefabs",
+                                  std::string(CT_BUILD_ASSETS_DIR) + "/atlas",
+                                  std::string(CT_SOURCE_DIR) + "/content/tables"}) {
+        for (const auto& e : fs::recursive_directory_iterator(dir)) {
+            if (e.path().extension() != ".json") continue;
+            SCOPED_TRACE(e.path().string());
+            auto text = eng::File::ReadAll(e.path().string());
+            ASSERT_TRUE(text);
+            ExpectSameDocument(Value::parse(*text, nullptr, false),
+                               eng::Json::ParseOrDiscarded(*text));
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 TEST(Json, DumpIsCompactOrPrettyAndSurvivesBadUtf8) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -173,6 +174,54 @@ TEST(NavGrid, PrecomputedJumpRunsGiveTheSamePathsAsWalkingThem) {
                 ASSERT_EQ(a.corners, b.corners) << floor << ": " << i << " -> " << j;
             }
     }
+}
+
+// A repeated walk is answered from memory: the answer must be the one a fresh search gives,
+// for the same two points only (a point a hair away, or -0 for 0, searches again), and a
+// rebuilt floor or another search setting must not be answered from the old floor's memory.
+TEST(NavGrid, ARepeatedWalkGivesWhatAFreshSearchGives) {
+    const std::vector<NavPolygon> floor = {Box(0, 0, 20, 10)};
+    const std::vector<NavPolygon> wall = {Box(8, 0, 12, 8)}, other = {Box(8, 2, 12, 10)};
+    auto fresh = [&](const std::vector<NavPolygon>& obstacles, Vec2 a, Vec2 b,
+                     eng::NavGrid::Search search = eng::NavGrid::Search::JumpPoint) {
+        eng::NavGrid g;
+        g.search = search;
+        g.Build(floor, obstacles, 0.1f);
+        return g.FindPath(a, b).corners;
+    };
+    eng::NavGrid grid;
+    grid.Build(floor, wall, 0.1f);
+    const Vec2 a{2, 2}, b{18, 2}, nearB{18, 2.0001f}, zero{0.f, 5}, minusZero{-0.f, 5};
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(grid.FindPath(a, b).corners, fresh(wall, a, b));
+        EXPECT_EQ(grid.FindPath(a, nearB).corners, fresh(wall, a, nearB));
+        EXPECT_EQ(grid.FindPath(b, a).corners, fresh(wall, b, a));
+    }
+    EXPECT_NE(grid.FindPath(a, b).corners, grid.FindPath(a, nearB).corners);
+    EXPECT_EQ(std::signbit(grid.FindPath(zero, b).corners.front().x), false);
+    EXPECT_EQ(std::signbit(grid.FindPath(minusZero, b).corners.front().x), true);
+
+    grid.search = eng::NavGrid::Search::AStar;
+    EXPECT_EQ(grid.FindPath(a, b).corners, fresh(wall, a, b, eng::NavGrid::Search::AStar));
+    grid.search = eng::NavGrid::Search::JumpPoint;
+
+    // The wall now hangs from the top: the old way over it would run through it.
+    grid.Build(floor, other, 0.1f);
+    EXPECT_EQ(grid.FindPath(a, b).corners, fresh(other, a, b));
+    EXPECT_NE(grid.FindPath(a, b).corners, fresh(wall, a, b));
+
+    // Far more different walks than it keeps, twice over: each still what a search gives.
+    eng::NavGrid reference;
+    reference.Build(floor, other, 0.1f);
+    std::vector<std::pair<Vec2, Vec2>> walks;
+    std::vector<std::vector<Vec2>> want;
+    for (int i = 0; i < 300; ++i) {
+        walks.push_back({{1 + static_cast<float>(i) * 0.06f, 9.5f}, {1 + (i % 5) * 0.5f, 1}});
+        want.push_back(reference.FindPath(walks.back().first, walks.back().second).corners);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < walks.size(); ++i)
+            ASSERT_EQ(grid.FindPath(walks[i].first, walks[i].second).corners, want[i]) << i;
 }
 
 TEST(NavGrid, EmptyAreaGivesNoPath) {

@@ -264,8 +264,8 @@ void UIGame::RefreshTimeRatio(float time) {
         _shownTimeSeconds = shown;
         SetText("txtTime", LevelTimeText(time));
     }
-    eng::Node* txt = Child("txtTime");
-    if (TimePulses(time) && !_isTimeEffect && txt) {
+    eng::Node* txt = TimePulses(time) && !_isTimeEffect ? Child("txtTime") : nullptr;
+    if (txt) {
         _isTimeEffect = true;
         eng::NewSequence(*this)
             .Append(eng::TweenScale(*txt, {1.3f, 1.3f, 1}, 0.5f))
@@ -275,12 +275,24 @@ void UIGame::RefreshTimeRatio(float time) {
     if (time < 0) return;
     SceneController* level = SceneController::Existing(world());
     float full = level ? level->GetDefaultLevelTime() : 0;
-    timeColor = TimeBandColor(TimeBandFor(time, full));
-    eng::Node* bar = Child("imgTimeBar");
-    if (auto* img = bar ? bar->GetComponent<eng::Image>() : nullptr) {
-        img->color = eng::Color::FromHex(timeColor.c_str());
+    // Called every frame: the colour is read from its text only when the band changes.
+    if (TimeBand band = TimeBandFor(time, full); band != _timeBand) {
+        _timeBand = band;
+        timeColor = TimeBandColor(band);
+        _timeBarColor = eng::Color::FromHex(timeColor.c_str());
+    }
+    if (eng::Image* img = TimeBar()) {
+        img->color = _timeBarColor;
         img->SetFillAmount(full > 0 ? time / full : 0);
     }
+}
+
+eng::Image* UIGame::TimeBar() {
+    if (!_timeBar) {
+        eng::Node* bar = Child("imgTimeBar");
+        _timeBar = bar ? bar->GetComponent<eng::Image>() : nullptr;
+    }
+    return _timeBar.get();
 }
 
 void UIGame::PulseProgress() {

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Ref.h"
 #include "game/screens/level/LevelScreen.h"
+#include "game/screens/level/LevelScreenRules.h"
 #include "game/services/RewardPayouts.h"
 
 namespace eng {
+class Image;
 class Node;
 class RectTransform;
 class Tween;
@@ -76,6 +79,12 @@ class UIGame : public LevelScreen, public IRewardVideoPayout {
     std::string timeColor;
 
   private:
+    TimeBand _timeBand = TimeBand::None;  // the band timeColor was set for
+    eng::Color _timeBarColor;
+    eng::Ref<eng::Image> _timeBar;
+
+    // The time bar's image, found once (the bar is redrawn every frame).
+    eng::Image* TimeBar();
     void PulseProgress();
     void ProgressMarks(float current, float target);
     void SetBarWidth(float width);

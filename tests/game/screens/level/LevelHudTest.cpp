@@ -124,13 +124,16 @@ TEST_F(LevelHud, TheTimeBarColoursAndFillsAndTheTextPulses) {
         float time;
         const char* color;
     };
+    auto* bar = hud->Child("imgTimeBar")->GetComponent<eng::Image>();
+    // Down through every band, then back up (time added by a revive) and down again.
     for (Case c :
-         {Case{35, "#6DD74F"}, Case{20, "#D97D19"}, Case{12, "#BC2935"}, Case{5, "#FE1600"}}) {
+         {Case{35, "#6DD74F"}, Case{20, "#D97D19"}, Case{12, "#BC2935"}, Case{5, "#FE1600"},
+          Case{40, "#6DD74F"}, Case{34, "#6DD74F"}, Case{5, "#FE1600"}}) {
         SCOPED_TRACE(c.time);
         hud->RefreshTimeRatio(c.time);
         EXPECT_EQ(State()["hud"]["timeColor"], c.color);
-        EXPECT_FLOAT_EQ(hud->Child("imgTimeBar")->GetComponent<eng::Image>()->fillAmount,
-                        c.time / 60);
+        EXPECT_EQ(bar->color, eng::Color::FromHex(c.color));
+        EXPECT_FLOAT_EQ(bar->fillAmount, c.time / 60);
     }
     EXPECT_TRUE(hud->_isTimeEffect) << "pulsing below 11 s";
     world().RunSeconds(1.1);
