@@ -169,8 +169,10 @@ void AnimationState::Replace(int track, std::shared_ptr<TrackEntry> entry) {
         // An empty entry still fading hands its fade on; a delayed one left no pose yet.
         if (!old->animation_) {
             entry->from_ = old->from_;
+            entry->mixing_ = old->mixing_;
         } else if (old->started_ && old->delayLeft_ <= 0) {
-            entry->from_ = {old->animation_, old->loop_, old->trackTime_, old->timeScale, true};
+            entry->from_ = {old->animation_, old->loop_, old->trackTime_, old->timeScale};
+            entry->mixing_ = true;
         }
     }
     entry->started_ = true;
@@ -293,7 +295,21 @@ void AnimationState::RemoveListener(int id) {
 void AnimationState::Update(float dt) {
     double d = static_cast<double>(dt) * timeScale;
     if (d < 0) d = 0;
-    for (size_t i = 0; i < tracks_.size(); ++i) UpdateTrack(static_cast<int>(i), d);
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        // The common step inline: an entry playing on its own, nothing queued, fading or due
+        // to fire before the step's end. UpdateTrack does exactly this for it, the long way.
+        TrackEntry* c = tracks_[i].get();
+        if (!c) continue;
+        if (c->delayLeft_ <= 0 && !c->mixing_ && !c->next_ && c->animation_) {
+            double after = c->trackTime_ + d * std::max(0.0f, c->timeScale);
+            if (after < c->quietUntil_) {
+                if (!(after <= c->fired_ && c->fired_ >= 0)) c->fired_ = after;
+                c->trackTime_ = after;
+                continue;
+            }
+        }
+        UpdateTrack(static_cast<int>(i), d);
+    }
     Drain();
 }
 
@@ -309,10 +325,10 @@ void AnimationState::UpdateTrack(int track, double dt) {
         if (c->delayLeft_ > 0) return;
     }
     for (;;) {
-        if (TrackEntry::From& from = c->from_; from.active) {
+        if (TrackEntry::From& from = c->from_; c->mixing_) {
             // Dropped only once the full blend has been applied in an earlier frame.
             if (c->mixTime_ >= c->mixDuration) {
-                from.active = false;
+                c->mixing_ = false;
             } else {
                 from.trackTime += dt * from.timeScale;
                 c->mixTime_ += dt * c->timeScale;
@@ -339,7 +355,7 @@ void AnimationState::UpdateTrack(int track, double dt) {
         c = next;
     }
     // An empty entry whose fade is over leaves the track empty.
-    if (!c->animation_ && !c->from_.active && !c->next_ && tracks_[track].get() == c) {
+    if (!c->animation_ && !c->mixing_ && !c->next_ && tracks_[track].get() == c) {
         std::shared_ptr<TrackEntry> ended = std::move(tracks_[track]);
         tracks_[track].reset();
         Push(Notice::End, ended);
@@ -477,7 +493,7 @@ void AnimationState::Apply(Skeleton& sk) const {
         if (!c || c->delayLeft_ > 0) continue;
         float alpha = 1;
         const TrackEntry::From& from = c->from_;
-        if (from.active && from.animation && c->mixDuration > 0) {
+        if (c->mixing_ && from.animation && c->mixDuration > 0) {
             ApplyAnimation(*from.animation, from.AnimationTime(), 1, sk);
             alpha = std::clamp(static_cast<float>(c->mixTime_ / c->mixDuration), 0.0f, 1.0f);
             if (!c->animation_) FadeToSetup(*from.animation, alpha, sk);

@@ -18,13 +18,32 @@ namespace eng {
 class Skeleton;
 class AnimationState;
 
-class TrackEntry {
+// Aligned to a cache line: what a frame's step reads sits in the entry's first one.
+class alignas(64) TrackEntry {
+    friend class AnimationState;
+    // ---- read by every step (a quiet loop reads nothing else)
+    double trackTime_ = 0;
+    double fired_ = -1;  // events and completions up to this track time were fired
+    // Below this track time nothing is left to fire: most steps of a loop without events, or
+    // of a one-shot that has completed, skip the scan.
+    double quietUntil_ = -std::numeric_limits<double>::infinity();
+    double delayLeft_ = 0;  // head entry added to an empty track: seconds before it starts
+    const AnimationData* animation_ = nullptr;
+    std::shared_ptr<TrackEntry> next_;
+
   public:
     using Callback = std::function<void(TrackEntry&)>;
     using EventCallback = std::function<void(TrackEntry&, const Event&)>;
 
     // Set freely after SetAnimation / AddAnimation.
-    float timeScale = 1;    // this entry's own speed
+    float timeScale = 1;  // this entry's own speed
+
+  private:
+    bool mixing_ = false;  // from_ is being faded out
+    bool loop_ = false;
+    bool started_ = false;
+
+  public:
     float mixDuration = 0;  // seconds of cross-fade from the entry it replaces (settable
                             // until the first step after it takes over)
     Callback onStart, onComplete, onEnd;
@@ -43,29 +62,18 @@ class TrackEntry {
     bool started() const { return started_; }
 
   private:
-    friend class AnimationState;
-    const AnimationData* animation_ = nullptr;
     int track_ = 0;
-    bool loop_ = false;
     float delay_ = 0;
-    double trackTime_ = 0;
-    double fired_ = -1;  // events and completions up to this track time were fired
-    // Below this track time nothing is left to fire: most steps of a loop without events, or
-    // of a one-shot that has completed, skip the scan.
-    double quietUntil_ = -std::numeric_limits<double>::infinity();
-    double startAt_ = 0;    // queued: the previous entry's track time at which this one starts
-    double delayLeft_ = 0;  // head entry added to an empty track: seconds before it starts
+    double startAt_ = 0;  // queued: the previous entry's track time at which this one starts
     double mixTime_ = 0;
     int completeCount_ = 0;
-    bool started_ = false;
-    std::shared_ptr<TrackEntry> next_;
-    // What the entry replaced, kept for the cross-fade (the replaced entry itself is gone).
+    // What the entry replaced, kept for the cross-fade while mixing_ (the replaced entry
+    // itself is gone).
     struct From {
         const AnimationData* animation = nullptr;
         bool loop = false;
         double trackTime = 0;
         float timeScale = 1;
-        bool active = false;
         float AnimationTime() const;
     } from_;
 };

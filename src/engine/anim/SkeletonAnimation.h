@@ -17,13 +17,19 @@ namespace eng {
 
 class SkeletonAnimation : public Behaviour, public DrawSource {
   public:
-    // ---- fields a prefab sets
+    // ---- fields a prefab sets; the two a frame's step reads come first, by the state
+    float timeScale = 1;
+    bool useUnscaledTime = false;
+
+  private:
+    mutable bool posePending_ = false;
+    AnimationState state_;
+
+  public:
     std::string skeletonDataName;  // looked up in the World's SkeletonLibrary
     std::string initialSkinName;
     std::string animationName;  // played on track 0 when the data is set, if not empty
     bool loop = true;
-    float timeScale = 1;
-    bool useUnscaledTime = false;
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     Color color = Color::White();  // tint over every slot
@@ -80,8 +86,6 @@ class SkeletonAnimation : public Behaviour, public DrawSource {
     void UpdatePose() const;
 
     std::unique_ptr<Skeleton> skeleton_;
-    AnimationState state_;
-    mutable bool posePending_ = false;
 };
 
 // Registers the animation components under their class names for prefabs.

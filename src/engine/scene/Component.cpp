@@ -34,4 +34,10 @@ void Behaviour::SetEnabled(bool e) {
     }
 }
 
+void Behaviour::SetUpdatesAsleep(bool asleep) {
+    if (asleep_ == asleep) return;
+    asleep_ = asleep;
+    if (node_) world().RefreshSleep(*this);
+}
+
 }  // namespace eng

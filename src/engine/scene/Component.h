@@ -67,11 +67,21 @@ class Behaviour : public Component {
     virtual void LateUpdate() { hooks_ &= ~kLateUpdateHook; }
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    // A behaviour whose Update has nothing to do for a while (an idle guest, a decoration
+    // nobody holds) sleeps: the frame skips it without touching it, exactly as if its Update
+    // returned at once. Whatever gives it work again wakes it; a wake from an Update earlier
+    // in the same frame still has it run in that frame. Start is never skipped.
+    void SleepUpdates() { SetUpdatesAsleep(true); }
+    void WakeUpdates() { SetUpdatesAsleep(false); }
+    bool updatesAsleep() const { return asleep_; }
+
   private:
     friend class World;
+    void SetUpdatesAsleep(bool asleep);
     static constexpr uint8_t kUpdateHook = 1, kLateUpdateHook = 2;
     bool enabled_ = true;
     bool started_ = false;
+    bool asleep_ = false;
     uint8_t hooks_ = kUpdateHook | kLateUpdateHook;  // overridden until a call shows otherwise
     uint64_t seq_ = 0;                               // creation order: behaviours tick in it
 };

@@ -209,14 +209,29 @@ void World::AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys) {
     systems_.insert(pos, std::move(sys));
 }
 
-void World::SetListed(std::vector<Behaviour*>& list, Behaviour* b, bool on) {
+void World::SetListed(std::vector<Tick>& list, Behaviour* b, bool on) {
     auto at = std::lower_bound(list.begin(), list.end(), b->seq_,
-                               [](const Behaviour* x, uint64_t s) { return x->seq_ < s; });
-    bool listed = at != list.end() && *at == b;
+                               [](const Tick& t, uint64_t s) { return t.seq < s; });
+    bool listed = at != list.end() && at->b == b;
     if (on && !listed)
-        list.insert(at, b);
+        list.insert(at, {b->seq_, b, b->asleep_ && b->started_});
     else if (!on && listed)
         list.erase(at);
+}
+
+World::Tick* World::FindTick(std::vector<Tick>& list, const Behaviour& b) {
+    auto at = std::lower_bound(list.begin(), list.end(), b.seq_,
+                               [](const Tick& t, uint64_t s) { return t.seq < s; });
+    return at != list.end() && at->b == &b ? &*at : nullptr;
+}
+
+void World::RefreshSleep(Behaviour& b) {
+    const bool asleep = b.asleep_ && b.started_;
+    if (Tick* t = FindTick(ticking_, b)) t->asleep = asleep;
+    // In this frame's pass too: a behaviour woken by one that ran before it runs this frame,
+    // as it would have had it never slept.
+    if (updatePass_)
+        if (Tick* t = FindTick(tickScratch_, b)) t->asleep = asleep;
 }
 
 void World::MarkEnabled(Component& c, bool on) {
@@ -229,18 +244,23 @@ void World::MarkEnabled(Component& c, bool on) {
 
 void World::RunBehaviours(bool late) {
     // A copy: hooks enable, disable and create behaviours while the frame runs (new ones
-    // wait for the next frame). Every entry is kept alive by behaviours_ until the end.
-    std::vector<Behaviour*>& list = late ? lateTicking_ : ticking_;
+    // wait for the next frame). Every entry is kept alive by behaviours_ until the end. Only
+    // the sleep flags of the copy change under the loop (never its size), so it goes by index.
+    std::vector<Tick>& list = late ? lateTicking_ : ticking_;
     const uint8_t hook = late ? Behaviour::kLateUpdateHook : Behaviour::kUpdateHook;
     tickScratch_.assign(list.begin(), list.end());
+    updatePass_ = !late;
     bool dropped = false;
-    for (Behaviour* b : tickScratch_) {
+    for (size_t i = 0; i < tickScratch_.size(); ++i) {
+        if (!late && tickScratch_[i].asleep) continue;
+        Behaviour* b = tickScratch_[i].b;
         if (!b->awoken_ || !b->ActiveAndEnabled()) continue;
         if (!late) {
             if (!b->started_) {
                 b->started_ = true;
                 b->Start();
-                if (!b->ActiveAndEnabled()) continue;
+                if (b->asleep_) RefreshSleep(*b);
+                if (!b->ActiveAndEnabled() || b->asleep_) continue;
             }
             if (b->hooks_ & hook) b->Update();
         } else if (b->started_) {
@@ -248,10 +268,11 @@ void World::RunBehaviours(bool late) {
         }
         dropped |= !(b->hooks_ & hook);
     }
+    updatePass_ = false;
     tickScratch_.clear();
     // Those whose type turned out to have nothing in the hook leave the list for good.
     if (dropped)
-        std::erase_if(list, [&](const Behaviour* b) { return b->started_ && !(b->hooks_ & hook); });
+        std::erase_if(list, [&](const Tick& t) { return t.b->started_ && !(t.b->hooks_ & hook); });
     if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
         behaviours_.erase(
             std::remove_if(behaviours_.begin(), behaviours_.end(),

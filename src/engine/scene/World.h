@@ -143,11 +143,20 @@ class World {
         static const size_t slot = NextTypeSlot();
         return slot;
     }
+    // One behaviour of a per-frame list, with what the frame needs to pass it by unread.
+    struct Tick {
+        uint64_t seq;  // the behaviour's creation order
+        Behaviour* b;
+        bool asleep;  // started and sleeping: its Update is skipped
+    };
     void RunBehaviours(bool late);
     // Records whether OnEnable is in force for a component, and lists a behaviour as ticking.
     void MarkEnabled(Component& c, bool on);
     // Lists or unlists b in a list kept in creation order.
-    static void SetListed(std::vector<Behaviour*>& list, Behaviour* b, bool on);
+    static void SetListed(std::vector<Tick>& list, Behaviour* b, bool on);
+    // Carries b's sleep into its entries of the Update list and of the frame's pass.
+    void RefreshSleep(Behaviour& b);
+    static Tick* FindTick(std::vector<Tick>& list, const Behaviour& b);
     void FlushDestroyed();
     void Awaken(const std::shared_ptr<Component>& c);
     void EndNode(Node* node);
@@ -179,7 +188,8 @@ class World {
     // order, and whose type does something in the hook (or, for Update, that still have to
     // Start). Most behaviours sit on hidden screens or override nothing, so a frame walks only
     // these: one list for Update, one for LateUpdate.
-    std::vector<Behaviour*> ticking_, lateTicking_, tickScratch_;
+    std::vector<Tick> ticking_, lateTicking_, tickScratch_;
+    bool updatePass_ = false;  // tickScratch_ holds the Update pass now running
     uint64_t nextSeq_ = 0;
     size_t deadBehaviours_ = 0;
     std::vector<std::weak_ptr<Node>> pendingNodes_;

@@ -176,6 +176,7 @@ eng::Routine Guest::AfterWriting(float seconds) {
     SetUpDemands();
     _defaultTime = static_cast<float>(_guestData.waitTime);
     _isCountDown = true;
+    WakeUpdates();
     ordered_ = true;
     RefreshHearts();
     RunOrderGuides();
@@ -343,7 +344,11 @@ eng::Routine Guest::AfterSatisfied(float seconds) {
 // ---- patience
 
 void Guest::Update() {
-    if (!_isCountDown) return;
+    // Only a seated guest's patience runs: the others sleep until they order.
+    if (!_isCountDown) {
+        SleepUpdates();
+        return;
+    }
     SceneController* sc = SceneController::Existing(world());
     if (!sc || sc->GameState() != EGameState::Playing) return;
     CountDown(static_cast<float>(world().clock().deltaTime()));

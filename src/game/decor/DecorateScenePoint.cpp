@@ -129,6 +129,7 @@ void DecorateScenePoint::SetCurMatProp(const std::string& name, float value) {
     if (name != "_SineGlowFade") return;
     glow = value;
     glowClock_ = 0;
+    WakeUpdates();
     if (value <= 0)
         for (auto& r : _currentSpriteList)
             if (r) r->color = eng::Color::White();
@@ -153,6 +154,7 @@ void DecorateScenePoint::OpenProgressCanvas(eng::Vec3 worldPos) {
     if (eng::Node* fill = _fieldImage.get()) fill->localScale = {0, 0, 1};
     _time = 1;
     _startProgress = true;
+    WakeUpdates();
 }
 
 void DecorateScenePoint::CloseProgressCanvas() {
@@ -163,6 +165,11 @@ void DecorateScenePoint::CloseProgressCanvas() {
 }
 
 void DecorateScenePoint::Update() {
+    // Most of a level no point glows or is held: sleep until one of them starts.
+    if (glow <= 0 && !_startProgress) {
+        SleepUpdates();
+        return;
+    }
     const float dt = world().clock().deltaTime();
     if (glow > 0) {
         // A warm pulse between plain and a light gold tint.

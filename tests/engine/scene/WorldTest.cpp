@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,96 @@ TEST(World, OnlyOverriddenHooksRunAndKeepCreationOrder) {
     later->log = &log;
     w.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.Update", "S.Start", "L.LateUpdate"}));
+}
+
+// A sleeping behaviour must be skipped exactly when its Update would have done nothing: the
+// log below is the one an Update that returns at once when idle (never sleeping) gives.
+struct Sleeper : eng::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    int work = 0;
+    bool sleepInAwake = false;
+    void Awake() override {
+        if (sleepInAwake) SleepUpdates();
+    }
+    void Start() override { log->push_back("S.Start"); }
+    void Update() override {
+        if (work == 0) {
+            SleepUpdates();
+            return;
+        }
+        --work;
+        log->push_back("S.work");
+    }
+    void Give(int n) {
+        work += n;
+        WakeUpdates();
+    }
+};
+struct Caller : eng::Behaviour {
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+        onUpdate = nullptr;
+    }
+};
+
+TEST(World, ASleepingBehaviourRunsAgainInTheFrameItIsWoken) {
+    std::vector<std::string> log;
+    eng::World w({.echoLog = false});
+    auto* before = w.CreateNode("before")->AddComponent<Caller>();
+    eng::Node* sn = w.CreateNode("sleeper");
+    w.BeginDeferAwake();
+    auto* s = sn->AddComponent<Sleeper>();
+    s->log = &log;
+    w.EndDeferAwake(sn);
+    auto* after = w.CreateNode("after")->AddComponent<Caller>();
+    auto frame = [&](const char* name) {
+        w.Step();
+        log.push_back(name);
+    };
+    frame("1");  // starts, finds nothing to do, sleeps
+    before->onUpdate = [&] { s->Give(1); };
+    frame("2");  // woken before its turn: works this frame
+    after->onUpdate = [&] { s->Give(1); };
+    frame("3");  // idle at its turn, woken after it: works next frame
+    frame("4");
+    frame("5");
+    sn->SetActive(false);
+    s->Give(2);  // woken while its node is off
+    frame("6");
+    sn->SetActive(true);
+    frame("7");
+    frame("8");
+    frame("9");
+    sn->SetActive(false);  // asleep over a disable and enable: still asleep
+    sn->SetActive(true);
+    frame("10");
+    before->onUpdate = [&] { s->SetEnabled(false); };
+    s->Give(1);
+    frame("11");
+    s->SetEnabled(true);
+    frame("12");
+    EXPECT_EQ(log, (std::vector<std::string>{"S.Start", "1", "S.work", "2", "3", "S.work", "4", "5",
+                                             "6", "S.work", "7", "S.work", "8", "9", "10", "11",
+                                             "S.work", "12"}));
+}
+
+TEST(World, ABehaviourAsleepBeforeItStartsStillStarts) {
+    std::vector<std::string> log;
+    eng::World w({.echoLog = false});
+    eng::Node* n = w.CreateNode("n");
+    w.BeginDeferAwake();
+    auto* s = n->AddComponent<Sleeper>();
+    s->log = &log;
+    s->sleepInAwake = true;
+    s->work = 1;  // work it only does once woken
+    w.EndDeferAwake(n);
+    w.Step();
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"S.Start"}));
+    s->Give(0);
+    w.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"S.Start", "S.work"}));
 }
 
 TEST(World, DestroyTakesEffectAtEndOfFrameAndNullsReferences) {
