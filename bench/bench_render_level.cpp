@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -189,13 +190,23 @@ void BM_BareSdlFloor(benchmark::State& state) {
     auto sp = front.atlases().Find("guest_1_steady");
     if (!sp) return state.SkipWithError("atlas missing: build first");
     SDL_Renderer* sdl = front.window().sdlRenderer();
-    SDL_Rect src{sp.frame->x, sp.frame->y, sp.frame->w, sp.frame->h};
+    // The sprite's texels where its atlas's texture holds them (loaded at the window's scale,
+    // and placed among the sprites drawn).
+    int tw = 0, th = 0;
+    SDL_QueryTexture(sp.texture, nullptr, nullptr, &tw, &th);
+    const eng::SpriteFrame& f = *sp.frame;
+    auto tx = [&](float art) { return (art / sp.atlasW * sp.uScale + sp.uOffset) * tw; };
+    auto ty = [&](float art) { return (art / sp.atlasH * sp.vScale + sp.vOffset) * th; };
+    SDL_Rect src{static_cast<int>(std::lround(tx(float(f.x)))),
+                 static_cast<int>(std::lround(ty(float(f.y)))),
+                 static_cast<int>(std::lround(tx(float(f.x + f.w)) - tx(float(f.x)))),
+                 static_cast<int>(std::lround(ty(float(f.y + f.h)) - ty(float(f.y))))};
     eng::Random rnd(5);
     std::vector<SDL_FRect> dst;
     float scale = h / 1440.0f;
     for (int i = 0; i < n; ++i)
         dst.push_back(
-            {rnd.Range(0.0f, float(w)), rnd.Range(0.0f, float(h)), src.w * scale, src.h * scale});
+            {rnd.Range(0.0f, float(w)), rnd.Range(0.0f, float(h)), f.w * scale, f.h * scale});
     double pixels = 0;  // the floor's own cover, cut to the window
     for (const SDL_FRect& d : dst)
         pixels +=

@@ -160,6 +160,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CT_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the linked libraries: the text face is found through fontconfig's fc-match and must
-# write Chinese, which no library dependency brings.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, fonts-wqy-microhei | fonts-noto-cjk")
+# write Chinese, which no library dependency brings; libcurl is opened at the first web request
+# (engine/io/Http.cpp), so the linker does not name it either (7.85 has the protocol lists).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fontconfig, fonts-wqy-microhei | fonts-noto-cjk, libcurl4 (>= 7.85.0)")
 include(CPack)

@@ -109,9 +109,12 @@ Renderer::Renderer(SDL_Renderer* sdl, TextureAtlases& atlases, TextCache& text)
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(sdl, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    // A page that grows mid-frame replaces its texture at once, after what is drawn from it.
+    atlases_.SetBeforeTextureGoes([this] { Flush(); });
 }
 
 Renderer::~Renderer() {
+    atlases_.SetBeforeTextureGoes(nullptr);
     if (kept_) SDL_DestroyTexture(kept_);
 }
 
@@ -206,7 +209,7 @@ void Renderer::Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Ve
         eng::Vec2 p = m.Apply(local[i]);
         verts_.push_back(SDL_Vertex{{p.x, keptFlip_ ? p.y : outH_ - p.y},
                                     c,
-                                    {uv[i].x + uOffset_, uv[i].y * vScale_ + vOffset_}});
+                                    {uv[i].x * uScale_ + uOffset_, uv[i].y * vScale_ + vOffset_}});
     }
     for (int i = 1; i + 1 < count; ++i) {  // a fan from the first point
         indices_.push_back(base);
@@ -376,11 +379,13 @@ void Renderer::Draw(const QuadItem& q) {
     struct Rows {
         Renderer& r;
         Rows(Renderer& r, const SpriteRef& sp) : r(r) {
+            r.uScale_ = sp ? sp.uScale : 1;
             r.uOffset_ = sp ? sp.uOffset : 0;
             r.vScale_ = sp ? sp.vScale : 1;
             r.vOffset_ = sp ? sp.vOffset : 0;
         }
         ~Rows() {
+            r.uScale_ = 1;
             r.uOffset_ = 0;
             r.vScale_ = 1;
             r.vOffset_ = 0;

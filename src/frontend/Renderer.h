@@ -114,8 +114,9 @@ class Renderer {
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     SDL_Texture* boundTexture_ = nullptr;
-    eng::Vec2 boundTextureSize_;                    // in texels
-    float uOffset_ = 0, vScale_ = 1, vOffset_ = 0;  // the drawn sprite in its texture (SpriteRef)
+    eng::Vec2 boundTextureSize_;  // in texels
+    // The drawn sprite's place in its texture (SpriteRef).
+    float uScale_ = 1, uOffset_ = 0, vScale_ = 1, vOffset_ = 0;
     std::optional<eng::Rect> boundClip_;
     BlendMode boundBlend_ = BlendMode::Alpha;
     Stats stats_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Log.h"
 #include "engine/io/File.h"
@@ -115,7 +116,6 @@ bool TextureAtlases::LoadBands(Atlas& a) const {
     a.texW = w;
     a.texH = h;
     a.bands = std::move(bands);
-    a.skyline.assign(size_t(w), 0);
     a.loaded = true;
     eng::Log::Info("atlas " + a.meta.name + " loaded: " + std::to_string(w) + "x" +
                    std::to_string(h) + ", sprites copied to its texture as they are drawn");
@@ -148,25 +148,102 @@ bool TextureAtlases::Upload(Atlas& a, const std::vector<const Placed*>& sprites)
     return true;
 }
 
-bool TextureAtlases::GrowPage(Atlas& a, int rows) const {
-    // Half again as tall each time, but no taller than the whole image unless the sprites
-    // need it.
-    int h = std::max(rows, std::min(std::max(a.pageH + a.pageH / 2, 64), a.texH));
-    h = (h + 7) / 8 * 8;
+namespace {
+
+int PowerOfTwoAtLeast(int n) {
+    int p = 1;
+    while (p < n) p *= 2;
+    return p;
+}
+
+// The lowest place a `w` texels wide rect fits over a page's skyline, leftmost among equals;
+// false when the page is narrower.
+bool Fit(std::vector<int>& skyline, int& x, int& y, int w, int rows) {
+    const int width = static_cast<int>(skyline.size());
+    if (w > width) return false;
+    x = 0;
+    y = 0;
+    if (w > 0) {
+        // The highest skyline under each window of w columns, by a sliding maximum.
+        std::deque<int> high;
+        y = -1;
+        for (int i = 0; i < width; ++i) {
+            while (!high.empty() && skyline[size_t(high.back())] <= skyline[size_t(i)])
+                high.pop_back();
+            high.push_back(i);
+            if (high.front() <= i - w) high.pop_front();
+            if (i + 1 < w) continue;
+            const int top = skyline[size_t(high.front())];
+            if (y < 0 || top < y) {
+                x = i + 1 - w;
+                y = top;
+            }
+        }
+    }
+    std::fill(skyline.begin() + x, skyline.begin() + x + w, y + rows);
+    return true;
+}
+
+}  // namespace
+
+bool TextureAtlases::Repack(Atlas& a, const eng::SpriteFrame* f, Placed p) const {
+    std::vector<std::pair<const eng::SpriteFrame*, Placed>> all(a.placed.begin(), a.placed.end());
+    all.emplace_back(f, p);
+    // Tallest first packs tightest; the image's order breaks ties, so a page is the same in
+    // every run.
+    std::sort(all.begin(), all.end(), [](const auto& l, const auto& r) {
+        if (l.second.rows != r.second.rows) return l.second.rows > r.second.rows;
+        if (l.second.imageY != r.second.imageY) return l.second.imageY < r.second.imageY;
+        return l.second.x0 < r.second.x0;
+    });
+    // A page a power of two wide (its columns stay exact binary fractions of its width, as the
+    // image's are of the atlas's): of the widths the sprites fit, the one packing them into
+    // the least area; an eighth taller than they need, for those to come.
+    int widest = 1;
+    for (const auto& [frame, q] : all) widest = std::max(widest, q.x1 - q.x0);
+    int pageW = 0, used = 0;
+    std::vector<int> skyline;
+    for (int w = PowerOfTwoAtLeast(widest); w <= std::max(PowerOfTwoAtLeast(widest), kPageWidth);
+         w *= 2) {
+        std::vector<int> line(size_t(w), 0);
+        for (auto& [frame, q] : all) Fit(line, q.pageX, q.pageY, q.x1 - q.x0, q.rows);
+        const int top = *std::max_element(line.begin(), line.end());
+        if (pageW == 0 || int64_t(w) * top < int64_t(pageW) * used) {
+            pageW = w;
+            used = top;
+            skyline = std::move(line);
+        }
+    }
+    // The places of the width chosen.
+    {
+        std::vector<int> line(size_t(pageW), 0);
+        for (auto& [frame, q] : all) Fit(line, q.pageX, q.pageY, q.x1 - q.x0, q.rows);
+    }
+    const int h = (std::max(used + used / 8, 64) + 7) / 8 * 8;
+    // The old page goes first (its sprites come again from the kept image), so the window
+    // never holds both.
+    if (a.texture && beforeTextureGoes_) {
+        beforeTextureGoes_();
+        SDL_DestroyTexture(a.texture);
+        a.texture = nullptr;
+    }
     SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, a.texW, h);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageW, h);
     if (!t) {
-        eng::Log::Error("atlas " + a.meta.name + ": no texture of " + std::to_string(a.texW) + "x" +
+        eng::Log::Error("atlas " + a.meta.name + ": no texture of " + std::to_string(pageW) + "x" +
                         std::to_string(h) + ": " + SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     if (a.texture) retired_.push_back(a.texture);
     a.texture = t;
+    a.pageW = pageW;
     a.pageH = h;
-    std::vector<const Placed*> all;
-    for (const auto& [f, p] : a.placed) all.push_back(&p);
-    return Upload(a, all);
+    a.skyline = std::move(skyline);
+    a.placed.clear();
+    std::vector<const Placed*> sprites;
+    for (const auto& [frame, q] : all) sprites.push_back(&(a.placed[frame] = q));
+    return Upload(a, sprites);
 }
 
 const TextureAtlases::Placed* TextureAtlases::Place(Atlas& a, const eng::SpriteFrame& f) const {
@@ -180,29 +257,15 @@ const TextureAtlases::Placed* TextureAtlases::Place(Atlas& a, const eng::SpriteF
     p.imageY = std::clamp(static_cast<int>(std::floor(f.y * sy)) - 1, 0, a.texH);
     p.rows =
         std::clamp(static_cast<int>(std::ceil((f.y + f.h) * sy)) + 1, p.imageY, a.texH) - p.imageY;
-    // The lowest place it fits, its own columns first (and kept where no place is lower). It
-    // moves sideways by whole steps of eight art px, so its texture coordinates stay exact
-    // binary fractions of the atlas's width, as they are over the whole image.
-    const int width = p.x1 - p.x0;
-    const int step = std::max(1, static_cast<int>(std::lround(scale_ * 8)));
-    auto top = [&](int x) {
-        return *std::max_element(a.skyline.begin() + x, a.skyline.begin() + x + width);
-    };
-    p.pageX = p.x0;
-    p.pageY = width > 0 ? top(p.x0) : 0;
-    for (int x = p.x0 % step; x + width <= a.texW && width > 0 && p.pageY > 0; x += step) {
-        const int y = top(x);
-        if (y < p.pageY) {
-            p.pageX = x;
-            p.pageY = y;
-        }
+    std::vector<int> skyline = a.skyline;
+    if (a.texture && Fit(skyline, p.pageX, p.pageY, p.x1 - p.x0, p.rows) &&
+        p.pageY + p.rows <= a.pageH) {
+        a.skyline = std::move(skyline);
+        const Placed* in = &(a.placed[&f] = p);
+        return Upload(a, {in}) ? in : nullptr;
     }
-    if (!a.texture || p.pageY + p.rows > a.pageH) {
-        if (!GrowPage(a, p.pageY + p.rows)) return nullptr;
-    }
-    if (!Upload(a, {&p})) return nullptr;
-    std::fill(a.skyline.begin() + p.pageX, a.skyline.begin() + p.pageX + width, p.pageY + p.rows);
-    return &(a.placed[&f] = p);
+    if (!Repack(a, &f, p)) return nullptr;
+    return &a.placed[&f];
 }
 
 void TextureAtlases::Release(Atlas& a) const {
@@ -210,7 +273,7 @@ void TextureAtlases::Release(Atlas& a) const {
     eng::Log::Info("atlas " + a.meta.name + " released");
     if (a.texture) SDL_DestroyTexture(a.texture);
     a.texture = nullptr;
-    a.texW = a.texH = a.pageH = 0;
+    a.texW = a.texH = a.pageW = a.pageH = 0;
     std::vector<Band>().swap(a.bands);
     std::vector<int>().swap(a.skyline);
     a.placed.clear();
@@ -234,9 +297,8 @@ SpriteRef TextureAtlases::Find(const std::string& sprite) const {
         const Placed* p = Place(a, *it->second.frame);
         if (!p) return {};
         ref.texture = a.texture;
-        const int step = std::max(1, static_cast<int>(std::lround(scale_ * 8)));
-        ref.uOffset = static_cast<float>((p->pageX - p->x0) / step * 8) /
-                      static_cast<float>(a.meta.width);
+        ref.uScale = static_cast<float>(a.texW) / static_cast<float>(a.pageW);
+        ref.uOffset = static_cast<float>(p->pageX - p->x0) / static_cast<float>(a.pageW);
         ref.vScale = static_cast<float>(a.texH) / static_cast<float>(a.pageH);
         ref.vOffset = static_cast<float>(p->pageY - p->imageY) / static_cast<float>(a.pageH);
     }
@@ -271,7 +333,8 @@ size_t TextureAtlases::loadedCount() const {
 size_t TextureAtlases::loadedBytes() const {
     size_t n = 0;
     for (const auto& a : atlases_)
-        if (a->texture) n += size_t(a->texW) * (paged_ ? a->pageH : a->texH) * 4;
+        if (a->texture)
+            n += paged_ ? size_t(a->pageW) * a->pageH * 4 : size_t(a->texW) * a->texH * 4;
     return n;
 }
 

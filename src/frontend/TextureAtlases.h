@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,9 +28,9 @@ struct SpriteRef {
     int atlasW = 0, atlasH = 0;  // the atlas in art px (the texture may be smaller)
     float pixelsPerUnit = 100;
     // Where the sprite lies in the texture: a texture coordinate (u, v) over the whole atlas
-    // (0 at its left and top, 1 at its right and bottom) is (u + uOffset, v * vScale +
+    // (0 at its left and top, 1 at its right and bottom) is (u * uScale + uOffset, v * vScale +
     // vOffset) in the texture.
-    float uOffset = 0, vScale = 1, vOffset = 0;
+    float uScale = 1, uOffset = 0, vScale = 1, vOffset = 0;
     explicit operator bool() const { return frame != nullptr; }
 };
 
@@ -37,8 +38,8 @@ class TextureAtlases {
   public:
     // Whole images, or (paged) only the sprites looked up: a paged atlas keeps its image
     // compressed in memory, band by band as it was read, and copies each sprite into its
-    // texture (as wide as the image) the first time the sprite is looked up, as low as it fits
-    // where there is room, so the texture is as tall as the sprites drawn need.
+    // texture the first time the sprite is looked up, packed with the others drawn, so the
+    // texture is as large as the sprites drawn need.
     explicit TextureAtlases(SDL_Renderer* renderer, bool paged = false)
         : renderer_(renderer), paged_(paged) {}
     ~TextureAtlases();
@@ -66,6 +67,11 @@ class TextureAtlases {
     void EndFrame(int idleFrames = kIdleFrames);
     static constexpr int kIdleFrames = 120;
 
+    // Called before a paged atlas's texture is replaced while a frame is drawn (its page grew),
+    // so a batch still to be sent from it goes first and the old texture can go at once.
+    // Without it the old texture stays until EndFrame.
+    void SetBeforeTextureGoes(std::function<void()> f) { beforeTextureGoes_ = std::move(f); }
+
     const std::set<std::string>& missing() const { return missing_; }
     size_t atlasCount() const { return atlases_.size(); }
     // Atlases whose image is in memory now, and their textures' bytes (RGBA texels).
@@ -89,8 +95,8 @@ class TextureAtlases {
         eng::SpriteAtlas meta;
         std::string imagePath;
         SDL_Texture* texture = nullptr;
-        int texW = 0, texH = 0;  // the image at the load scale
-        int pageH = 0;           // a paged atlas's texture height
+        int texW = 0, texH = 0;    // the image at the load scale
+        int pageW = 0, pageH = 0;  // a paged atlas's texture
         std::vector<Band> bands;
         std::vector<int> skyline;  // per column of the texture: its first free row
         std::unordered_map<const eng::SpriteFrame*, Placed> placed;
@@ -108,11 +114,14 @@ class TextureAtlases {
     const Placed* Place(Atlas& a, const eng::SpriteFrame& f) const;
     // Copies the sprites' texels from the kept image into the texture.
     bool Upload(Atlas& a, const std::vector<const Placed*>& sprites) const;
-    bool GrowPage(Atlas& a, int rows) const;
+    // A new texture for the sprites placed and one more, all packed afresh.
+    bool Repack(Atlas& a, const eng::SpriteFrame* f, Placed p) const;
+    static constexpr int kPageWidth = 2048;  // the widest page tried
     void Release(Atlas& a) const;
 
     SDL_Renderer* renderer_;
     bool paged_ = false;
+    std::function<void()> beforeTextureGoes_;
     // Textures a page outgrew in this frame: batches not yet sent may still draw from them.
     mutable std::vector<SDL_Texture*> retired_;
     std::vector<std::unique_ptr<Atlas>> atlases_;

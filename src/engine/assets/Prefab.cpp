@@ -3,34 +3,210 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/io/File.h"
 #include "engine/io/Json.h"
+#ifdef CT_HAVE_SIMDJSON
+#include "engine/io/JsonSimd.h"
+#endif
 #include "engine/scene/World.h"
 
 namespace eng {
 
 using nlohmann::json;
 
+namespace {
+
+// A parsed prefab node: its own fields decoded once, at the first use of the prefab, so each
+// instance sets them without looking keys up; the components keep their JSON for their Load.
+struct PrefabNode {
+    bool object = true;  // false: the text has something else where a node belongs
+    std::optional<std::string> name, tag, layer, prefab;
+    std::optional<bool> isStatic, active;
+    std::optional<float> rotation;
+    // Given or not; an element that is no number keeps the node's own value.
+    struct Vec {
+        bool given = false;
+        std::optional<float> v[3];
+    } position, scale;
+    std::vector<json> components;
+    std::vector<PrefabNode> children;
+};
+
+std::optional<std::string> Text(const json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+std::optional<bool> Flag(const json& j, const char* key) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_boolean()) return std::nullopt;
+    return it->get<bool>();
+}
+
+PrefabNode::Vec ReadVec(const json& j, const char* key) {
+    PrefabNode::Vec out;
+    auto it = j.find(key);
+    if (it == j.end()) return out;
+    out.given = true;
+    const json& v = *it;
+    if (!v.is_array() || v.size() < 2) return out;  // the node keeps all three
+    for (size_t i = 0; i < 3 && i < v.size(); ++i)
+        if (v[i].is_number()) out.v[i] = v[i].get<float>();
+    return out;
+}
+
+// Takes the node's JSON apart (its components are moved out).
+PrefabNode Decode(json& j) {
+    PrefabNode n;
+    if (!j.is_object()) {
+        n.object = false;
+        return n;
+    }
+    n.prefab = Text(j, "prefab");
+    n.name = Text(j, "name");
+    n.tag = Text(j, "tag");
+    n.layer = Text(j, "layer");
+    n.isStatic = Flag(j, "static");
+    n.position = ReadVec(j, "position");
+    if (auto it = j.find("rotation"); it != j.end() && it->is_number())
+        n.rotation = it->get<float>();
+    n.scale = ReadVec(j, "scale");
+    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
+        n.components.reserve(it->size());
+        for (json& c : *it) n.components.push_back(std::move(c));
+    }
+    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
+        n.children.reserve(it->size());
+        for (json& c : *it) n.children.push_back(Decode(c));
+    }
+    n.active = Flag(j, "active");
+    return n;
+}
+
+#ifdef CT_HAVE_SIMDJSON
+// The same node straight from simdjson's document, without a JSON tree of the node fields in
+// between. A key given twice counts with its last value, as in nlohmann's reader.
+namespace sj = simdjson::dom;
+
+std::optional<std::string> Text(sj::element v) {
+    if (!v.is_string()) return std::nullopt;
+    return std::string(std::string_view(v));
+}
+
+std::optional<bool> Flag(sj::element v) {
+    if (!v.is_bool()) return std::nullopt;
+    return bool(v);
+}
+
+std::optional<float> Number(sj::element v) {
+    if (v.is_int64()) return static_cast<float>(int64_t(v));
+    if (v.is_uint64()) return static_cast<float>(uint64_t(v));
+    if (v.is_double()) return static_cast<float>(double(v));
+    return std::nullopt;
+}
+
+PrefabNode::Vec ReadVec(sj::element v) {
+    PrefabNode::Vec out;
+    out.given = true;
+    if (!v.is_array()) return out;
+    sj::array a(v);
+    if (a.size() < 2) return out;
+    size_t i = 0;
+    for (sj::element x : a) {
+        if (i == 3) break;
+        out.v[i++] = Number(x);
+    }
+    return out;
+}
+
+PrefabNode Decode(sj::element j) {
+    PrefabNode n;
+    if (!j.is_object()) {
+        n.object = false;
+        return n;
+    }
+    for (auto [key, v] : sj::object(j)) {
+        if (key == "prefab") {
+            n.prefab = Text(v);
+        } else if (key == "name") {
+            n.name = Text(v);
+        } else if (key == "tag") {
+            n.tag = Text(v);
+        } else if (key == "layer") {
+            n.layer = Text(v);
+        } else if (key == "static") {
+            n.isStatic = Flag(v);
+        } else if (key == "active") {
+            n.active = Flag(v);
+        } else if (key == "position") {
+            n.position = ReadVec(v);
+        } else if (key == "scale") {
+            n.scale = ReadVec(v);
+        } else if (key == "rotation") {
+            n.rotation = Number(v);
+        } else if (key == "components") {
+            n.components.clear();
+            if (!v.is_array()) continue;
+            sj::array a(v);
+            n.components.reserve(a.size());
+            for (sj::element c : a) n.components.push_back(Json::Copy(c));
+        } else if (key == "children") {
+            n.children.clear();
+            if (!v.is_array()) continue;
+            sj::array a(v);
+            n.children.reserve(a.size());
+            for (sj::element c : a) n.children.push_back(Decode(c));
+        }
+    }
+    return n;
+}
+#endif
+
+Vec3 Apply(const PrefabNode::Vec& v, Vec3 own) {
+    return {v.v[0].value_or(own.x), v.v[1].value_or(own.y), v.v[2].value_or(own.z)};
+}
+
+void ApplyNodeFields(Node* n, const PrefabNode& p) {
+    if (p.name) n->name = *p.name;
+    if (p.tag) n->tag = *p.tag;
+    if (p.layer) n->layer = *p.layer;
+    if (p.isStatic) n->isStatic = *p.isStatic;
+    if (p.position.given) n->localPosition = Apply(p.position, n->localPosition);
+    if (p.rotation) n->localRotation = *p.rotation;
+    if (p.scale.given) n->localScale = Apply(p.scale, n->localScale);
+}
+
+}  // namespace
+
 struct PrefabLibrary::Impl {
     // A prefab of a folder is read and parsed on its first use: a start builds only a few
     // of them, and a level only those it shows.
     struct Entry {
-        std::shared_ptr<const json> parsed;
+        std::shared_ptr<const PrefabNode> parsed;
         std::string path;  // while not yet read
     };
     std::map<std::string, Entry> prefabs;
     std::map<std::string, std::string> aliases;  // bare file name -> full name
 
-    static std::shared_ptr<const json> Parse(const std::string& name, const std::string& text) {
+    static std::shared_ptr<const PrefabNode> Parse(const std::string& name,
+                                                   const std::string& text) {
+#ifdef CT_HAVE_SIMDJSON
+        simdjson::dom::parser parser;
+        simdjson::dom::element doc;
+        if (Json::ReadSimd(parser, text, doc) && doc.is_object())
+            return std::make_shared<const PrefabNode>(Decode(doc));
+#endif
         json j = Json::ParseOrDiscarded(text);
         if (j.is_discarded() || !j.is_object()) {
             Log::Error("prefab " + name + ": not a JSON object");
             return nullptr;
         }
-        return std::make_shared<const json>(std::move(j));
+        return std::make_shared<const PrefabNode>(Decode(j));
     }
-    std::shared_ptr<const json> Get(const std::string& name, Entry& e) {
+    std::shared_ptr<const PrefabNode> Get(const std::string& name, Entry& e) {
         if (!e.parsed && !e.path.empty()) {
             std::string path = std::move(e.path);
             e.path.clear();
@@ -43,39 +219,13 @@ struct PrefabLibrary::Impl {
     }
 };
 
-namespace {
-
-Vec3 ReadVec3(const json& v, Vec3 fallback) {
-    if (!v.is_array() || v.size() < 2) return fallback;
-    auto num = [](const json& x, float d) { return x.is_number() ? x.get<float>() : d; };
-    return {num(v[0], fallback.x), num(v[1], fallback.y),
-            v.size() > 2 ? num(v[2], fallback.z) : fallback.z};
-}
-
-void ApplyNodeFields(Node* n, const json& j) {
-    if (auto it = j.find("name"); it != j.end() && it->is_string())
-        n->name = it->get<std::string>();
-    if (auto it = j.find("tag"); it != j.end() && it->is_string()) n->tag = it->get<std::string>();
-    if (auto it = j.find("layer"); it != j.end() && it->is_string())
-        n->layer = it->get<std::string>();
-    if (auto it = j.find("static"); it != j.end() && it->is_boolean())
-        n->isStatic = it->get<bool>();
-    if (auto it = j.find("position"); it != j.end())
-        n->localPosition = ReadVec3(*it, n->localPosition);
-    if (auto it = j.find("rotation"); it != j.end() && it->is_number())
-        n->localRotation = it->get<float>();
-    if (auto it = j.find("scale"); it != j.end()) n->localScale = ReadVec3(*it, n->localScale);
-}
-
-}  // namespace
-
 struct PrefabBuilder {
     World& world;
     const PrefabLibrary* lib;
     int depth = 0;
 
-    Node* Build(const json& j, Node* parent, const std::string& where);
-    std::shared_ptr<const json> Find(const std::string& name) const {
+    Node* Build(const PrefabNode& p, Node* parent, const std::string& where);
+    std::shared_ptr<const PrefabNode> Find(const std::string& name) const {
         if (!lib) return nullptr;
         auto& im = *lib->impl_;
         auto it = im.prefabs.find(name);
@@ -87,8 +237,8 @@ struct PrefabBuilder {
     }
 };
 
-Node* PrefabBuilder::Build(const json& j, Node* parent, const std::string& where) {
-    if (!j.is_object()) {
+Node* PrefabBuilder::Build(const PrefabNode& p, Node* parent, const std::string& where) {
+    if (!p.object) {
         Log::Error("prefab " + where + ": a node must be an object");
         return nullptr;
     }
@@ -98,36 +248,29 @@ Node* PrefabBuilder::Build(const json& j, Node* parent, const std::string& where
         return nullptr;
     }
     Node* n = nullptr;
-    if (auto it = j.find("prefab"); it != j.end() && it->is_string()) {
+    if (p.prefab) {
         // Nested instance: the other prefab's tree, then this node's overrides.
-        std::string other = it->get<std::string>();
-        if (auto pj = Find(other))
-            n = Build(*pj, parent, other);
+        if (auto other = Find(*p.prefab))
+            n = Build(*other, parent, *p.prefab);
         else
-            Log::Error("prefab " + where + ": nested prefab not found: " + other);
+            Log::Error("prefab " + where + ": nested prefab not found: " + *p.prefab);
     }
     if (!n) n = world.CreateNode("", parent);
-    ApplyNodeFields(n, j);
+    ApplyNodeFields(n, p);
 
-    if (auto it = j.find("components"); it != j.end() && it->is_array()) {
-        for (const json& cj : *it) {
-            std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
-            auto comp = world.components().Create(type);
-            if (!comp) {
-                Log::Error("prefab " + where + ": unknown component \"" + type + "\" on " +
-                           n->name);
-                continue;
-            }
-            n->AddComponentShared(comp);
-            comp->Load(cj);
+    for (const json& cj : p.components) {
+        std::string type = cj.is_object() ? cj.value("type", std::string()) : std::string();
+        auto comp = world.components().Create(type);
+        if (!comp) {
+            Log::Error("prefab " + where + ": unknown component \"" + type + "\" on " + n->name);
+            continue;
         }
+        n->AddComponentShared(comp);
+        comp->Load(cj);
     }
-    if (auto it = j.find("children"); it != j.end() && it->is_array()) {
-        for (const json& ch : *it) Build(ch, n, where);
-    }
+    for (const PrefabNode& ch : p.children) Build(ch, n, where);
     // "active" last, so a prefab saved inactive builds whole and then switches off.
-    if (auto it = j.find("active"); it != j.end() && it->is_boolean())
-        n->SetActive(it->get<bool>());
+    if (p.active) n->SetActive(*p.active);
     --depth;
     return n;
 }
@@ -178,7 +321,7 @@ std::vector<std::string> PrefabLibrary::Names() const {
 
 Node* PrefabLibrary::Instantiate(World& world, const std::string& name, Node* parent) const {
     PrefabBuilder b{world, this};
-    std::shared_ptr<const json> keep = b.Find(name);  // held: a hook may re-register it
+    std::shared_ptr<const PrefabNode> keep = b.Find(name);  // held: a hook may re-register it
     if (!keep) {
         WorldScope scope(world);
         Log::Error("prefab not found: " + name);
@@ -193,15 +336,16 @@ Node* PrefabLibrary::Instantiate(World& world, const std::string& name, Node* pa
 }
 
 Node* InstantiateJson(World& world, const std::string& text, Node* parent) {
-    json j = json::parse(text, nullptr, false);
+    json j = Json::ParseOrDiscarded(text);
     if (j.is_discarded()) {
         Log::Error("prefab: not valid JSON");
         return nullptr;
     }
+    const PrefabNode p = Decode(j);
     WorldScope scope(world);
     world.BeginDeferAwake();
     PrefabBuilder b{world, nullptr};
-    Node* n = b.Build(j, parent, "(inline)");
+    Node* n = b.Build(p, parent, "(inline)");
     world.EndDeferAwake(n);
     return n;
 }

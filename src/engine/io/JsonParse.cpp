@@ -8,14 +8,12 @@
 #include "engine/io/Json.h"
 
 #ifdef CT_HAVE_SIMDJSON
-#include <simdjson.h>
+#include "engine/io/JsonSimd.h"
 #endif
 
 namespace eng::Json {
 
 #ifdef CT_HAVE_SIMDJSON
-namespace {
-
 Value Copy(simdjson::dom::element e) {
     using T = simdjson::dom::element_type;
     switch (e.type()) {
@@ -54,6 +52,8 @@ Value Copy(simdjson::dom::element e) {
     return Value(nullptr);
 }
 
+namespace {
+
 // "-0" is a signed whole number to nlohmann and a plain 0 to simdjson: such a text is left to
 // nlohmann (a "-0" inside a string sends it there too, which costs only time).
 bool HasNegativeZero(std::string_view text) {
@@ -65,6 +65,10 @@ bool HasNegativeZero(std::string_view text) {
 }
 
 }  // namespace
+
+bool ReadSimd(simdjson::dom::parser& parser, std::string_view text, simdjson::dom::element& doc) {
+    return !HasNegativeZero(text) && !parser.parse(text.data(), text.size()).get(doc);
+}
 #endif
 
 Value ParseOrDiscarded(std::string_view text) {
@@ -73,8 +77,7 @@ Value ParseOrDiscarded(std::string_view text) {
     // keep megabytes for the rest of the run.
     simdjson::dom::parser parser;
     simdjson::dom::element doc;
-    if (!HasNegativeZero(text) && !parser.parse(text.data(), text.size()).get(doc))
-        return Copy(doc);
+    if (ReadSimd(parser, text, doc)) return Copy(doc);
 #endif
     return Value::parse(text.data(), text.data() + text.size(), nullptr, false);
 }

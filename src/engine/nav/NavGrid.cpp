@@ -235,27 +235,29 @@ bool NavGrid::LineOfSight(Vec2 a, Vec2 b) const {
     float tdx = dx != 0 ? std::fabs(1 / dx) : kInf, tdy = dy != 0 ? std::fabs(1 / dy) : kInf;
     float tmx = dx != 0 ? ((x + (sx > 0 ? 1 : 0)) - ax) / dx : kInf;
     float tmy = dy != 0 ? ((y + (sy > 0 ? 1 : 0)) - ay) / dy : kInf;
-    // The walk stops at the first closed cell, so it never steps past the blocked ring.
-    auto open = [&](int cx, int cy) { return IsOpen(cx, cy); };
-    for (int guard = std::abs(ex - x) + std::abs(ey - y) + 2; (x != ex || y != ey) && guard > 0;
-         --guard) {
+    // The walk is followed by its cell's index in the padded floor: it stops at the first
+    // closed cell, so it never steps past the blocked ring.
+    const uint8_t* open = padded_.data();
+    const int pw = w_ + 2, stepX = sx, stepY = sy * pw;
+    int at = (y + 1) * pw + x + 1;
+    const int end = (ey + 1) * pw + ex + 1;
+    for (int guard = std::abs(ex - x) + std::abs(ey - y) + 2; at != end && guard > 0; --guard) {
         if (std::fabs(tmx - tmy) < 1e-6f) {
             // Through a corner: both cells beside it must be open, as for a diagonal step.
-            if (!open(x + sx, y) || !open(x, y + sy)) return false;
-            x += sx;
-            y += sy;
+            if (!open[at + stepX] || !open[at + stepY]) return false;
+            at += stepX + stepY;
             tmx += tdx;
             tmy += tdy;
         } else if (tmx < tmy) {
-            x += sx;
+            at += stepX;
             tmx += tdx;
         } else {
-            y += sy;
+            at += stepY;
             tmy += tdy;
         }
-        if (!open(x, y)) return false;
+        if (!open[at]) return false;
     }
-    return x == ex && y == ey;
+    return at == end;
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "game/foods/FoodsSpriteCtrl.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -19,6 +21,48 @@ namespace ct {
 
 using nlohmann::json;
 
+namespace {
+
+// Equal and of the same types all through, floats bit for bit: what makes two values dump to
+// the same text (json's own == takes 1 for 1.0 and 0.0 for -0.0).
+bool SameJson(const json& a, const json& b) {
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j)
+            if (i.key() != j.key() || !SameJson(*i, *j)) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!SameJson(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_number_float())
+        return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    return a == b;
+}
+
+// The text of an inline layout, as dumping it gives. Every dish picture made in a level loads
+// the same few layouts of its prefab: dumping each again was a visible share of making a dish.
+// Looked up by where the layout lies in the loaded prefab, but given only when the kept copy is
+// the same value (the check above): a prefab registered again may put another layout there.
+struct InlineLayoutTexts {
+    struct Text {
+        json layout;
+        std::string text;
+    };
+    std::unordered_map<const json*, Text> byPlace;
+
+    const std::string& Of(const json& layout) {
+        auto it = byPlace.find(&layout);
+        if (it == byPlace.end() || !SameJson(it->second.layout, layout))
+            it = byPlace.insert_or_assign(&layout, Text{layout, layout.dump()}).first;
+        return it->second.text;
+    }
+};
+
+}  // namespace
+
 void FoodsSpriteCtrl::Load(const json& f) {
     Behaviour::Load(f);
     int type = static_cast<int>(foodType);
@@ -27,8 +71,9 @@ void FoodsSpriteCtrl::Load(const json& f) {
     eng::json_fields::Read(f, "canvas", canvasPath);
     if (auto it = f.find("layerJson"); it != f.end() && it->is_array()) {
         scriptable.layerJson.clear();
+        InlineLayoutTexts& texts = world().Service<InlineLayoutTexts>();
         for (const json& l : *it)
-            scriptable.layerJson.push_back(l.is_string() ? l.get<std::string>() : l.dump());
+            scriptable.layerJson.push_back(l.is_string() ? l.get<std::string>() : texts.Of(l));
     }
 }
 

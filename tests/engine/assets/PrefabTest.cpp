@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/assets/EngineComponents.h"
 #include "engine/assets/Prefab.h"
 #include "engine/io/File.h"
 #include "engine/scene/World.h"
@@ -109,6 +111,70 @@ TEST_F(PrefabTest, FolderNamesArePathsBelowTheFolder) {
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->name, "ItemUi");
     }
+}
+
+void ExpectSameTree(const eng::Node& a, const eng::Node& b) {
+    SCOPED_TRACE(a.name);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.tag, b.tag);
+    EXPECT_EQ(a.layer, b.layer);
+    EXPECT_EQ(a.isStatic, b.isStatic);
+    EXPECT_EQ(a.activeSelf(), b.activeSelf());
+    EXPECT_EQ(a.localPosition, b.localPosition);
+    EXPECT_EQ(a.localRotation, b.localRotation);
+    EXPECT_EQ(a.localScale, b.localScale);
+    EXPECT_EQ(a.components().size(), b.components().size());
+    ASSERT_EQ(a.children().size(), b.children().size());
+    for (size_t i = 0; i < a.children().size(); ++i)
+        ExpectSameTree(*a.children()[i], *b.children()[i]);
+}
+
+// A prefab's text is read by the fast reader, or by nlohmann's when the fast one refuses it (a
+// byte-order mark sends it there): both build the same tree, odd fields and all.
+TEST(PrefabReaders, BothReadersBuildTheSameTree) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::string>> texts = {
+        {"odd", R"({"name":"a","name":"b","tag":7,"position":[1,"x"],"scale":[2],
+                    "rotation":"no","static":1,"children":[3,{"name":"c"}],
+                    "children":[{"name":"d","active":false,"position":[1,2,3,4]},
+                                {"name":"e","rotation":-90,"scale":[1,-1],"layer":"UI",
+                                 "components":[{"type":"RectTransform"},5,{"type":"Nope"}]},3]})"},
+    };
+    const std::string dir = std::string(CT_BUILD_ASSETS_DIR) + "/prefabs";
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.path().extension() == ".json")
+            texts.emplace_back(e.path().string(), *eng::File::ReadAll(e.path().string()));
+    ASSERT_GT(texts.size(), 100u);
+    eng::World w{{.echoLog = false}};
+    eng::RegisterEngineComponents(w.components());
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        eng::PrefabLibrary lib;
+        ASSERT_TRUE(lib.Register("fast", text));
+        ASSERT_TRUE(lib.Register("plain", "\xEF\xBB\xBF" + text));
+        eng::Node* fast = lib.Instantiate(w, "fast");
+        eng::Node* plain = lib.Instantiate(w, "plain");
+        ASSERT_TRUE(fast && plain);
+        ExpectSameTree(*fast, *plain);
+        w.Destroy(fast);
+        w.Destroy(plain);
+        w.Step();
+    }
+    // The odd one as its fields say: the last of a repeated key, a number where one is given.
+    EXPECT_TRUE(w.Logs().Contains("a node must be an object"));
+    eng::PrefabLibrary lib;
+    lib.Register("odd", texts[0].second);
+    eng::Node* odd = lib.Instantiate(w, "odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->name, "b");
+    EXPECT_EQ(odd->localPosition, (eng::Vec3{1, 0, 0}));
+    EXPECT_EQ(odd->localScale, (eng::Vec3{1, 1, 1}));
+    ASSERT_EQ(odd->children().size(), 2u);
+    EXPECT_FALSE(odd->children()[0]->activeSelf());
+    EXPECT_EQ(odd->children()[0]->localPosition, (eng::Vec3{1, 2, 3}));
+    EXPECT_EQ(odd->children()[1]->localRotation, -90);
+    EXPECT_EQ(odd->children()[1]->localScale, (eng::Vec3{1, -1, 1}));
+    EXPECT_EQ(odd->children()[1]->components().size(), 1u);
 }
 
 }  // namespace

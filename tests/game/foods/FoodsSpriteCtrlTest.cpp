@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Prefab.h"
 #include "engine/assets/TextAssets.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/foods/FoodDemand.h"
@@ -97,6 +100,44 @@ TEST_F(LayeredPicture, LayoutMayBeWrittenInline) {
         R"({"size": {"width": 0, "height": 0}, "skins": {"default": {"a": {"x": 50, "y": 0}}}})"};
     fs->ReadJosn();
     EXPECT_FLOAT_EQ(X(fs, 0), 0.5f);
+}
+
+// Every dish made from a prefab reads its inline layouts again; the text each gives must be the
+// layout's own even when the prefab is registered anew with another layout, including one that
+// differs only in how a number is written (400 and 400.0 read alike but are not the same text).
+TEST_F(LayeredPicture, InlineLayoutsOfAPrefabReadAsTheyAreNow) {
+    auto prefab = [](const std::string& width, int x) {
+        return R"({"name": "dish", "components": [{"type": "FoodsSpriteCtrl", "foodType": 2,
+            "layerJson": [{"size": {"width": )" +
+               width + R"(, "height": 200}, "skins": {"default": {"a": {"x": )" +
+               std::to_string(x) + R"(, "y": 0}}}}]}],
+            "children": [{"name": "Canvas", "children": [
+                {"name": "a", "components": [{"type": "SpriteRenderer"}]}]}]})";
+    };
+    auto& lib = world.Service<eng::PrefabLibrary>();
+    auto make = [&] {
+        eng::Node* n = lib.Instantiate(world, "test/dish");
+        auto* fs = n ? n->GetComponent<ct::FoodsSpriteCtrl>() : nullptr;
+        if (fs) fs->ReadJosn();
+        return fs;
+    };
+    struct Case {
+        std::string width;
+        int x;
+    };
+    for (const Case& c : {Case{"400", 100}, Case{"400", 100}, Case{"400", 300}, Case{"400.0", 300},
+                          Case{"-0.0", 300}, Case{"0.0", 300}}) {
+        ASSERT_TRUE(lib.Register("test/dish", prefab(c.width, c.x)));
+        for (int twice = 0; twice < 2; ++twice) {
+            ct::FoodsSpriteCtrl* fs = make();
+            ASSERT_NE(fs, nullptr);
+            const nlohmann::json want = nlohmann::json::parse(prefab(c.width, c.x));
+            ASSERT_EQ(fs->scriptable.layerJson.size(), 1u);
+            EXPECT_EQ(fs->scriptable.layerJson[0], want["components"][0]["layerJson"][0].dump())
+                << c.width << " " << c.x;
+            EXPECT_FLOAT_EQ(X(fs, 0), c.x / 100.0f);
+        }
+    }
 }
 
 using OrderSlot = ct::test::KitchenTest;
