@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -76,6 +78,12 @@ Frontend::~Frontend() {
 
 bool Frontend::Open() {
     eng::WorldScope scope(world_);
+#ifdef __GLIBC__
+    // A window makes and frees large pictures (atlas pages, a software driver's textures, rows
+    // being decoded): each goes back to the system when freed, rather than into a heap that
+    // only grows as glibc's adaptive threshold would have it.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!window_.Open(options_.window)) return false;
     // Paged: the window holds the sprites it draws, not every sprite of their atlases.
     atlases_ = std::make_unique<TextureAtlases>(window_.sdlRenderer(), true);

@@ -375,22 +375,22 @@ void Renderer::Draw(const QuadItem& q) {
         uv1 = {float(f.x + f.w) / sp.atlasW, float(f.y) / sp.atlasH};
     }
     Bind(sp.texture, q.clip, q.blend);
-    // The sprite's rows where its atlas's texture holds them, for this quad's vertices only.
-    struct Rows {
+    // The sprite's place in its atlas's texture, for this quad's vertices only.
+    struct InTexture {
         Renderer& r;
-        Rows(Renderer& r, const SpriteRef& sp) : r(r) {
+        InTexture(Renderer& r, const SpriteRef& sp) : r(r) {
             r.uScale_ = sp ? sp.uScale : 1;
             r.uOffset_ = sp ? sp.uOffset : 0;
             r.vScale_ = sp ? sp.vScale : 1;
             r.vOffset_ = sp ? sp.vOffset : 0;
         }
-        ~Rows() {
+        ~InTexture() {
             r.uScale_ = 1;
             r.uOffset_ = 0;
             r.vScale_ = 1;
             r.vOffset_ = 0;
         }
-    } rows(*this, sp);
+    } inTexture(*this, sp);
 
     if (q.sliced && sp && sp.frame->sliced() && q.fill.method == FillMethod::None) {
         const auto& f = *sp.frame;

@@ -58,20 +58,27 @@ TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextCache::~TextCache() {
     for (auto& [k, e] : entries_) SDL_DestroyTexture(e.tex.texture);
-    for (auto& [s, f] : fonts_) TTF_CloseFont(f);
+    if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {
-    if (fontPath_.empty()) return nullptr;
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
-    if (!f && !reported_) {
-        reported_ = true;
-        eng::Log::Error("font " + fontPath_ + ": " + TTF_GetError());
+    if (fontPath_.empty() || fontFailed_) return nullptr;
+    // One face set to each size in turn: a face of a Chinese font holds a megabyte of its
+    // tables, and a size is set far more cheaply than a face is opened.
+    if (!font_) {
+        font_ = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, 0);
+        if (!font_) {
+            fontFailed_ = true;
+            eng::Log::Error("font " + fontPath_ + ": " + TTF_GetError());
+            return nullptr;
+        }
+        fontSize_ = pixelSize;
     }
-    fonts_[pixelSize] = f;
-    return f;
+    if (pixelSize != fontSize_) {
+        if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+        fontSize_ = pixelSize;
+    }
+    return font_;
 }
 
 TextTexture TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, int align,

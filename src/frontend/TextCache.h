@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -61,10 +60,11 @@ class TextCache {
     };
     SDL_Renderer* renderer_;
     std::string fontPath_;
-    std::map<int, TTF_Font*> fonts_;
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;         // the size font_ is set to
+    bool fontFailed_ = false;  // reported once
     std::unordered_map<std::string, Entry> entries_;
     IdleClock clock_;
-    bool reported_ = false;
 };
 
 }  // namespace fe

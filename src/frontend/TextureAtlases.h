@@ -21,7 +21,8 @@ struct SDL_Texture;
 
 namespace fe {
 
-// Good until the end of the drawn frame: the texture may be released after it.
+// Good until the end of the drawn frame: the texture may be released after it (or, paged, be
+// replaced when its page grows, after the Renderer has sent what it drew from it).
 struct SpriteRef {
     const eng::SpriteFrame* frame = nullptr;
     SDL_Texture* texture = nullptr;

@@ -90,6 +90,22 @@ TEST(PagedAtlas, DrawsEachSpriteAsTheWholeImageDoesAndHoldsOnlyThoseLookedUp) {
     EXPECT_LE(most, 1);
     EXPECT_LE(off, again.rgba.size() / 10000);
     EXPECT_LE(paged.loadedBytes(), whole.loadedBytes() * 5 / 4) << "packed near the image's size";
+
+    // Idle, the page and the kept image go; drawn again, the atlas loads afresh (no place of
+    // the last page left over) and looks the same.
+    for (int i = 0; i <= fe::TextureAtlases::kIdleFrames; ++i) paged.EndFrame();
+    EXPECT_EQ(paged.loadedCount(), 0u);
+    EXPECT_EQ(paged.loadedBytes(), 0u);
+    EXPECT_EQ(paged.packedBytes(), 0u);
+    const std::vector<std::string> last(sprites.end() - 3, sprites.end());
+    const fe::Image few = DrawAll(front, paged, last);
+    EXPECT_LT(paged.loadedBytes() * 4, whole.loadedBytes());
+    for (int i = 0; i <= fe::TextureAtlases::kIdleFrames; ++i) whole.EndFrame();
+    const fe::Image fewWhole = DrawAll(front, whole, last);
+    size_t offFew = 0;
+    for (size_t i = 0; i < few.rgba.size() && i < fewWhole.rgba.size(); ++i)
+        offFew += std::abs(int(few.rgba[i]) - int(fewWhole.rgba[i])) > 1;
+    EXPECT_EQ(offFew, 0u);
 }
 
 }  // namespace

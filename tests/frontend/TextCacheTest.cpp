@@ -47,3 +47,29 @@ TEST(TextCache, TextsNotDrawnForAWhileGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// One face serves every size: a text measured and drawn at one size after another is the
+// same as when that size came first.
+TEST(TextCache, SizesTakenInTurnMeasureAsEachAlone) {
+    SoftwareTarget target;
+    ASSERT_TRUE(target.sdl) << SDL_GetError();
+    fe::TextCache cache(target.sdl);
+    if (!cache.fontFound()) GTEST_SKIP() << "no font on this machine";
+    int w40 = 0, h40 = 0, w20 = 0, h20 = 0, again = 0, h = 0;
+    cache.Measure("金币 765", 40, 0, w40, h40);
+    const int skip40 = cache.LineSkip(40);
+    cache.Measure("金币 765", 20, 0, w20, h20);
+    EXPECT_LT(w20, w40);
+    EXPECT_LT(cache.LineSkip(20), skip40);
+    fe::TextTexture t = cache.Get("金币 765", 20);
+    EXPECT_EQ(t.w, w20);
+    cache.Measure("金币 765", 40, 0, again, h);
+    EXPECT_EQ(again, w40);
+    EXPECT_EQ(h, h40);
+    EXPECT_EQ(cache.LineSkip(40), skip40);
+    EXPECT_EQ(cache.Get("金币 765", 40).w, w40);
+}
+
+}  // namespace
