@@ -66,7 +66,10 @@ bool NavAgent::Warp(Vec3 position) {
 float NavAgent::remainingDistance() const {
     if (pending_) return std::numeric_limits<float>::infinity();
     if (path_.corners.empty()) return 0;
-    Vec2 p = node().position().xy();
+    return RemainingFrom(node().position().xy());
+}
+
+float NavAgent::RemainingFrom(Vec2 p) const {
     float d = 0;
     for (size_t i = next_; i < path_.corners.size(); ++i) {
         d += Vec2::Distance(p, path_.corners[i]);
@@ -99,7 +102,9 @@ void NavAgent::Update() {
 void NavAgent::Move(float dt) {
     velocity_ = {};
     if (isStopped || path_.corners.empty() || dt <= 0) return;
-    float remaining = remainingDistance();
+    // Read once: the node's world position is the walk of its parents' matrices.
+    const Vec3 start = node().position();
+    float remaining = pending_ ? std::numeric_limits<float>::infinity() : RemainingFrom(start.xy());
     float toStop = remaining - stoppingDistance;
     if (toStop <= 1e-5f) {
         currentSpeed_ = 0;
@@ -113,7 +118,6 @@ void NavAgent::Move(float dt) {
         currentSpeed_ = speed;
     }
     float budget = std::min(currentSpeed_ * dt, toStop);
-    Vec3 start = node().position();
     Vec2 p = start.xy();
     while (budget > 0 && next_ < path_.corners.size()) {
         Vec2 c = path_.corners[next_];

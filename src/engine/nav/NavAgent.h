@@ -46,6 +46,7 @@ class NavAgent : public Behaviour {
   private:
     const NavGrid* Grid() const;
     void Move(float dt);
+    float RemainingFrom(Vec2 p) const;  // along the path from p, a point where the agent is
 
     Vec3 destination_;
     bool pending_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <string>
 
@@ -129,29 +128,50 @@ void NavGrid::Build(const std::vector<NavPolygon>& walkable,
 }
 
 void NavGrid::LabelComponents() {
-    comp_.assign(cells_.size(), -1);
-    int next = 0;
-    std::deque<int> queue;
-    for (int s = 0; s < static_cast<int>(cells_.size()); ++s) {
-        if (!cells_[s] || comp_[s] >= 0) continue;
-        comp_[s] = next;
-        queue.push_back(s);
-        while (!queue.empty()) {
-            int i = queue.front();
-            queue.pop_front();
-            int x = i % w_, y = i / w_;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int nx = x + dx, ny = y + dy;
-                    if ((!dx && !dy) || nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
-                    int n = ny * w_ + nx;
-                    if (!cells_[n] || comp_[n] >= 0) continue;
-                    if (dx && dy && (!cells_[y * w_ + nx] || !cells_[ny * w_ + x])) continue;
-                    comp_[n] = next;
-                    queue.push_back(n);
-                }
+    // A diagonal step needs both cells beside it open, so it never joins what two straight
+    // steps do not: the parts are those of straight steps. Each row's runs of open cells are
+    // joined to the runs they touch in the row below; a part is numbered in the order of its
+    // first cell in scan order, which is the first cell of its first run.
+    struct Run {
+        int y, x0, x1;  // x0..x1 inclusive
+    };
+    std::vector<Run> runs;
+    std::vector<int> up;  // union-find over runs
+    auto root = [&up](int r) {
+        while (up[r] != r) r = up[r] = up[up[r]];
+        return r;
+    };
+    size_t below = 0;  // the first run of the previous row
+    for (int y = 0; y < h_; ++y) {
+        const size_t first = runs.size();
+        const uint8_t* row = cells_.data() + static_cast<size_t>(y) * w_;
+        for (int x = 0; x < w_;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            int x0 = x;
+            while (x < w_ && row[x]) ++x;
+            const int r = static_cast<int>(runs.size());
+            runs.push_back({y, x0, x - 1});
+            up.push_back(r);
+            for (size_t b = below; b < first; ++b) {
+                if (runs[b].x1 < x0) continue;
+                if (runs[b].x0 > x - 1) break;
+                int ra = root(r), rb = root(static_cast<int>(b));
+                if (ra != rb) up[std::max(ra, rb)] = std::min(ra, rb);
+            }
         }
-        ++next;
+        below = first;
+    }
+    comp_.assign(cells_.size(), -1);
+    std::vector<int> number(runs.size(), -1);
+    int next = 0;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        int& n = number[root(static_cast<int>(r))];
+        if (n < 0) n = next++;
+        std::fill_n(comp_.begin() + static_cast<std::ptrdiff_t>(runs[r].y) * w_ + runs[r].x0,
+                    runs[r].x1 - runs[r].x0 + 1, n);
     }
 }
 

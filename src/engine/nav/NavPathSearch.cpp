@@ -1,9 +1,9 @@
 // The path search of NavGrid: A* over the cells, then corners pulled tight.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Bits.h"
 #include "engine/nav/NavGrid.h"
 
 namespace eng {
@@ -309,9 +309,8 @@ size_t NavGrid::PathKeyHash::operator()(const PathKey& k) const {
 
 NavPath NavGrid::FindPath(Vec2 from, Vec2 to) const {
     // Bits, not values: -0 and 0 are equal floats but not the same corner.
-    const PathKey key{{std::bit_cast<uint32_t>(from.x), std::bit_cast<uint32_t>(from.y),
-                       std::bit_cast<uint32_t>(to.x), std::bit_cast<uint32_t>(to.y)},
-                      search};
+    const PathKey key{
+        {eng::BitsOf(from.x), eng::BitsOf(from.y), eng::BitsOf(to.x), eng::BitsOf(to.y)}, search};
     if (auto it = paths_.find(key); it != paths_.end()) return it->second;
     NavPath path = SearchPath(from, to);
     constexpr size_t kKeptPaths = 256;  // a floor's stations and seats pairwise, with room

@@ -211,17 +211,17 @@ void World::AddSystem(size_t slot, std::unique_ptr<WorldSystem> sys) {
 
 void World::SetListed(std::vector<Tick>& list, Behaviour* b, bool on) {
     auto at = std::lower_bound(list.begin(), list.end(), b->seq_,
-                               [](const Tick& t, uint64_t s) { return t.seq < s; });
+                               [](const Tick& t, uint64_t s) { return t.b->seq_ < s; });
     bool listed = at != list.end() && at->b == b;
     if (on && !listed)
-        list.insert(at, {b->seq_, b, b->asleep_ && b->started_});
+        list.insert(at, {b, b->asleep_ && b->started_});
     else if (!on && listed)
         list.erase(at);
 }
 
 World::Tick* World::FindTick(std::vector<Tick>& list, const Behaviour& b) {
     auto at = std::lower_bound(list.begin(), list.end(), b.seq_,
-                               [](const Tick& t, uint64_t s) { return t.seq < s; });
+                               [](const Tick& t, uint64_t s) { return t.b->seq_ < s; });
     return at != list.end() && at->b == &b ? &*at : nullptr;
 }
 

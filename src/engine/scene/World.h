@@ -145,7 +145,6 @@ class World {
     }
     // One behaviour of a per-frame list, with what the frame needs to pass it by unread.
     struct Tick {
-        uint64_t seq;  // the behaviour's creation order
         Behaviour* b;
         bool asleep;  // started and sleeping: its Update is skipped
     };

@@ -75,6 +75,7 @@ void AutoPlayer::KeepPlansFor(const View& v) const {
     layout_.clear();
     for (const Station& s : v.stations) layout_.emplace_back(s.kind, s.food);
     plans_.clear();
+    moves_.clear();
 }
 
 const std::optional<std::vector<Step>>& AutoPlayer::PlanFor(const RecipePlanner& planner,
@@ -88,7 +89,7 @@ const std::optional<std::vector<Step>>& AutoPlayer::PlanFor(const RecipePlanner&
 }
 
 int AutoPlayer::TapsFor(const View& v, const Guest& guest) const {
-    RecipePlanner planner(recipes_, v.stations);
+    RecipePlanner planner(recipes_, v.stations, &moves_);
     KeepPlansFor(v);
     int taps = 0;
     for (int food : guest.demands) {
@@ -102,7 +103,7 @@ int AutoPlayer::TapsFor(const View& v, const Guest& guest) const {
 Action AutoPlayer::Decide(const View& v, const std::string& focus) const {
     if (!v.coins.empty()) return Tap(v.coins.front(), "collect the coins");
     if (!v.cookIdle) return {};
-    RecipePlanner planner(recipes_, v.stations);
+    RecipePlanner planner(recipes_, v.stations, &moves_);
     KeepPlansFor(v);
     const int trash = v.noThrowing ? -1 : FindStation(v, StationKind::Trash);
 

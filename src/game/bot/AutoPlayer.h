@@ -43,6 +43,7 @@ class AutoPlayer {
     Recipes recipes_;
     mutable std::vector<std::pair<StationKind, int>> layout_;
     mutable std::map<std::tuple<int, int, int>, std::optional<std::vector<Step>>> plans_;
+    mutable RecipePlanner::Moves moves_;  // kept and dropped with the plans
 };
 
 }  // namespace ct::bot

@@ -145,7 +145,11 @@ Sight LookAtLevel(eng::World& world) {
         }
     }
     if (auto& list = LevelHooks::inst().stations) {
-        for (CraftingTableBase* t : list()) {
+        const std::vector<CraftingTableBase*> tables = list();
+        // Room for a tea table's cups, the guests and the coins, so the lists grow only once.
+        v.stations.reserve(tables.size() + 8);
+        sight.targets.reserve(tables.size() + 24);
+        for (CraftingTableBase* t : tables) {
             if (!t || !t->Unlock || !t->node().activeInHierarchy()) continue;
             Station s;
             const Shape shape = ShapeOf(*t);

@@ -17,8 +17,20 @@ Recipes Recipes::FromGame() {
     return r;
 }
 
-RecipePlanner::RecipePlanner(const Recipes& recipes, const std::vector<Station>& stations)
-    : recipes_(recipes), stations_(stations) {}
+RecipePlanner::RecipePlanner(const Recipes& recipes, const std::vector<Station>& stations,
+                             Moves* moves)
+    : recipes_(recipes), stations_(stations), moves_(moves) {}
+
+std::optional<Item> RecipePlanner::Move(size_t station, const std::optional<Item>& item) const {
+    if (!moves_) return Apply(stations_[station], item);
+    uint64_t key = static_cast<uint64_t>(station) << 40;  // empty hands: the low bits 0
+    if (item)
+        key |= static_cast<uint64_t>(static_cast<uint32_t>(item->id)) << 8 |
+               (static_cast<uint64_t>(item->state) + 1);
+    auto it = moves_->find(key);
+    if (it == moves_->end()) it = moves_->emplace(key, Apply(stations_[station], item)).first;
+    return it->second;
+}
 
 bool RecipePlanner::IsDish(const Item& item) const {
     if (FoodId::IsRawCookable(item.id) || item.id == FoodId::UncookedBase) return false;
@@ -87,7 +99,7 @@ std::optional<std::vector<Step>> RecipePlanner::Plan(const std::optional<Item>& 
         if (done(n.item)) return n.steps;
         if (n.steps.size() >= 8) continue;  // no dish of the game takes more steps
         for (size_t i = 0; i < stations_.size(); ++i) {
-            std::optional<Item> next = Apply(stations_[i], n.item);
+            std::optional<Item> next = Move(i, n.item);
             if (!next || !seen.insert(keyOf(next)).second) continue;
             Node m{next, n.steps};
             m.steps.push_back({static_cast<int>(i), *next});

@@ -3,10 +3,12 @@
 // table's recipes. The bot asks it which station brings a held item closer to an order.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/bot/BotModel.h"
@@ -30,7 +32,13 @@ struct Step {
 
 class RecipePlanner {
   public:
-    RecipePlanner(const Recipes& recipes, const std::vector<Station>& stations);
+    // What each station (by index) does to each item, as Apply says: it depends only on the
+    // station's kind and food, so it holds while the stations stay the same.
+    using Moves = std::unordered_map<uint64_t, std::optional<Item>>;
+
+    // Plans fill and read `moves` when given; the caller clears it when the stations change.
+    RecipePlanner(const Recipes& recipes, const std::vector<Station>& stations,
+                  Moves* moves = nullptr);
 
     // The steps from `start` (none: empty hands) to an item of `target`; nullopt when the
     // restaurant's stations cannot make it. An item that already is the target gives no steps.
@@ -40,8 +48,10 @@ class RecipePlanner {
 
   private:
     bool IsDish(const Item& item) const;
+    std::optional<Item> Move(size_t station, const std::optional<Item>& item) const;
     const Recipes& recipes_;
     const std::vector<Station>& stations_;
+    Moves* moves_;
 };
 
 }  // namespace ct::bot

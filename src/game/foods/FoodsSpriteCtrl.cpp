@@ -1,12 +1,12 @@
 #include "game/foods/FoodsSpriteCtrl.h"
 
-#include <bit>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/assets/TextAssets.h"
+#include "engine/core/Bits.h"
 #include "engine/core/Log.h"
 #include "engine/scene/JsonFields.h"
 #include "engine/scene/Node.h"
@@ -37,8 +37,7 @@ bool SameJson(const json& a, const json& b) {
             if (!SameJson(a[i], b[i])) return false;
         return true;
     }
-    if (a.is_number_float())
-        return std::bit_cast<uint64_t>(a.get<double>()) == std::bit_cast<uint64_t>(b.get<double>());
+    if (a.is_number_float()) return eng::BitsOf(a.get<double>()) == eng::BitsOf(b.get<double>());
     return a == b;
 }
 

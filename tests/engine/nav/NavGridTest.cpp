@@ -109,6 +109,16 @@ TEST(NavGrid, OutsideOrUnreachableGoalsBecomeTheNearestReachablePoint) {
     EXPECT_FALSE(grid.Connected({2, 5}, {16, 5}));
     EXPECT_TRUE(grid.Connected({2, 5}, {-3, 5}));
 
+    // Cells that touch only at a corner are apart (a step there would cut both corners); one
+    // open cell beside the corner joins them. Unit cells, a speck blocking one cell each.
+    auto speck = [](float x, float y) { return Box(x + 0.4f, y + 0.4f, x + 0.6f, y + 0.6f); };
+    eng::NavGrid cells;
+    cells.Build({Box(0, 0, 3, 2)}, {speck(1, 0), speck(2, 1)}, 1.0f);
+    EXPECT_FALSE(cells.Connected({2.5f, 0.5f}, {1.5f, 1.5f}));
+    EXPECT_TRUE(cells.Connected({0.5f, 0.5f}, {1.5f, 1.5f}));
+    cells.Build({Box(0, 0, 3, 2)}, {speck(1, 0)}, 1.0f);
+    EXPECT_TRUE(cells.Connected({2.5f, 0.5f}, {0.5f, 0.5f}));
+
     // A start off the area walks onto it first.
     eng::NavPath fromOutside = grid.FindPath({-2, 5}, {4, 5});
     ASSERT_GE(fromOutside.corners.size(), 2u);
