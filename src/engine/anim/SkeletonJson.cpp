@@ -8,6 +8,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
+#include "engine/io/Json.h"
 
 namespace eng {
 
@@ -310,12 +311,14 @@ std::shared_ptr<SkeletonData> Read(const json& root, std::string_view name) {
 std::shared_ptr<const SkeletonData> ParseSkeletonData(std::string_view text,
                                                       std::string_view name) {
     std::string prefix = "Skeleton data \"" + std::string(name) + "\": ";
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        Log::Error(prefix + "malformed JSON (" + e.what() + ")");
-        return nullptr;
+    json root = Json::ParseOrDiscarded(text);
+    if (root.is_discarded()) {
+        try {  // read again by the plain reader, only to say where the text goes wrong
+            root = json::parse(text);
+        } catch (const json::exception& e) {
+            Log::Error(prefix + "malformed JSON (" + e.what() + ")");
+            return nullptr;
+        }
     }
     try {
         return Read(root, name);
