@@ -1,7 +1,8 @@
 // A weak reference to a node or component: reads as null once the object is destroyed.
 // Keep these across frames, never raw pointers. The game runs on one thread, so a reference
 // that has not expired can hand out its pointer without taking a share of the object: reading it
-// is a load, not the two atomic updates of locking the weak pointer (a level reads thousands a frame).
+// is a load, not the two atomic updates of locking the weak pointer (a level reads thousands a
+// frame).
 #pragma once
 
 #include <memory>

@@ -41,7 +41,7 @@ class DecorateData {
 
     nlohmann::json ToJson() const;
     void AppendJson(std::string& out) const;  // the text of ToJson().dump(), written directly
-    void ReadJson(const nlohmann::json& j);  // throws savejson::SaveFormatError on a bad value
+    void ReadJson(const nlohmann::json& j);   // throws savejson::SaveFormatError on a bad value
 
     bool operator==(const DecorateData&) const = default;
 };

@@ -57,7 +57,7 @@ TEST(SpriteAtlas, AWorldsAtlasesAnswerByNameLaterWins) {
     eng::World world{eng::WorldOptions{.echoLog = false}};
     auto& all = eng::SpriteAtlases::Of(world);
     EXPECT_GE(all.LoadFolder(std::string(CT_BUILD_ASSETS_DIR) + "/atlas"),
-              1);  // one per art folder
+              1);                         // one per art folder
     EXPECT_FALSE(all.atlases().empty());  // read at the first look, whichever it is
     ASSERT_TRUE(all.Has("jinbi"));
     EXPECT_FLOAT_EQ(all.Find("jinbi")->size.x, 0.8f);

@@ -164,8 +164,8 @@ TEST(Json, ParseOrDiscardedReadsTheShippedContentAsNlohmannDoes) {
     namespace fs = std::filesystem;
     int files = 0;
     for (const std::string& dir : {std::string(CT_BUILD_ASSETS_DIR) + "/prefabs",
-                                  std::string(CT_BUILD_ASSETS_DIR) + "/atlas",
-                                  std::string(CT_SOURCE_DIR) + "/content/tables"}) {
+                                   std::string(CT_BUILD_ASSETS_DIR) + "/atlas",
+                                   std::string(CT_SOURCE_DIR) + "/content/tables"}) {
         for (const auto& e : fs::recursive_directory_iterator(dir)) {
             if (e.path().extension() != ".json") continue;
             SCOPED_TRACE(e.path().string());
