@@ -455,12 +455,10 @@ void Renderer::Draw(const QuadItem& q) {
     EmitRect(m, p0, p1, uv0, uv1, q.color);
 }
 
-void Renderer::Draw(const TextItem& t) {
-    ++stats_.texts;
-    eng::Affine2 m = view_ * t.transform;
+std::optional<Renderer::TextRaster> Renderer::RasterOf(const TextItem& t, const eng::Affine2& m) {
     // Rasterise at the size the text has on screen so it stays sharp under any scale.
     float pxPerUnit = std::sqrt(m.c * m.c + m.d * m.d);
-    if (pxPerUnit <= 0) return;
+    if (pxPerUnit <= 0) return std::nullopt;
     int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
     if (t.sizeIsLineHeight && px > 0) {
         // The font size whose line skip is the asked height (line skip grows in proportion).
@@ -468,6 +466,15 @@ void Renderer::Draw(const TextItem& t) {
         if (skip > 0) px = static_cast<int>(std::lround(float(px) * px / skip));
     }
     int wrap = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * pxPerUnit)) : 0;
+    return TextRaster{pxPerUnit, px, wrap};
+}
+
+void Renderer::Draw(const TextItem& t) {
+    ++stats_.texts;
+    eng::Affine2 m = view_ * t.transform;
+    auto raster = RasterOf(t, m);
+    if (!raster) return;
+    auto [pxPerUnit, px, wrap] = *raster;
     TextTexture tex = text_.Get(t.text, px, wrap, static_cast<int>(t.align));
     if (!tex) return;
     eng::Vec2 size{tex.w / pxPerUnit, tex.h / pxPerUnit};
@@ -491,14 +498,9 @@ void Renderer::Draw(const TextItem& t) {
 
 eng::Rect Renderer::Bounds(const TextItem& t) {
     eng::Affine2 m = view_ * t.transform;
-    float pxPerUnit = std::sqrt(m.c * m.c + m.d * m.d);
-    if (pxPerUnit <= 0) return {};
-    int px = static_cast<int>(std::lround(t.fontSize * pxPerUnit));
-    if (t.sizeIsLineHeight && px > 0) {
-        int skip = text_.LineSkip(px);
-        if (skip > 0) px = static_cast<int>(std::lround(float(px) * px / skip));
-    }
-    int wrap = t.wrapWidth > 0 ? static_cast<int>(std::lround(t.wrapWidth * pxPerUnit)) : 0;
+    auto raster = RasterOf(t, m);
+    if (!raster) return {};
+    auto [pxPerUnit, px, wrap] = *raster;
     TextTexture tex = text_.Get(t.text, px, wrap, static_cast<int>(t.align));
     if (!tex) return {};
     eng::Vec2 size{tex.w / pxPerUnit, tex.h / pxPerUnit};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ class Renderer {
     void SetCountPixels(bool on) { countPixels_ = on; }
 
   private:
+    // A text's pixels per world unit, its font size in pixels and its wrap width in pixels.
+    struct TextRaster {
+        float pxPerUnit;
+        int px;
+        int wrap;
+    };
+    std::optional<TextRaster> RasterOf(const TextItem& t, const eng::Affine2& m);
     void Bind(SDL_Texture* texture, const std::optional<eng::Rect>& clip,
               BlendMode blend = BlendMode::Alpha);
     void Emit(const eng::Affine2& m, const eng::Vec2* local, const eng::Vec2* uv, int count,
