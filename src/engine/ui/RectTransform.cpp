@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <nlohmann/json.hpp>
-#include <typeinfo>
 
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
@@ -15,13 +14,11 @@ namespace eng {
 
 RectTransform* RectOf(const Node* node) {
     if (!node) return nullptr;
-    // Interface components add the rect first, so this usually stops at the first component;
-    // the class is final, so comparing the exact type is enough and much cheaper than a cast.
-    for (auto& c : node->components()) {
-        const Component& comp = *c;
-        if (typeid(comp) == typeid(RectTransform) && !comp.IsDestroyed())
-            return static_cast<RectTransform*>(c.get());
-    }
+    // Interface components add the rect first, so this usually stops at the first component.
+    // The remembered cast also answers a node without a rect (every world node an interface
+    // element's walk up passes) without comparing class names.
+    for (auto& c : node->components())
+        if (auto* rt = ComponentCast<RectTransform>(c.get()); rt && !c->IsDestroyed()) return rt;
     return nullptr;
 }
 
