@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchFolder.h"
+#include "BenchGame.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/scene/World.h"
 #include "game/boot/GameBoot.h"
@@ -36,12 +37,7 @@ struct PlayedLevel {
     explicit PlayedLevel(int restaurant) {
         dir = BenchFolder("level-" + std::to_string(restaurant));
         fs::remove_all(dir);
-        ct::StartupSettings s;
-        s.persistentDataPath = dir;
-        s.streamingAssetsPath = std::string(CT_BINARY_DIR) + "/assets";
-        s.seededGuid = true;
-        s.autoplay = true;
-        if (!ct::BootGame(w, s)) return;
+        if (!ct::BootGame(w, BenchSettings(dir, /*autoplay=*/true))) return;
         ctl = std::make_unique<eng::ControlInterface>(w);
         ct::AddGameCommands(*ctl, w);
         w.RunSeconds(3);
@@ -64,17 +60,8 @@ struct PlayedLevel {
         return data;
     }
     // Through the loading screen and the HUD's opening, as a player enters it.
-    bool Start(int level) {
-        if (!ctl) return false;
-        std::string lv = std::to_string(level);
-        ctl->HandleLine(R"({"cmd":"progress","level":)" + lv + "}");
-        ctl->HandleLine(R"({"cmd":"level","index":)" + lv + "}");
-        return w.RunUntil(60 * 10, [this] { return Playing(); });
-    }
-    bool Playing() {
-        auto* sc = ct::SceneController::Existing(w);
-        return sc && sc->GameState() == ct::EGameState::Playing;
-    }
+    bool Start(int level) { return ctl && BenchStartLevel(*ctl, w, level); }
+    bool Playing() { return BenchLevelPlaying(w); }
     int SeatedNow() {
         auto* bar = ct::BarController::Existing(w);
         if (!bar) return 0;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "BenchWindow.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/InputCommands.h"
@@ -96,10 +97,7 @@ struct Level {
           world(
               eng::WorldOptions{.seed = 1, .screenWidth = w, .screenHeight = h, .echoLog = false}) {
         std::filesystem::remove_all(data);
-        ct::StartupSettings s;
-        s.persistentDataPath = data;
-        s.streamingAssetsPath = std::string(CT_BINARY_DIR) + "/assets";
-        s.seededGuid = true;
+        const ct::StartupSettings s = BenchSettings(data);
         if (!ct::BootGame(world, s)) {
             error = "the game does not boot from " + s.streamingAssetsPath + ": build first";
             return;

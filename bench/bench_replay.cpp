@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchFolder.h"
+#include "BenchGame.h"
 #include "engine/control/ControlInterface.h"
 #include "engine/control/ReplayRecorder.h"
 #include "engine/scene/World.h"
@@ -34,28 +35,17 @@ struct BusyLevel {
         dir = BenchFolder("replay-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        ct::StartupSettings s;
-        s.persistentDataPath = dir + "/data";
-        s.streamingAssetsPath = std::string(CT_BINARY_DIR) + "/assets";
-        s.seededGuid = true;
-        s.autoplay = true;
-        if (!ct::BootGame(w, s)) return;
+        if (!ct::BootGame(w, BenchSettings(dir + "/data", /*autoplay=*/true))) return;
         ctl = std::make_unique<eng::ControlInterface>(w);
         ct::AddGameCommands(*ctl, w);
         w.RunSeconds(3);
         const int level = MostGuests();
-        const std::string lv = std::to_string(level);
-        ctl->HandleLine(R"({"cmd":"progress","level":)" + lv + "}");
-        ctl->HandleLine(R"({"cmd":"level","index":)" + lv + "}");
-        playing = level > 0 && w.RunUntil(60 * 10, [this] { return Playing(); });
+        playing = level > 0 && BenchStartLevel(*ctl, w, level);
         w.RunSeconds(20);  // guests seated, the bot at work
     }
     ~BusyLevel() { fs::remove_all(dir); }
 
-    bool Playing() {
-        auto* sc = ct::SceneController::Existing(w);
-        return sc && sc->GameState() == ct::EGameState::Playing;
-    }
+    bool Playing() { return BenchLevelPlaying(w); }
     int MostGuests() {
         eng::WorldScope scope(w);
         auto* guests = ct::DataManager::Instance().guestLevelDic(0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchFolder.h"
+#include "BenchGame.h"
 #include "engine/scene/World.h"
 #include "game/boot/GameBoot.h"
 #include "game/level/SceneController.h"
@@ -17,11 +18,7 @@ namespace fs = std::filesystem;
 
 bool BootToStart(const std::string& data) {
     eng::World w({.seed = 1, .echoLog = false});
-    ct::StartupSettings s;
-    s.persistentDataPath = data;
-    s.streamingAssetsPath = std::string(CT_BINARY_DIR) + "/assets";
-    s.seededGuid = true;
-    if (!ct::BootGame(w, s)) return false;
+    if (!ct::BootGame(w, BenchSettings(data))) return false;
     return w.RunUntil(600, [&] {
         auto* gm = ct::GameManager::Existing(w);
         return gm && gm->startupFinished;
