@@ -3,6 +3,7 @@
 // refuses (a byte-order mark, a whole number past 64 bits, a number out of a double's range,
 // malformed text) or reads otherwise goes to nlohmann's reader, so every text gets nlohmann's
 // own answer, down to the kind of each number.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Json.h"
@@ -14,6 +15,23 @@
 namespace eng::Json {
 
 #ifdef CT_HAVE_SIMDJSON
+void InKeyOrder(simdjson::dom::element obj, Members& members) {
+    members.clear();
+    bool sorted = true;
+    for (auto [key, v] : simdjson::dom::object(obj)) {
+        if (!members.empty() && !(members.back().first < key)) sorted = false;
+        members.emplace_back(key, v);
+    }
+    if (sorted) return;
+    std::stable_sort(members.begin(), members.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t kept = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (i + 1 == members.size() || members[i + 1].first != members[i].first)
+            members[kept++] = members[i];
+    members.resize(kept);
+}
+
 Value Copy(simdjson::dom::element e) {
     using T = simdjson::dom::element_type;
     switch (e.type()) {

@@ -1,6 +1,5 @@
 // The package table readers of DataManager: one JSON array of records per table (the guest
 // tables are an object of level key -> array). A reader stops at the first bad record.
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -143,86 +142,14 @@ bool Fail(const char* message, const std::string& detail) {
 // bad value, a text simdjson refuses) is read the plain way, which says what is wrong.
 namespace sj = simdjson::dom;
 
-// A value of simdjson's document seen the way the field readers see a nlohmann value.
-struct SimdValue {
-    sj::element e;
-    using Type = sj::element_type;
-
-    bool is_object() const { return e.type() == Type::OBJECT; }
-    bool is_array() const { return e.type() == Type::ARRAY; }
-    bool is_null() const { return e.type() == Type::NULL_VALUE; }
-    bool is_boolean() const { return e.type() == Type::BOOL; }
-    bool is_string() const { return e.type() == Type::STRING; }
-    bool is_number_float() const { return e.type() == Type::DOUBLE; }
-    bool is_number_integer() const { return e.type() == Type::INT64 || e.type() == Type::UINT64; }
-    // nlohmann keeps a whole number that is not negative as unsigned.
-    bool is_number_unsigned() const {
-        return e.type() == Type::UINT64 || (e.type() == Type::INT64 && int64_t(e) >= 0);
-    }
-    bool is_number() const { return is_number_integer() || is_number_float(); }
-    size_t size() const { return sj::array(e).size(); }
-    std::string dump() const { return eng::Json::Copy(e).dump(); }
-
-    template <class T>
-    T get() const {
-        if constexpr (std::is_same_v<T, std::string>) {
-            return std::string(std::string_view(e));
-        } else if constexpr (std::is_same_v<T, bool>) {
-            return bool(e);
-        } else {
-            // A number as another kind of number, cast as nlohmann casts it.
-            switch (e.type()) {
-                case Type::INT64:
-                    return static_cast<T>(int64_t(e));
-                case Type::UINT64:
-                    return static_cast<T>(uint64_t(e));
-                default:
-                    return static_cast<T>(double(e));
-            }
-        }
-    }
-
-    struct Iterator {
-        sj::array::iterator it;
-        SimdValue operator*() const { return {*it}; }
-        Iterator& operator++() {
-            ++it;
-            return *this;
-        }
-        bool operator!=(const Iterator& o) const { return it != o.it; }
-    };
-    Iterator begin() const { return {sj::array(e).begin()}; }
-    Iterator end() const { return {sj::array(e).end()}; }
-};
-
-// An object's members in nlohmann's order: by key, the last of a repeated key only. Written
-// into members, which a table's records share.
-using Members = std::vector<std::pair<std::string_view, sj::element>>;
-void InKeyOrder(sj::element obj, Members& members) {
-    members.clear();
-    bool sorted = true;
-    for (auto [key, v] : sj::object(obj)) {
-        if (!members.empty() && !(members.back().first < key)) sorted = false;
-        members.emplace_back(key, v);
-    }
-    if (sorted) return;
-    std::stable_sort(members.begin(), members.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_t kept = 0;
-    for (size_t i = 0; i < members.size(); ++i)
-        if (i + 1 == members.size() || members[i + 1].first != members[i].first)
-            members[kept++] = members[i];
-    members.resize(kept);
-}
-
 // fields::ReadFields over simdjson's document; false when any value does not fit.
 template <class R, size_t N>
-bool ReadRecord(sj::element obj, R& rec, const Fields<R, N>& fields, Members& members) {
+bool ReadRecord(sj::element obj, R& rec, const Fields<R, N>& fields, eng::Json::Members& members) {
     if (obj.type() != sj::element_type::OBJECT) return false;
-    InKeyOrder(obj, members);
+    eng::Json::InKeyOrder(obj, members);
     for (const auto& [key, v] : members) {
         const Field<R>* f = fields::FindField(fields, key);
-        if (f && !fields::SetField(SimdValue{v}, rec, *f)) return false;
+        if (f && !fields::SetField(eng::Json::SimdValue{v}, rec, *f)) return false;
     }
     return true;
 }
@@ -232,7 +159,7 @@ std::optional<std::vector<R>> ReadRecords(sj::element arr, const Fields<R, N>& f
     if (arr.type() != sj::element_type::ARRAY) return std::nullopt;
     std::vector<R> out;
     out.reserve(sj::array(arr).size());
-    Members members;
+    eng::Json::Members members;
     for (sj::element item : sj::array(arr))
         if (!ReadRecord(item, out.emplace_back(), fields, members)) return std::nullopt;
     return out;
@@ -338,8 +265,8 @@ bool DataManager::ReadGuestJson(const std::string& text, int rtIndex) {
         if (eng::Json::ReadSimd(parser, text, root) && root.type() == sj::element_type::OBJECT) {
             std::map<std::string, std::vector<GuestBehaviorData>> table;
             bool clean = true;
-            Members levels;
-            InKeyOrder(root, levels);
+            eng::Json::Members levels;
+            eng::Json::InKeyOrder(root, levels);
             for (const auto& [key, guests] : levels) {
                 auto records = ReadRecords(guests, kGuestFields);
                 if (!records) {
